@@ -1,0 +1,181 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "frontends/App.h"
+#include "frontends/headless/Driver.h"
+#include "frontends/sdl/Audio.h"
+#include "frontends/sdl/Renderer.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Sound.h"
+
+namespace tv {
+
+std::string executableDir();
+
+namespace {
+
+// The phone screen, letterboxed into the window.
+SDL_Rect letterbox(SDL_Renderer* r, int screenW, int screenH) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  double k = std::min(static_cast<double>(ow) / screenW, static_cast<double>(oh) / screenH);
+  int w = static_cast<int>(screenW * k), h = static_cast<int>(screenH * k);
+  return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
+}
+
+void pressBackButton(Engine& e) {
+  if (!e.scene()) return;
+  GameObject* back = e.scene()->find("BackButton");
+  if (back && back->activeInHierarchy() && back->button() && back->button()->interactable) e.tap(back->position());
+}
+
+}  // namespace
+
+int runWindow(const Options& opt) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+  // the window: the phone screen scaled to fit the desktop
+  SDL_DisplayMode dm{};
+  int maxW = 1280, maxH = 900;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0) {
+    maxW = dm.w * 9 / 10;
+    maxH = dm.h * 9 / 10;
+  }
+  double k = std::min(1.0, std::min(static_cast<double>(maxW) / opt.screenW, static_cast<double>(maxH) / opt.screenH));
+  SDL_Window* win = SDL_CreateWindow("Torvanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(opt.screenW * k), static_cast<int>(opt.screenH * k),
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!win) {
+    std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  if (!ren) {
+    std::cerr << "cannot draw: " << SDL_GetError() << "\n";
+    return 1;
+  }
+
+  startEngine(opt, executableDir());
+  Engine& e = Engine::get();
+  if (auto audio = openMixerAudio()) e.sound().setOutput(std::move(audio));
+  e.device().setOutput(makeSdlDevice());
+
+  auto renderer = std::make_unique<Renderer>(ren);
+  auto clockStart = std::chrono::steady_clock::now();
+  auto realNow = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - clockStart).count(); };
+
+  std::ifstream scriptFile;
+  std::unique_ptr<ScriptDriver> driver;
+  double scriptResume = 0;
+  if (!opt.script.empty()) {
+    scriptFile.open(opt.script);
+    if (opt.script != "-" && !scriptFile) {
+      std::cerr << "script error: cannot read " << opt.script << "\n";
+      return 2;
+    }
+    driver = std::make_unique<ScriptDriver>(opt.script == "-" ? std::cin : scriptFile,
+                                            [](const std::string& l) { std::cout << l << '\n' << std::flush; });
+    driver->screenshot = [&e](const std::string& f) {
+      return saveScreenshot(e, f, e.device().screenWidth, e.device().screenHeight);
+    };
+  }
+
+  std::uint64_t drawn = ~0ull;
+  bool running = true;
+  bool forceDraw = true;
+  while (running) {
+    e.advanceTo(realNow());
+    // the visible demo: the script runs in real time
+    while (driver && realNow() >= scriptResume) {
+      auto step = driver->next(e);
+      if (step.kind == ScriptDriver::Step::Kind::Wait) {
+        scriptResume = realNow() + step.seconds;
+      } else {
+        if (step.kind == ScriptDriver::Step::Kind::Error) std::cerr << "script error: " << step.error << "\n";
+        driver.reset();
+      }
+    }
+    if (forceDraw || drawn != e.changeCount()) {
+      SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
+      renderer->draw(e, view);
+      SDL_RenderPresent(ren);
+      drawn = e.changeCount();
+      forceDraw = false;
+    }
+    // sleep until the next input, due call, script step or tween frame
+    double wake = 1e9;
+    if (e.nextDue() >= 0) wake = std::min(wake, e.nextDue());
+    if (e.tweensRunning()) wake = std::min(wake, realNow() + 1.0 / 60);
+    if (driver) wake = std::min(wake, scriptResume);
+    int timeout = static_cast<int>(std::max(0.0, (wake - realNow()) * 1000.0) + 0.999);
+    SDL_Event ev;
+    bool got = wake >= 1e8 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, std::min(timeout, 1 << 30));
+    while (got) {
+      e.advanceTo(realNow());
+      SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
+      switch (ev.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+            int lw = 0, lh = 0, pw = 0, ph = 0;
+            SDL_GetWindowSize(win, &lw, &lh);
+            SDL_GetRendererOutputSize(ren, &pw, &ph);
+            int px = lw ? ev.button.x * pw / lw : ev.button.x, py = lh ? ev.button.y * ph / lh : ev.button.y;
+            e.tap(Renderer::toWorld(e, view, px, py));
+          }
+          break;
+        case SDL_FINGERDOWN: {
+          int pw = 0, ph = 0;
+          SDL_GetRendererOutputSize(ren, &pw, &ph);
+          e.tap(Renderer::toWorld(e, view, static_cast<int>(ev.tfinger.x * pw), static_cast<int>(ev.tfinger.y * ph)));
+          break;
+        }
+        case SDL_KEYDOWN:
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) pressBackButton(e);
+          if (ev.key.keysym.sym == SDLK_F12) {
+            std::string f = "screenshot-" + std::to_string(std::time(nullptr)) + ".png";
+            if (saveScreenshot(e, f, opt.screenW, opt.screenH)) e.device().Log("screenshot " + f);
+          }
+          break;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !e.paused()) e.setPaused(true);
+          if (ev.window.event == SDL_WINDOWEVENT_RESTORED && e.paused()) e.setPaused(false);
+          if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            forceDraw = true;
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          if (!e.paused()) e.setPaused(true);
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          if (e.paused()) e.setPaused(false);
+          break;
+        default:
+          break;
+      }
+      got = SDL_PollEvent(&ev);
+    }
+  }
+  renderer.reset();
+  e.sound().setOutput(nullptr);
+  SDL_DestroyRenderer(ren);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace tv

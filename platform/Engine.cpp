@@ -1,0 +1,250 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "platform/Analytics.h"
+#include "platform/Assets.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "platform/Storage.h"
+
+namespace tv {
+
+namespace {
+std::unique_ptr<Engine>& instance() {
+  static std::unique_ptr<Engine> e;
+  return e;
+}
+bool later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+}  // namespace
+
+GameObject& Scene::add(std::string objName) {
+  roots_.push_back(std::make_unique<GameObject>(std::move(objName)));
+  return *roots_.back();
+}
+
+GameObject* Scene::find(const std::string& objName) const {
+  for (const auto& r : roots_)
+    if (GameObject* hit = r->findDescendant(objName)) return hit;
+  return nullptr;
+}
+
+Engine::Engine()
+    : sound_(std::make_unique<Sound>()),
+      device_(std::make_unique<Device>()),
+      storage_(std::make_unique<Storage>()),
+      analytics_(std::make_unique<Analytics>()),
+      settings_(std::make_unique<Settings>()),
+      assets_(std::make_unique<Assets>()) {
+  traceSink_ = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+}
+
+Engine::~Engine() = default;
+
+Engine& Engine::get() {
+  if (!instance()) instance() = std::make_unique<Engine>();
+  return *instance();
+}
+
+Engine& Engine::reset() {
+  instance().reset();
+  return get();
+}
+
+TimerId Engine::delay(double seconds, std::function<void()> fn) {
+  if (seconds < 0) seconds = 0;
+  TimerId id = ++seq_;
+  timers_.push_back(Timer{now_ + seconds, id, id, std::move(fn)});
+  std::push_heap(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) { return later(a, b); });
+  return id;
+}
+
+void Engine::cancel(TimerId id) {
+  for (auto& t : timers_)
+    if (t.id == id) t.fn = nullptr;
+}
+
+double Engine::nextDue() const { return timers_.empty() ? -1 : timers_.front().due; }
+
+bool Engine::tweensRunning() const { return !tweens_.empty(); }
+
+void Engine::runDue(double upTo) {
+  auto cmp = [](const Timer& a, const Timer& b) { return later(a, b); };
+  while (!timers_.empty() && timers_.front().due <= upTo) {
+    std::pop_heap(timers_.begin(), timers_.end(), cmp);
+    Timer t = std::move(timers_.back());
+    timers_.pop_back();
+    if (t.due > now_) now_ = t.due;
+    updateTweens();
+    if (t.fn) {
+      t.fn();
+      ++changes_;
+    }
+    if (hasPendingScene_) performSceneLoad();
+  }
+}
+
+void Engine::advanceTo(double t) {
+  if (hasPendingScene_) performSceneLoad();
+  runDue(t);
+  if (t > now_) now_ = t;
+  updateTweens();
+}
+
+void Engine::startTween(float duration, Ease ease, std::function<std::function<void(float)>()> begin,
+                        std::function<void()> complete, double delaySeconds) {
+  delay(delaySeconds, [this, duration, ease, begin = std::move(begin), complete = std::move(complete)]() {
+    std::function<void(float)> apply = begin();
+    if (duration <= 0) {
+      apply(1);
+      if (complete) complete();
+      return;
+    }
+    std::uint64_t id = ++tweenSeq_;
+    tweens_.push_back(ActiveTween{id, now_, duration, ease, apply});
+    std::uint64_t gen = generation_;
+    delay(duration, [this, id, gen, complete]() {
+      if (gen != generation_) return;
+      auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const ActiveTween& a) { return a.id == id; });
+      if (it == tweens_.end()) return;
+      auto apply = it->apply;
+      tweens_.erase(it);
+      apply(evaluate(Ease::Linear, 1));
+      if (complete) complete();
+    });
+  });
+}
+
+void Engine::updateTweens() {
+  for (auto& tw : tweens_) {
+    float p = static_cast<float>((now_ - tw.start) / tw.duration);
+    tw.apply(evaluate(tw.ease, std::min(1.0f, std::max(0.0f, p))));
+  }
+  if (!tweens_.empty()) ++changes_;
+}
+
+void Engine::registerScene(const std::string& name, SceneBuilder build) { builders_[name] = std::move(build); }
+
+void Engine::loadScene(const std::string& name) {
+  pendingScene_ = name;
+  hasPendingScene_ = true;
+}
+
+void Engine::performSceneLoad() {
+  hasPendingScene_ = false;
+  std::string name = pendingScene_;
+  ++generation_;
+  timers_.clear();
+  tweens_.clear();
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(name);
+  auto it = builders_.find(name);
+  if (it != builders_.end()) it->second(*scene_);
+  trace("scene", name);
+  for (auto& l : sceneListeners_) l(*scene_);
+  std::vector<Behaviour*> all;
+  for (const auto& r : scene_->roots())
+    visitTree(*r, [&](GameObject& o) {
+      for (const auto& b : o.behaviours()) all.push_back(b.get());
+    });
+  for (Behaviour* b : all) b->Start();
+  ++changes_;
+}
+
+std::vector<GameObject*> Engine::drawList() const {
+  std::vector<GameObject*> out;
+  if (!scene_) return out;
+  std::vector<GameObject*> canvases;
+  for (const auto& r : scene_->roots())
+    visitTree(*r, [&](GameObject& o) {
+      if (o.canvas()) canvases.push_back(&o);
+    });
+  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+    return a->canvas()->sortingOrder < b->canvas()->sortingOrder;
+  });
+  for (GameObject* c : canvases) {
+    if (!c->canvas()->enabled || !c->activeInHierarchy()) continue;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+      if (!o.activeSelf()) return;
+      if (&o != c && o.canvas()) return;  // a nested canvas is its own layer
+      out.push_back(&o);
+      for (const auto& ch : o.children()) walk(*ch);
+    };
+    walk(*c);
+  }
+  return out;
+}
+
+// A tap goes to the topmost active graphic under the point whose canvas is enabled and
+// whose canvas groups (with all their ancestors') block input.
+GameObject* Engine::hitTest(Vec2 p) const {
+  auto list = drawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    GameObject* o = *it;
+    if (!o->image() || !o->image()->raycastTarget) continue;
+    bool blocks = true;
+    for (const GameObject* a = o; a; a = a->parent())
+      if (a->group() && !a->group()->blocksRaycasts) blocks = false;
+    if (!blocks) continue;
+    if (o->contains(p)) return o;
+  }
+  return nullptr;
+}
+
+GameObject* Engine::tap(Vec2 p) {
+  if (hasPendingScene_) performSceneLoad();
+  GameObject* target = hitTest(p);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f %.1f ", p.x, p.y);
+  trace("tap", std::string(buf) + (target ? target->name : "-"));
+  if (target) {
+    // the click goes to the nearest button at or above the graphic, if everything lets it
+    GameObject* b = target;
+    while (b && !b->button()) b = b->parent();
+    bool clickable = b && b->button()->interactable;
+    for (const GameObject* a = b; clickable && a; a = a->parent())
+      if (a->group() && !a->group()->interactable) clickable = false;
+    if (clickable && b->button()->onClick) {
+      auto fn = b->button()->onClick;
+      fn();
+    }
+  }
+  ++changes_;
+  if (hasPendingScene_) performSceneLoad();
+  runDue(now_);
+  return target;
+}
+
+void Engine::setPaused(bool p) {
+  if (hasPendingScene_) performSceneLoad();
+  paused_ = p;
+  trace(p ? "pause" : "resume");
+  if (scene_) {
+    std::vector<Behaviour*> all;
+    for (const auto& r : scene_->roots())
+      visitTree(*r, [&](GameObject& o) {
+        for (const auto& b : o.behaviours()) all.push_back(b.get());
+      });
+    for (Behaviour* b : all) b->OnApplicationPause(p);
+  }
+  ++changes_;
+  if (hasPendingScene_) performSceneLoad();
+  runDue(now_);
+}
+
+void Engine::trace(const std::string& kind, const std::string& args) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f ", now_);
+  std::string line = t + kind;
+  if (!args.empty()) line += " " + args;
+  if (traceSink_) traceSink_(line);
+}
+
+Sound& sound() { return Engine::get().sound(); }
+Device& device() { return Engine::get().device(); }
+Storage& storage() { return Engine::get().storage(); }
+
+}  // namespace tv

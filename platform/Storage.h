@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file storage in the app's persistent-data folder.
+
+#include <optional>
+#include <string>
+
+namespace tv {
+
+class Storage {
+ public:
+  std::string persistentDataPath = ".";
+
+  bool exists(const std::string& path) const;             // a regular file
+  std::optional<std::string> readAllText(const std::string& path) const;
+  // Writes through a temporary file in the same folder, flushed and renamed over the
+  // old one, so a failed or interrupted write leaves the previous file whole.
+  bool writeAllText(const std::string& path, const std::string& text) const;
+  // Moves a file out of the way under a new name; returns the new path or empty.
+  std::string moveAside(const std::string& path, const std::string& suffix) const;
+};
+
+}  // namespace tv

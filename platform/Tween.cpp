@@ -1,0 +1,117 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace tv {
+
+namespace {
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+
+TweenSpec spec(float duration, std::function<std::function<void(float)>()> begin) {
+  TweenSpec s;
+  s.duration = duration;
+  s.begin = std::move(begin);
+  return s;
+}
+}  // namespace
+
+void TweenSpec::play(double delay) const { Engine::get().startTween(duration, ease, begin, complete, delay); }
+
+TweenSpec fadeGroup(CanvasGroup& g, float to, float duration) {
+  return spec(duration, [&g, to]() -> std::function<void(float)> {
+    float from = g.alpha;
+    return [&g, from, to](float t) { g.alpha = lerp(from, to, t); };
+  });
+}
+
+TweenSpec fadeImage(Image& img, float to, float duration) {
+  return spec(duration, [&img, to]() -> std::function<void(float)> {
+    float from = img.color.a;
+    return [&img, from, to](float t) { img.color.a = lerp(from, to, t); };
+  });
+}
+
+TweenSpec fadeText(Text& txt, float to, float duration) {
+  return spec(duration, [&txt, to]() -> std::function<void(float)> {
+    float from = txt.color.a;
+    return [&txt, from, to](float t) { txt.color.a = lerp(from, to, t); };
+  });
+}
+
+TweenSpec moveTo(GameObject& o, Vec2 to, float duration) {
+  return spec(duration, [&o, to]() -> std::function<void(float)> {
+    Vec2 from = o.position();
+    return [&o, from, to](float t) { o.setPosition(lerp(from, to, t)); };
+  });
+}
+
+TweenSpec moveLocalTo(GameObject& o, Vec2 to, float duration) {
+  return spec(duration, [&o, to]() -> std::function<void(float)> {
+    Vec2 from = o.localPosition;
+    return [&o, from, to](float t) { o.localPosition = lerp(from, to, t); };
+  });
+}
+
+TweenSpec moveLocalX(GameObject& o, float x, float duration) {
+  return spec(duration, [&o, x]() -> std::function<void(float)> {
+    float from = o.localPosition.x;
+    return [&o, from, x](float t) { o.localPosition.x = lerp(from, x, t); };
+  });
+}
+
+TweenSpec moveLocalY(GameObject& o, float y, float duration) {
+  return spec(duration, [&o, y]() -> std::function<void(float)> {
+    float from = o.localPosition.y;
+    return [&o, from, y](float t) { o.localPosition.y = lerp(from, y, t); };
+  });
+}
+
+TweenSpec scaleTo(GameObject& o, Vec2 to, float duration) {
+  return spec(duration, [&o, to]() -> std::function<void(float)> {
+    Vec2 from = o.localScale;
+    return [&o, from, to](float t) { o.localScale = lerp(from, to, t); };
+  });
+}
+
+Sequence& Sequence::append(TweenSpec s) {
+  lastStart_ = end_;
+  end_ = lastStart_ + s.duration;
+  items_.push_back({lastStart_, std::move(s)});
+  return *this;
+}
+
+Sequence& Sequence::join(TweenSpec s) {
+  end_ = std::max(end_, lastStart_ + s.duration);
+  items_.push_back({lastStart_, std::move(s)});
+  return *this;
+}
+
+Sequence& Sequence::appendInterval(float seconds) {
+  end_ += seconds;
+  lastStart_ = end_;
+  return *this;
+}
+
+Sequence& Sequence::appendCallback(std::function<void()> fn) {
+  TweenSpec s;
+  s.begin = [] { return [](float) {}; };
+  s.complete = std::move(fn);
+  lastStart_ = end_;
+  items_.push_back({end_, std::move(s)});
+  return *this;
+}
+
+Sequence& Sequence::onComplete(std::function<void()> fn) {
+  complete_ = std::move(fn);
+  return *this;
+}
+
+void Sequence::play() const {
+  for (const auto& it : items_) it.spec.play(it.start);
+  if (complete_) Engine::get().delay(end_, complete_);
+}
+
+}  // namespace tv
