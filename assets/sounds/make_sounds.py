@@ -638,7 +638,11 @@ def to_pcm(clip, peak):
     s = clip.s
     top = max(1e-9, max(abs(v) for v in s))
     gain = peak * 32767.0 / top
-    if not clip.wrap:
+    if clip.wrap:
+        # begin the loop on its first upward zero crossing, so it starts and ends there
+        cut = next((k for k in range(1, len(s)) if s[k - 1] < 0.0 <= s[k]), 0)
+        s = s[cut:] + s[:cut]
+    else:
         # effects start and end exactly at silence
         ramp = min(len(s) // 4, int(0.003 * RATE))
         for k in range(ramp):
