@@ -1,6 +1,7 @@
 #include "platform/Nrbf.h"
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -153,9 +154,10 @@ class Writer {
     out_.insert(out_.end(), s.begin(), s.end());
   }
 
-  // The stream is written into a growable memory buffer that starts at 256 bytes and doubles
-  // whenever a write would overrun it; no single write is larger than 256 bytes, so the
-  // capacity is the smallest 256 * 2^k that holds the stream. The whole buffer is kept.
+  // The stream goes into a growable memory buffer that starts at 256 bytes and doubles whenever
+  // a write would overrun it. No single write of the stream exceeds 256 bytes (long strings go
+  // out in chunks), so the capacity ends as the smallest 256 * 2^k that holds the stream; the
+  // whole buffer is kept, zeros included.
   std::vector<std::uint8_t> takeBuffer() {
     std::size_t capacity = 256;
     while (capacity < out_.size()) capacity *= 2;
@@ -397,9 +399,10 @@ class Reader {
     if (!int32(id) || !text(layout.name) || !int32(count)) return false;
     // Every member name takes at least its length byte.
     if (count < 0 || static_cast<std::size_t>(count) > remaining()) return false;
-    layout.members.resize(static_cast<std::size_t>(count));
-    for (auto& member : layout.members) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      std::string member;
       if (!text(member)) return false;
+      layout.members.push_back(std::move(member));
     }
     return true;
   }

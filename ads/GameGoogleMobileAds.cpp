@@ -1,0 +1,12 @@
+#include "ads/GameGoogleMobileAds.h"
+
+namespace tv {
+
+void GameGoogleMobileAds::build(GameScene& g) {}
+void GameGoogleMobileAds::connect(GameScene& g) {}
+void GameGoogleMobileAds::showIS() {}
+void GameGoogleMobileAds::UserChoseToWatchAd() {}
+void GameGoogleMobileAds::showBanner(int /*n*/) {}
+void GameGoogleMobileAds::hideBanner(int /*n*/) {}
+
+}  // namespace tv

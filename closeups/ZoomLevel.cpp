@@ -1,0 +1,115 @@
+#include "closeups/ZoomLevel.h"
+
+#include "platform/Device.h"
+#include "platform/Sound.h"
+#include "platform/Tween.h"
+
+namespace tv {
+
+void ZoomLevel::buildPicture(GameObject& c, int level) {
+  canvas = &c;
+  group = c.group() ? c.group() : &c.addGroup();
+  std::string n = std::to_string(level);
+  pictureObj = &c.addChild("Zoom" + n + "Image");
+  pictureObj->size = {578, 1028};
+  picture = &pictureObj->addImage();
+}
+
+void ZoomLevel::buildHotspots(int count, std::function<void(int)> onTap) {
+  std::string n = canvas->name.substr(4, 1);  // "Zoom1Canvas" -> "1"
+  bubble = &canvas->addChild("Zoom" + n + "F");
+  bubble->addImage().raycastTarget = false;
+  bubble->SetActive(false);
+  for (int k = 1; k <= count; ++k) {
+    GameObject& b = canvas->addChild("Zoom" + n + "Btn" + std::to_string(k));
+    b.addImage().color = {1, 1, 1, 0};
+    b.addButton([onTap, k] { onTap(k); });
+    b.SetActive(false);
+    hotspots.push_back(&b);
+  }
+}
+
+void ZoomLevel::tintHotspots() {
+  float a = device().developmentBuild ? 0.3f : 0.0f;
+  for (GameObject* h : hotspots) h->image()->color = {1, 1, 1, a};
+}
+
+bool ZoomLevel::isOpen() const { return group->interactable; }
+
+void ZoomLevel::open() {
+  group->interactable = true;
+  group->blocksRaycasts = true;
+  group->alpha = 1;
+  FNum = 0;
+  ready = true;
+}
+
+void ZoomLevel::close() {
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  group->alpha = 0;
+}
+
+void ZoomLevel::hideAll() {
+  for (GameObject* h : hotspots) h->SetActive(false);
+  bubble->SetActive(false);
+}
+
+void ZoomLevel::activeBtn(int k, float x, float y, float w, float h) {
+  if (k < 1 || k > static_cast<int>(hotspots.size())) return;
+  GameObject* b = hotspots[static_cast<size_t>(k - 1)];
+  b->SetActive(true);
+  b->setPosition({x, y});
+  b->localScale = {w / 100, h / 100};
+}
+
+void ZoomLevel::activeFZ(float x, float y, float w, float h) {
+  bubble->setPosition({x, y - 10});
+  bubble->localScale = {w / 100, h / 100};
+}
+
+void ZoomLevel::activeF(float x, float y, float w, float h, const std::string& sprite,
+                        std::initializer_list<const char*> sounds) {
+  if (!ready) return;  // one bubble at a time, no queue
+  cancel = false;
+  ready = false;
+  for (const char* s : sounds) sound().PlaySE(s);
+  bubble->SetActive(true);
+  if (!sprite.empty()) bubble->image()->sprite = sprite;
+  bubble->setPosition({x, y - 10});
+  bubble->localScale = {w / 100, h / 100};
+  bubble->image()->color.a = 0;
+  fadeImage(*bubble->image(), 1, 0.5f).play();
+  moveTo(*bubble, {x, y}, 0.5f).setEase(Ease::OutElastic).play();
+  fCheck1();
+}
+
+void ZoomLevel::hideBubble() {
+  FNum = 0;
+  bubble->SetActive(false);
+  ready = true;
+}
+
+void ZoomLevel::fCheck1() {
+  if (isOpen() && !cancel)
+    fCheck2();
+  else
+    hideBubble();
+}
+
+void ZoomLevel::fCheck2() {
+  delay(0.1, [this] { tick(); });
+}
+
+void ZoomLevel::tick() {
+  int n = FNum;
+  FNum = n + 1;
+  if (n == 21) {
+    hideBubble();
+    return;
+  }
+  if (n == 19) fadeImage(*bubble->image(), 0, 0.2f).play();
+  fCheck1();
+}
+
+}  // namespace tv

@@ -1,0 +1,59 @@
+#pragma once
+// What the three close-up levels share: the panel, the picture, the hotspots and the
+// reaction bubble with its life-time loop. Each level controller owns one.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace tv {
+
+class ZoomLevel {
+ public:
+  // Creates "Zoom<N>Image" (the full-screen picture, which swallows taps that miss a hotspot).
+  void buildPicture(GameObject& canvas, int level);
+  // Creates the bubble "Zoom<N>F" and the hotspots "Zoom<N>Btn1" … on top of everything
+  // built so far; a hotspot tap calls onTap(k) with k from 1.
+  void buildHotspots(int count, std::function<void(int)> onTap);
+
+  // Hotspot images white, faintly visible in a development build, invisible otherwise.
+  void tintHotspots();
+
+  // The level is open exactly while its group is interactable.
+  bool isOpen() const;
+  // Panel on: interactable, blocking, alpha 1; bubble counter reset and ready.
+  void open();
+  // Panel off: not interactable, not blocking, alpha 0.
+  void close();
+  // The refresh's common first step: every hotspot and the bubble deactivated.
+  void hideAll();
+
+  // Activates hotspot k (1-based) at world (x, y) with a w by h tap rectangle.
+  void activeBtn(int k, float x, float y, float w, float h);
+  // Puts the bubble where it will pop up, without showing it.
+  void activeFZ(float x, float y, float w, float h);
+  // Shows the bubble unless one is showing: sounds in order, sprite (empty keeps the last).
+  void activeF(float x, float y, float w, float h, const std::string& sprite, std::initializer_list<const char*> sounds);
+  // The bubble's life-time loop: check, then a tick every 0.1 s.
+  void fCheck1();
+  void fCheck2();
+
+  GameObject* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  Image* picture = nullptr;
+  GameObject* pictureObj = nullptr;
+  GameObject* bubble = nullptr;
+  std::vector<GameObject*> hotspots;
+  int FNum = 0;
+  bool ready = true;   // isZoom<N>F: no bubble showing
+  bool cancel = false; // Cancel<N>F
+
+ private:
+  void hideBubble();
+  void tick();
+};
+
+}  // namespace tv

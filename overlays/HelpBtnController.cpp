@@ -1,0 +1,9 @@
+#include "overlays/HelpBtnController.h"
+
+namespace tv {
+
+void HelpBtnController::build(GameScene& g) {}
+void HelpBtnController::connect(GameScene& g) {}
+void HelpBtnController::openHelp() {}
+
+}  // namespace tv
