@@ -214,7 +214,7 @@ TEST(NrbfWriter, RoundTripsMaps) {
 
 TEST(NrbfWriter, BufferIsTheSmallestDoublingOf256ThatHoldsTheStream) {
   const std::vector<std::pair<StringIntEntries, std::size_t>> cases = {
-      {{}, 256}, {kDefaultMap, 2048}, {manyEntries(100), 4096}, {manyEntries(1000), 32768},
+      {{}, 1024}, {kDefaultMap, 2048}, {manyEntries(100), 4096}, {manyEntries(1000), 32768},
       {{{std::string(5000, 'k'), 1}}, 8192}};
   for (const auto& [entries, capacity] : cases) {
     SCOPED_TRACE(entries.size());
@@ -222,9 +222,7 @@ TEST(NrbfWriter, BufferIsTheSmallestDoublingOf256ThatHoldsTheStream) {
     ASSERT_EQ(buffer.size(), capacity);
     const std::size_t length = streamLength(buffer);
     EXPECT_EQ(buffer[length - 1], kEnd);
-    if (capacity > 256) {
-      EXPECT_GT(length, capacity / 2);
-    }
+    EXPECT_GT(length, capacity / 2);
   }
 }
 
