@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/Sound.h"
+#include "platform/Storage.h"
+
+using namespace tv;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "tv-test-XXXXXX").string();
+  return fs::path(mkdtemp(tmpl.data()));
+}
+
+TEST(Storage, WriteReplacesWholeAndFailedWriteKeepsOldFile) {
+  Storage s;
+  fs::path dir = tempDir();
+  std::string file = (dir / "SaveData").string();
+  ASSERT_TRUE(s.writeAllText(file, "old"));
+  ASSERT_TRUE(s.writeAllText(file, "new text"));
+  EXPECT_EQ(*s.readAllText(file), "new text");
+  // the temporary file cannot be made: the write fails and the old file stays whole
+  fs::create_directory(file + ".tmp");
+  EXPECT_FALSE(s.writeAllText(file, "lost"));
+  EXPECT_EQ(*s.readAllText(file), "new text");
+  fs::remove_all(dir);
+}
+
+TEST(Storage, ReadingADirectoryOrNothingIsNoFile) {
+  Storage s;
+  fs::path dir = tempDir();
+  EXPECT_FALSE(s.exists(dir.string()));
+  EXPECT_FALSE(s.readAllText(dir.string()).has_value());
+  EXPECT_FALSE(s.readAllText((dir / "none").string()).has_value());
+  fs::remove_all(dir);
+}
+
+TEST(Json, KeepsKeyOrderAndWritesCompactly) {
+  Json o = Json::object();
+  o.set("b", true);
+  o.set("a", 3);
+  Json arr = Json::array();
+  arr.push(2);
+  arr.push(-3);
+  o.set("list", arr);
+  o.set("s", "日本\"語\n");
+  EXPECT_EQ(o.dump(), R"({"b":true,"a":3,"list":[2,-3],"s":"日本\"語\n"})");
+  auto back = Json::parse(o.dump());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->dump(), o.dump());
+}
+
+TEST(Json, RejectsBrokenTextWithoutCrashing) {
+  const std::vector<std::string> bad = {
+      "", "{", "{\"a\":}", "[1,]", "{\"a\":1}x", "\"\\ud800\"", "\"\xff\"", "\"\xc0\x80\"", "nul", "-", "1.", "01x",
+      std::string(10000, '['), "{\"a\":\"\x01\"}",
+  };
+  for (const auto& t : bad) EXPECT_FALSE(Json::parse(t).has_value()) << t.substr(0, 20);
+  auto big = Json::parse("123456789012345678901234567890");
+  ASSERT_TRUE(big);
+  EXPECT_FALSE(big->isInt());
+  auto esc = Json::parse(R"("\u00e9\ud83d\ude00")");
+  ASSERT_TRUE(esc);
+  EXPECT_EQ(esc->asString(), "é😀");
+}
+
+TEST(Device, UrlEncodingKeepsUnreservedAndEncodesTheRest) {
+  EXPECT_EQ(urlEncode("a b-_.~Z9"), "a+b-_.~Z9");
+  EXPECT_EQ(urlEncode("#&=/?"), "%23%26%3D%2F%3F");
+  EXPECT_EQ(urlEncode("島"), "%E5%B3%B6");
+  EXPECT_EQ(urlEncode("\n"), "%0A");
+}
+
+TEST(Device, SeededRandomRepeatsAndStaysInRange) {
+  Device a, b;
+  a.seed(42);
+  b.seed(42);
+  std::vector<int> seen(6);
+  for (int i = 0; i < 500; ++i) {
+    int v = a.RandomInt(1, 5);
+    ASSERT_EQ(v, b.RandomInt(1, 5));
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 5);
+    seen[static_cast<size_t>(v)]++;
+  }
+  for (int v = 1; v <= 5; ++v) EXPECT_GT(seen[static_cast<size_t>(v)], 50);
+}
+
+TEST(Sound, MusicIsNotStartedTwiceAndEverythingIsTraced) {
+  Engine& e = Engine::reset();
+  std::vector<std::string> trace;
+  e.setTraceSink([&](const std::string& l) { trace.push_back(l); });
+  e.assets().root = TV_BINARY_DIR "/assets";
+  sound().PlayBGM("BGM/BGM_Game");
+  sound().PlayBGM("BGM/BGM_Game");
+  sound().SetBaseVolumeSE(0);
+  sound().FadeOutSE("SE/SE_Game_Shark3", 1);
+  sound().StopBGM();
+  sound().PlaySE("SE/NoSuchSound");
+  sound().PlaySE("SE/NoSuchSound");
+  std::vector<std::string> want = {"0.000 bgm BGM/BGM_Game", "0.000 volume se 0", "0.000 se-fade SE/SE_Game_Shark3 1",
+                                   "0.000 bgm-stop", "0.000 se SE/NoSuchSound",
+                                   "0.000 warning missing sound: SE/NoSuchSound", "0.000 se SE/NoSuchSound"};
+  EXPECT_EQ(trace, want);
+}
+
+}  // namespace
