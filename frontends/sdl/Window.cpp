@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -39,6 +40,10 @@ void pressBackButton(Engine& e) {
 }  // namespace
 
 int runWindow(const Options& opt) {
+  const auto processStart = std::chrono::steady_clock::now();
+  const bool stats = std::getenv("TORVANEL_STATS") != nullptr;
+  long frames = 0;
+  double firstFrameMs = -1;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -112,6 +117,8 @@ int runWindow(const Options& opt) {
       SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
       renderer->draw(e, view);
       SDL_RenderPresent(ren);
+      if (++frames == 1)
+        firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
       drawn = e.changeCount();
       forceDraw = false;
     }
@@ -170,6 +177,7 @@ int runWindow(const Options& opt) {
       got = SDL_PollEvent(&ev);
     }
   }
+  if (stats) std::cerr << "stats frames " << frames << " first-frame-ms " << firstFrameMs << "\n";
   renderer.reset();
   e.sound().setOutput(nullptr);
   SDL_DestroyRenderer(ren);
