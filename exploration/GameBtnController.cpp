@@ -1,17 +1,188 @@
 #include "exploration/GameBtnController.h"
 
+#include "exploration/EastBtnController.h"
+#include "exploration/MyCanvas.h"
+#include "exploration/NorthBtnController.h"
+#include "exploration/SouthBtnController.h"
+#include "exploration/WestBtnController.h"
+#include "overlays/StoryController.h"
+#include "platform/Sound.h"
+#include "platform/Tween.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void GameBtnController::build(GameScene& g) {}
-void GameBtnController::connect(GameScene& g) {}
-void GameBtnController::LBtn_Game() {}
-void GameBtnController::RBtn_Game() {}
-void GameBtnController::onForegroundCanvas() {}
-void GameBtnController::offForegroundCanvas() {}
-void GameBtnController::ForegroundCanvasHidden() {}
-void GameBtnController::onLRBtn() {}
-void GameBtnController::offLRBtn() {}
-void GameBtnController::changeBg() {}
-void GameBtnController::moveBg(int /*Num*/) {}
+namespace {
+
+constexpr float kScreenWidth = 578;
+constexpr float kTurnSeconds = 0.27f;
+
+GameObject& arrow(GameObject& canvas, const char* name, float x, const char* label, std::function<void()> onClick) {
+  GameObject& b = canvas.addChild(name);
+  b.localPosition = {x, 0};
+  b.size = {60, 120};
+  b.addImage();
+  b.addButton(std::move(onClick));
+  GameObject& t = b.addChild(std::string(name) + "Label");
+  t.size = {60, 120};
+  t.addText(label).fontSize = 40;
+  return b;
+}
+
+void hide(CanvasGroup* g) {
+  g->alpha = 0;
+  g->interactable = false;
+  g->blocksRaycasts = false;
+}
+
+// The meal waits for the player to face the jungle holding the opened coconut and the grilled fish.
+bool mealIsDue() {
+  const SaveData& s = SaveData::Instance();
+  return s.Flag12 && s.Flag29 && !s.Flag30;
+}
+
+}  // namespace
+
+void GameBtnController::build(GameScene& g) {
+  g.GameButtonCanvas->addBehaviour<MyCanvas>();
+  LButton = &arrow(*g.GameButtonCanvas, "LButton", -254, "<", [this] { LBtn_Game(); });
+  RButton = &arrow(*g.GameButtonCanvas, "RButton", 254, ">", [this] { RBtn_Game(); });
+
+  // a transparent sheet over everything: while its canvas is enabled no tap gets through
+  GameObject& blocker = g.ForegroundCanvas->addChild("ForegroundImage");
+  blocker.size = {578, 1254.26f};
+  blocker.addImage().color = {1, 1, 1, 0};
+
+  Game_ImgNowLoading = &g.CanvasLoading2->addChild("Game_ImgNowLoading");
+  Game_ImgNowLoading->size = {578, 1028};
+  Game_ImgNowLoading->addImage();
+}
+
+void GameBtnController::connect(GameScene& g) {
+  gameDirector = g.gameDirector;
+  northBtnController = g.northBtnController;
+  eastBtnController = g.eastBtnController;
+  southBtnController = g.southBtnController;
+  westBtnController = g.westBtnController;
+  storyController = g.storyController;
+  Zoom1Canvas = g.Zoom1Canvas->group();
+  Zoom2Canvas = g.Zoom2Canvas->group();
+  Zoom3Canvas = g.Zoom3Canvas->group();
+  MenuCanvas = g.MenuCanvas->group();
+  HintCanvas = g.HintCanvas->group();
+  HelpCanvas = g.HelpCanvas->group();
+  StoryCanvas = g.StoryCanvas->group();
+  CanvasBlackGame = g.CanvasBlackGame->group();
+  CanvasWhiteGame = g.CanvasWhiteGame->group();
+  CanvasLoading2 = g.CanvasLoading2->group();
+  BackgroundCanvas = g.BackgroundCanvas->group();
+  ForegroundCanvas = g.ForegroundCanvas->canvas();
+  NorthImage = g.northBtnController->NorthImage;
+  EastImage = g.eastBtnController->EastImage;
+  SouthImage = g.southBtnController->SouthImage;
+  WestImage = g.westBtnController->WestImage;
+}
+
+void GameBtnController::Start() {
+  Compass = 0;
+  Game_ImgNowLoading->image()->sprite = Game_Loading;
+  for (CanvasGroup* c : {Zoom1Canvas, Zoom2Canvas, Zoom3Canvas, MenuCanvas, HelpCanvas, HintCanvas, StoryCanvas,
+                         CanvasBlackGame, CanvasWhiteGame, BackgroundCanvas})
+    hide(c);
+  fadeGroup(*CanvasLoading2, 0, 1).play(3.5);
+  delay(4.5, [this] {
+    CanvasLoading2->interactable = false;
+    CanvasLoading2->blocksRaycasts = false;
+    if (SaveData::Instance().Tutorial) storyController->openStory(0);
+  });
+  if (ForegroundCanvas) offForegroundCanvas();
+}
+
+GameObject* GameBtnController::wallImage(int wall) const {
+  switch (wall) {
+    case 0: return NorthImage;
+    case 1: return EastImage;
+    case 2: return SouthImage;
+    default: return WestImage;
+  }
+}
+
+void GameBtnController::LBtn_Game() {
+  sound().PlaySE("SE/SE_Common_Move");
+  int next = 0;
+  switch (Compass) {
+    case 0: next = 3; break;
+    case 1: next = 0; break;
+    case 2: next = 1; break;
+    case 3: next = 2; break;
+  }
+  if (Compass == 3 && mealIsDue()) delay(0.25, [this] { southBtnController->SouthEat1(); });
+  turnTo(next, -kScreenWidth);
+}
+
+void GameBtnController::RBtn_Game() {
+  sound().PlaySE("SE/SE_Common_Move");
+  int next = 0;
+  switch (Compass) {
+    case 0: next = 1; break;
+    case 1: next = 2; break;
+    case 2: next = 3; break;
+    case 3: next = 0; break;
+  }
+  if (Compass == 1 && mealIsDue()) delay(0.25, [this] { southBtnController->SouthEat1(); });
+  turnTo(next, kScreenWidth);
+}
+
+void GameBtnController::turnTo(int wall, float fromX) {
+  onForegroundCanvas();
+  GameObject* old = wallImage(Compass);
+  Compass = wall;
+  GameObject* in = wallImage(wall);
+  in->setPosition({fromX, 0});
+  moveTo(*in, {0, 0}, kTurnSeconds).setEase(Ease::InOutSine).play();
+  moveTo(*old, {-fromX, 0}, kTurnSeconds).setEase(Ease::InOutSine).play();
+  ForegroundCanvasHidden();
+}
+
+void GameBtnController::onForegroundCanvas() { ForegroundCanvas->enabled = true; }
+
+void GameBtnController::offForegroundCanvas() { ForegroundCanvas->enabled = false; }
+
+void GameBtnController::ForegroundCanvasHidden() {
+  delay(kTurnSeconds, [this] { offForegroundCanvas(); });
+}
+
+void GameBtnController::onLRBtn() {
+  MyCanvas::SetInteractive("LButton", true);
+  MyCanvas::SetInteractive("RButton", true);
+  MyCanvas::SetActive("LButton", true);
+  MyCanvas::SetActive("RButton", true);
+  LButton->image()->color = {1, 1, 1, 1};
+  RButton->image()->color = {1, 1, 1, 1};
+}
+
+void GameBtnController::offLRBtn() {
+  LButton->image()->color = {1, 1, 1, 0};
+  RButton->image()->color = {1, 1, 1, 0};
+  MyCanvas::SetActive("LButton", false);
+  MyCanvas::SetActive("RButton", false);
+  MyCanvas::SetInteractive("LButton", false);
+  MyCanvas::SetInteractive("RButton", false);
+}
+
+void GameBtnController::changeBg() {
+  northBtnController->changeBgNorth();
+  eastBtnController->changeBgEast();
+  southBtnController->changeBgSouth();
+  westBtnController->changeBgWest();
+}
+
+void GameBtnController::moveBg(int Num) {
+  if (Num != 0) return;
+  Compass = 2;
+  SouthImage->setPosition({0, 0});
+  NorthImage->setPosition({kScreenWidth, 0});
+  WestImage->setPosition({kScreenWidth, 0});
+}
 
 }  // namespace tv

@@ -1,9 +1,51 @@
 #include "exploration/NorthBtnController.h"
 
+#include "closeups/Zoom1BtnController.h"
+#include "exploration/WallView.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void NorthBtnController::build(GameScene& g) {}
-void NorthBtnController::connect(GameScene& g) {}
-void NorthBtnController::changeBgNorth() {}
+void NorthBtnController::build(GameScene& g) {
+  NorthImage = &buildWallPicture(*g.NorthCanvas, "NorthImage");
+  NorthBtn1 = &buildWallHotspot(*NorthImage, "NorthBtn1", -140, 110, 150, 150, [this] { NorthBtn1Down(); });
+  NorthBtn2 = &buildWallHotspot(*NorthImage, "NorthBtn2", 0, -120, 280, 220, [this] { NorthBtn2Down(); });
+  NorthBtn3 = &buildWallHotspot(*NorthImage, "NorthBtn3", 140, 100, 160, 200, [this] { NorthBtn3Down(); });
+}
+
+void NorthBtnController::connect(GameScene& g) { zoom1BtnController = g.zoom1BtnController; }
+
+void NorthBtnController::Start() {
+  changeBgNorth();
+  tintWallHotspots({NorthBtn1, NorthBtn2, NorthBtn3});
+}
+
+void NorthBtnController::changeBgNorth() {
+  const SaveData& s = SaveData::Instance();
+  const char* bg = North_00_Bg1;
+  if (s.Flag50)
+    bg = North_00_Bg10;
+  else if (s.Flag34)
+    bg = North_00_Bg9;
+  else if (s.Flag1 && s.Flag24)
+    bg = North_00_Bg8;
+  else if (s.Flag24)
+    bg = North_00_Bg7;
+  else if (s.Flag1 && s.Flag20)
+    bg = North_00_Bg6;
+  else if (s.Flag20)
+    bg = North_00_Bg5;
+  else if (s.Flag1 && s.Flag14)
+    bg = North_00_Bg4;
+  else if (s.Flag14)
+    bg = North_00_Bg3;
+  else if (s.Flag1)
+    bg = North_00_Bg2;
+  NorthImage->image()->sprite = bg;
+}
+
+void NorthBtnController::NorthBtn1Down() { zoom1BtnController->openZoom1(0); }
+void NorthBtnController::NorthBtn2Down() { zoom1BtnController->openZoom1(1); }
+void NorthBtnController::NorthBtn3Down() { zoom1BtnController->openZoom1(2); }
 
 }  // namespace tv
