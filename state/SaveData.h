@@ -183,6 +183,9 @@ class SaveData {
   static SaveData* Load();
   static std::string GetJson();
   static std::string GetSaveFilePath();
+
+  // The stored map text did not decode: it is written back as it was read.
+  bool dictUndecoded_ = false;
 };
 
 }  // namespace tv
