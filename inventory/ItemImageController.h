@@ -1,23 +1,97 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
 
 namespace tv {
 
+// The six-slot item box, the enlarged item view with its combinations, and the back button
+// shared by the close-up levels.
 class ItemImageController : public Behaviour {
  public:
   void build(GameScene& g);
   void connect(GameScene& g);
+  void Start() override;
 
   void changeItemBoxImage(int Num);
-  void BackButton1Down_Game();
-  void BackButtonDown_Game();
-  void onBackButton();
   bool useItem(int Num);
   void ItemBoxHide();
+  void changetemWhiteButton();
+  void ItemWhiteButton1Down_Game();
+  void ItemWhiteButton2Down_Game();
+  void ItemWhiteButton3Down_Game();
+  void ItemWhiteButton4Down_Game();
+  void ItemWhiteButton5Down_Game();
+  void ItemWhiteButton6Down_Game();
+  void ItemButton1Down_Game();
+  void ItemButton2Down_Game();
+  void ItemButton3Down_Game();
+  void ItemButton4Down_Game();
+  void ItemButton5Down_Game();
+  void ItemButton6Down_Game();
   void MenuButtonDown_Game();
 
+  void actionItemButton(int Num);
+  void closeItemButton();
+  void ItemViewImageDown_Game();
+  void onBackButton();
+  void BackButtonDown_Game();
+  void BackButton1Down_Game();
+
+  int Box = 0;
+  int openBox = 0;
+  int ItemFBNum = 0;
+  bool ItemFB = false;
+  bool getBoxoff = false;
+  std::vector<int> BoxList;
+
+  CanvasGroup* Zoom1Canvas = nullptr;
+  CanvasGroup* Zoom2Canvas = nullptr;
+  CanvasGroup* Zoom3Canvas = nullptr;
+  GameDirector* gameDirector = nullptr;
+  Zoom1BtnController* zoom1BtnController = nullptr;
+  Zoom2BtnController* zoom2BtnController = nullptr;
+  Zoom3BtnController* zoom3BtnController = nullptr;
+  GameBtnController* gameBtnController = nullptr;
+  MenuBtnController* menuBtnController = nullptr;
+
+  Image* ItemBoxImage1 = nullptr;
+  Image* ItemBoxImage2 = nullptr;
+  Image* ItemBoxImage3 = nullptr;
+  Image* ItemBoxImage4 = nullptr;
+  Image* ItemBoxImage5 = nullptr;
+  Image* ItemBoxImage6 = nullptr;
+  GameObject* ItemPanel = nullptr;
+  GameObject* BackButton = nullptr;
+  GameObject* ItemView = nullptr;
+  GameObject* ItemViewImage = nullptr;
+
+  static constexpr const char* ItemBoxImageC00 = "ItemBoxImageC00";
+  static constexpr const char* ItemBoxImageZ02x = "ItemBoxImageZ02x";
+  static constexpr const char* ItemBoxImageZ04x = "ItemBoxImageZ04x";
+  static constexpr const char* ItemBoxImageZ06 = "ItemBoxImageZ06";
+  static constexpr const char* ItemBoxImageZ06x = "ItemBoxImageZ06x";
+  static constexpr const char* ItemBoxImageZ06y = "ItemBoxImageZ06y";
+  static constexpr const char* ItemBoxImageZ09 = "ItemBoxImageZ09";
+  static constexpr const char* ItemBoxImageZ09x = "ItemBoxImageZ09x";
+  static constexpr const char* ItemBoxImageZ10x = "ItemBoxImageZ10x";
+  static constexpr const char* ItemBoxImageZ17x = "ItemBoxImageZ17x";
+
+ private:
+  Image* slotPicture(int N) const;
+  void selectSlot(int N);
+  void openSlot(int N);
+  // The item in slot N (1..6), 0 for no slot.
+  int slotItem(int N) const;
+  void combine(const char* picture, const char* se, int flag);
+  // Closing the first level: arrows back, back button gone on the next frame.
+  void leaveCloseUp();
+
+  TimerId viewHide_ = 0;
+  TimerId backHide_ = 0;
 };
 
 }  // namespace tv
