@@ -1,11 +1,387 @@
 #include "closeups/Zoom3BtnController.h"
 
+#include "exploration/GameDirector.h"
+#include "platform/Sound.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void Zoom3BtnController::build(GameScene& g) {}
-void Zoom3BtnController::connect(GameScene& g) {}
-void Zoom3BtnController::openZoom3(int /*Num*/) {}
-void Zoom3BtnController::changeBgZoom3() {}
-void Zoom3BtnController::closeZoom3() {}
+void Zoom3BtnController::build(GameScene& g) {
+  GameObject& c = *g.Zoom3Canvas;
+  zoom.buildPicture(c, 3);
+  zoom.close();
+
+  // top blue drawer: a row of three over a row of two
+  DraBxLock.states = {&SaveData::DraBx1, &SaveData::DraBx2, &SaveData::DraBx3, &SaveData::DraBx4, &SaveData::DraBx5};
+  DraBxLock.sprites = {"East_03_DraBxNum0", "East_03_DraBxNum1"};
+  DraBxLock.arming = &SaveData::Flag2;
+  DraBxLock.target = {0, 1, 1, 1, 0};
+  DraBxLock.lockFlag = &SaveData::Flag3;
+  DraBxLock.lockNum = 3;
+  DraBxLock.rearm = 1;
+  DraBxLock.buttons = {
+      addLockButton("DraBxBtn1", {-140, 70}, {120, 120}, [this] { DraBxBtn1Down(); }),
+      addLockButton("DraBxBtn2", {0, 70}, {120, 120}, [this] { DraBxBtn2Down(); }),
+      addLockButton("DraBxBtn3", {140, 70}, {120, 120}, [this] { DraBxBtn3Down(); }),
+      addLockButton("DraBxBtn4", {-70, -80}, {120, 120}, [this] { DraBxBtn4Down(); }),
+      addLockButton("DraBxBtn5", {70, -80}, {120, 120}, [this] { DraBxBtn5Down(); }),
+  };
+
+  // bottom blue drawer: three rows of two
+  DraBzLock.states = {&SaveData::DraBz1, &SaveData::DraBz2, &SaveData::DraBz3,
+                      &SaveData::DraBz4, &SaveData::DraBz5, &SaveData::DraBz6};
+  DraBzLock.sprites = {"East_03_DraBzNum0", "East_03_DraBzNum1", "East_03_DraBzNum2"};
+  DraBzLock.arming = &SaveData::Flag16;
+  DraBzLock.target = {0, 2, 1, 2, 1, 0};
+  DraBzLock.lockFlag = &SaveData::Flag17;
+  DraBzLock.lockNum = 17;
+  DraBzLock.rearm = 1;
+  DraBzLock.buttons = {
+      addLockButton("DraBzBtn1", {-75, 150}, {130, 130}, [this] { DraBzBtn1Down(); }),
+      addLockButton("DraBzBtn2", {75, 150}, {130, 130}, [this] { DraBzBtn2Down(); }),
+      addLockButton("DraBzBtn3", {-75, 0}, {130, 130}, [this] { DraBzBtn3Down(); }),
+      addLockButton("DraBzBtn4", {75, 0}, {130, 130}, [this] { DraBzBtn4Down(); }),
+      addLockButton("DraBzBtn5", {-75, -150}, {130, 130}, [this] { DraBzBtn5Down(); }),
+      addLockButton("DraBzBtn6", {75, -150}, {130, 130}, [this] { DraBzBtn6Down(); }),
+  };
+
+  // wooden box: five rows, each a star at the left, in the centre or at the right
+  StoneZLock.states = {&SaveData::StoneZ1, &SaveData::StoneZ2, &SaveData::StoneZ3, &SaveData::StoneZ4,
+                       &SaveData::StoneZ5};
+  StoneZLock.sprites = {"East_03_StoneZNum0", "East_03_StoneZNum1", "East_03_StoneZNum2"};
+  StoneZLock.arming = &SaveData::Flag20;
+  StoneZLock.target = {1, 2, 0, 1, 1};
+  StoneZLock.lockFlag = &SaveData::Flag21;
+  StoneZLock.lockNum = 21;
+  StoneZLock.rearm = 2;
+  StoneZLock.buttons = {
+      addLockButton("StoneZBtn1", {0, 220}, {360, 100}, [this] { StoneZBtn1Down(); }),
+      addLockButton("StoneZBtn2", {0, 110}, {360, 100}, [this] { StoneZBtn2Down(); }),
+      addLockButton("StoneZBtn3", {0, 0}, {360, 100}, [this] { StoneZBtn3Down(); }),
+      addLockButton("StoneZBtn4", {0, -110}, {360, 100}, [this] { StoneZBtn4Down(); }),
+      addLockButton("StoneZBtn5", {0, -220}, {360, 100}, [this] { StoneZBtn5Down(); }),
+  };
+
+  // rusted box: four coloured spots painted on the box itself
+  MBoxZBtn1 = addLockButton("MBoxZBtn1", {-195, -40}, {120, 120}, [this] { MBoxZBtn1Down(); });
+  MBoxZBtn2 = addLockButton("MBoxZBtn2", {-65, -40}, {120, 120}, [this] { MBoxZBtn2Down(); });
+  MBoxZBtn3 = addLockButton("MBoxZBtn3", {65, -40}, {120, 120}, [this] { MBoxZBtn3Down(); });
+  MBoxZBtn4 = addLockButton("MBoxZBtn4", {195, -40}, {120, 120}, [this] { MBoxZBtn4Down(); });
+
+  // middle blue drawer: four columns of rising levels, and a fifth that never moves
+  DraByLock.states = {&SaveData::DraBy1, &SaveData::DraBy2, &SaveData::DraBy3, &SaveData::DraBy4};
+  DraByLock.sprites = {"East_03_DraByNum0", "East_03_DraByNum1", "East_03_DraByNum2", "East_03_DraByNum3"};
+  DraByLock.arming = &SaveData::Flag40;
+  DraByLock.target = {2, 1, 3, 1};
+  DraByLock.lockFlag = &SaveData::Flag44;
+  DraByLock.lockNum = 44;
+  DraByLock.rearm = 2;
+  DraByLock.buttons = {
+      addLockButton("DraByBtn1", {-200, 0}, {90, 280}, [this] { DraByBtn1Down(); }),
+      addLockButton("DraByBtn2", {-100, 0}, {90, 280}, [this] { DraByBtn2Down(); }),
+      addLockButton("DraByBtn3", {0, 0}, {90, 280}, [this] { DraByBtn3Down(); }),
+      addLockButton("DraByBtn4", {100, 0}, {90, 280}, [this] { DraByBtn4Down(); }),
+  };
+  East_03_DraByNum = &c.addChild("East_03_DraByNum");
+  East_03_DraByNum->setPosition({200, 0});
+  East_03_DraByNum->size = {90, 280};
+  East_03_DraByNum->addImage("East_03_DraByNum0").raycastTarget = false;
+  East_03_DraByNum->SetActive(false);
+  DraByLock.fixed = {East_03_DraByNum};
+
+  // top purple drawer: two rows of two
+  DraPxLock.states = {&SaveData::DraPx1, &SaveData::DraPx2, &SaveData::DraPx3, &SaveData::DraPx4};
+  DraPxLock.sprites = {"West_03_DraPxNum0", "West_03_DraPxNum1", "West_03_DraPxNum2", "West_03_DraPxNum3"};
+  DraPxLock.arming = &SaveData::Flag46;
+  DraPxLock.target = {0, 1, 2, 2};
+  DraPxLock.lockFlag = &SaveData::Flag47;
+  DraPxLock.lockNum = 47;
+  DraPxLock.rearm = 3;
+  DraPxLock.buttons = {
+      addLockButton("DraPxBtn1", {-85, 85}, {150, 150}, [this] { DraPxBtn1Down(); }),
+      addLockButton("DraPxBtn2", {85, 85}, {150, 150}, [this] { DraPxBtn2Down(); }),
+      addLockButton("DraPxBtn3", {-85, -85}, {150, 150}, [this] { DraPxBtn3Down(); }),
+      addLockButton("DraPxBtn4", {85, -85}, {150, 150}, [this] { DraPxBtn4Down(); }),
+  };
+
+  // middle purple drawer: five colour rows
+  DraPyLock.states = {&SaveData::DraPy1, &SaveData::DraPy2, &SaveData::DraPy3, &SaveData::DraPy4,
+                      &SaveData::DraPy5};
+  DraPyLock.sprites = {"West_03_DraPyNum0", "West_03_DraPyNum1", "West_03_DraPyNum2", "West_03_DraPyNum3",
+                       "West_03_DraPyNum4"};
+  DraPyLock.target = {3, 4, 1, 0, 2};
+  DraPyLock.lockFlag = &SaveData::Flag35;
+  DraPyLock.lockNum = 35;
+  DraPyLock.buttons = {
+      addLockButton("DraPyBtn1", {0, 220}, {220, 100}, [this] { DraPyBtn1Down(); }),
+      addLockButton("DraPyBtn2", {0, 110}, {220, 100}, [this] { DraPyBtn2Down(); }),
+      addLockButton("DraPyBtn3", {0, 0}, {220, 100}, [this] { DraPyBtn3Down(); }),
+      addLockButton("DraPyBtn4", {0, -110}, {220, 100}, [this] { DraPyBtn4Down(); }),
+      addLockButton("DraPyBtn5", {0, -220}, {220, 100}, [this] { DraPyBtn5Down(); }),
+  };
+
+  // treasure chest: three digit dials
+  ChestZLock.states = {&SaveData::ChestZ1, &SaveData::ChestZ2, &SaveData::ChestZ3};
+  ChestZLock.sprites = {"West_03_ChestZNum0", "West_03_ChestZNum1", "West_03_ChestZNum2", "West_03_ChestZNum3",
+                        "West_03_ChestZNum4", "West_03_ChestZNum5", "West_03_ChestZNum6", "West_03_ChestZNum7",
+                        "West_03_ChestZNum8", "West_03_ChestZNum9"};
+  ChestZLock.target = {5, 0, 5};
+  ChestZLock.lockFlag = &SaveData::Flag52;
+  ChestZLock.lockNum = 52;
+  ChestZLock.buttons = {
+      addLockButton("ChestZBtn1", {-140, -20}, {120, 170}, [this] { ChestZBtn1Down(); }),
+      addLockButton("ChestZBtn2", {0, -20}, {120, 170}, [this] { ChestZBtn2Down(); }),
+      addLockButton("ChestZBtn3", {140, -20}, {120, 170}, [this] { ChestZBtn3Down(); }),
+  };
+
+  // bottom purple drawer: three symbols carved in the drawer front
+  DraPzBtn1 = addLockButton("DraPzBtn1", {-170, -20}, {150, 150}, [this] { DraPzBtn1Down(); });
+  DraPzBtn2 = addLockButton("DraPzBtn2", {0, -20}, {150, 150}, [this] { DraPzBtn2Down(); });
+  DraPzBtn3 = addLockButton("DraPzBtn3", {170, -20}, {150, 150}, [this] { DraPzBtn3Down(); });
+
+  // the TV's screen and the crab only show pictures; taps go to the picture beneath
+  North_03_TvNum = &c.addChild("North_03_TvNum");
+  North_03_TvNum->setPosition({0, 80});
+  North_03_TvNum->size = {360, 250};
+  North_03_TvNum->addImage("North_03_TvNum0").raycastTarget = false;
+  North_03_TvNum->SetActive(false);
+  // unit size, so the crab's scale is its size in world units
+  North_03_RockyZZ_O = &c.addChild("North_03_RockyZZ_O");
+  North_03_RockyZZ_O->size = {1, 1};
+  North_03_RockyZZ_O->addImage("North_03_RockyZZ_O0").raycastTarget = false;
+  North_03_RockyZZ_O->SetActive(false);
+
+  zoom.buildHotspots(1, [this](int) { Zoom3Btn1Down(); });
+  Zoom3Btn1 = zoom.hotspots[0];
+  Zoom3F = zoom.bubble;
+}
+
+void Zoom3BtnController::connect(GameScene& g) {
+  gameDirector = g.gameDirector;
+  gameBtnController = g.gameBtnController;
+  itemImageController = g.itemImageController;
+}
+
+void Zoom3BtnController::Start() { zoom.tintHotspots(); }
+
+GameObject* Zoom3BtnController::addLockButton(const std::string& name, Vec2 at, Vec2 size,
+                                              std::function<void()> onClick) {
+  GameObject& b = zoom.canvas->addChild(name);
+  b.setPosition(at);
+  b.size = size;
+  // spots without a picture of their own still take taps: a clear image
+  b.addImage().color = {1, 1, 1, 0};
+  b.addButton(std::move(onClick));
+  b.SetActive(false);
+  return &b;
+}
+
+void Zoom3BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
+
+void Zoom3BtnController::openZoom3(int Num) {
+  const SaveData& d = SaveData::Instance();
+  bool drawerOpen = false;
+  if (Num == 2)
+    drawerOpen = d.Flag3;
+  else if (Num == 3)
+    drawerOpen = d.Flag44;
+  else if (Num == 4)
+    drawerOpen = d.Flag17;
+  else if (Num == 9)
+    drawerOpen = d.Flag47;
+  else if (Num == 10)
+    drawerOpen = d.Flag35;
+  else if (Num == 11)
+    drawerOpen = d.Flag38;
+  if (drawerOpen) sound().PlaySE("SE/SE_Game_Drawer");
+
+  zoom.open();
+  Zoom3Num = Num;
+  changeBgZoom3();
+}
+
+void Zoom3BtnController::changeBgZoom3() {
+  zoom.hideAll();
+  DraBxLock.hide();
+  DraBzLock.hide();
+  StoneZLock.hide();
+  DraByLock.hide();
+  DraPxLock.hide();
+  DraPyLock.hide();
+  ChestZLock.hide();
+  MBoxZBtn1->SetActive(false);
+  MBoxZBtn2->SetActive(false);
+  MBoxZBtn3->SetActive(false);
+  MBoxZBtn4->SetActive(false);
+  DraPzBtn1->SetActive(false);
+  DraPzBtn2->SetActive(false);
+  DraPzBtn3->SetActive(false);
+  North_03_TvNum->SetActive(false);
+  North_03_RockyZZ_O->SetActive(false);
+
+  const SaveData& d = SaveData::Instance();
+  switch (Zoom3Num) {
+    case 0:
+      setPicture("North_03_RockyZZ1");
+      showCrab();
+      break;
+    case 1:
+      setPicture("North_03_Tv1");
+      showTv();
+      break;
+    case 2:
+      if (d.Flag4) {
+        setPicture("East_03_DraBx3");
+      } else if (d.Flag3) {
+        setPicture("East_03_DraBx2");
+        ActiveBtn1(-55, -18, 468, 310);
+      } else {
+        setPicture("East_03_DraBx1");
+        DraBxLock.display();
+      }
+      break;
+    case 3:
+      if (d.Flag45) {
+        setPicture("East_03_DraBy3");
+      } else if (d.Flag44) {
+        setPicture("East_03_DraBy2");
+        ActiveBtn1(-30, -56, 172, 172);
+      } else {
+        setPicture("East_03_DraBy1");
+        DraByLock.display();
+      }
+      break;
+    case 4:
+      if (d.Flag18) {
+        setPicture("East_03_DraBz3");
+      } else if (d.Flag17) {
+        setPicture("East_03_DraBz2");
+        ActiveBtn1(-160, -46, 180, 180);
+      } else {
+        setPicture("East_03_DraBz1");
+        DraBzLock.display();
+      }
+      break;
+    case 6:
+      if (d.Flag22) {
+        setPicture("East_03_StoneZ3");
+      } else if (d.Flag21) {
+        setPicture("East_03_StoneZ2");
+        ActiveBtn1(0, 42, 578, 600);
+      } else {
+        setPicture("East_03_StoneZ1");
+        StoneZLock.display();
+      }
+      break;
+    case 7:
+      setPicture("South_03_PaperZ1");
+      break;
+    case 8:
+      if (d.Flag11) {
+        setPicture("West_03_MBoxZ3");
+      } else if (d.Flag10) {
+        setPicture("West_03_MBoxZ2");
+        ActiveBtn1(0, 10, 578, 280);
+      } else {
+        setPicture("West_03_MBoxZ1");
+        MBoxZBtn1->SetActive(true);
+        MBoxZBtn2->SetActive(true);
+        MBoxZBtn3->SetActive(true);
+        MBoxZBtn4->SetActive(true);
+      }
+      break;
+    case 9:
+      if (d.Flag48) {
+        setPicture("West_03_DraPx3");
+      } else if (d.Flag47) {
+        setPicture("West_03_DraPx2");
+        ActiveBtn1(64, -60, 450, 230);
+      } else {
+        setPicture("West_03_DraPx1");
+        DraPxLock.display();
+      }
+      break;
+    case 10:
+      if (d.Flag36) {
+        setPicture("West_03_DraPy3");
+      } else if (d.Flag35) {
+        setPicture("West_03_DraPy2");
+        ActiveBtn1(-2, -24, 460, 160);
+      } else {
+        setPicture("West_03_DraPy1");
+        DraPyLock.display();
+      }
+      break;
+    case 11:
+      if (d.Flag39) {
+        setPicture("West_03_DraPz3");
+      } else if (d.Flag38) {
+        setPicture("West_03_DraPz2");
+        ActiveBtn1(68, -30, 442, 220);
+      } else {
+        setPicture("West_03_DraPz1");
+        DraPzBtn1->SetActive(true);
+        DraPzBtn2->SetActive(true);
+        DraPzBtn3->SetActive(true);
+      }
+      break;
+    case 12:
+      setPicture("West_03_ChestZ1");
+      ChestZLock.display();
+      break;
+    default:
+      break;
+  }
+}
+
+void Zoom3BtnController::closeZoom3() {
+  if (Zoom3Num == 1) _TvOn = false;
+  if (Zoom3Num == 0) _RockyZZOn = false;
+  zoom.close();
+}
+
+void Zoom3BtnController::ActiveBtn1(float X, float Y, float W, float H) { zoom.activeBtn(1, X, Y, W, H); }
+
+void Zoom3BtnController::ActiveF3Z(int /*S*/, float X, float Y, float W, float H) { zoom.activeFZ(X, Y, W, H); }
+
+// The level has no bubble pictures of its own: a bubble keeps whatever sprite it has.
+void Zoom3BtnController::ActiveF3(int /*S*/, float X, float Y, float W, float H) {
+  zoom.activeF(X, Y, W, H, {}, {"SE/SE_Game_Touch"});
+}
+
+void Zoom3BtnController::FCheck1() { zoom.fCheck1(); }
+
+void Zoom3BtnController::FCheck2() { zoom.fCheck2(); }
+
+void Zoom3BtnController::Zoom3Btn1Down() {
+  switch (Zoom3Num) {
+    case 2:
+      gameDirector->releaseFlag(4);
+      break;
+    case 3:
+      gameDirector->releaseFlag(45);
+      break;
+    case 4:
+      gameDirector->releaseFlag(18);
+      break;
+    case 6:
+      gameDirector->releaseFlag(22);
+      break;
+    case 8:
+      gameDirector->releaseFlag(11);
+      break;
+    case 9:
+      gameDirector->releaseFlag(48);
+      break;
+    case 10:
+      gameDirector->releaseFlag(36);
+      break;
+    case 11:
+      gameDirector->releaseFlag(39);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace tv

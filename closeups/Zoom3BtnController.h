@@ -1,5 +1,12 @@
 #pragma once
+// The third close-up level: the drawer and box locks, the TV on the small island, the crab at
+// the rocks and the treasure rarity chart. Every view is opened from the second level.
 
+#include <functional>
+#include <string>
+
+#include "closeups/DialLock.h"
+#include "closeups/ZoomLevel.h"
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
 
@@ -9,11 +16,123 @@ class Zoom3BtnController : public Behaviour {
  public:
   void build(GameScene& g);
   void connect(GameScene& g);
+  void Start() override;
 
   void openZoom3(int Num);
   void changeBgZoom3();
   void closeZoom3();
   int Zoom3Num = 0;
+
+  void ActiveBtn1(float X, float Y, float W, float H);
+  void ActiveF3Z(int S, float X, float Y, float W, float H);
+  void ActiveF3(int S, float X, float Y, float W, float H);
+  void FCheck1();
+  void FCheck2();
+  void Zoom3Btn1Down();
+
+  // top blue drawer (view 2)
+  void DraBxBtn1Down();
+  void DraBxBtn2Down();
+  void DraBxBtn3Down();
+  void DraBxBtn4Down();
+  void DraBxBtn5Down();
+  void releaseDraBx();
+  // bottom blue drawer (view 4)
+  void DraBzBtn1Down();
+  void DraBzBtn2Down();
+  void DraBzBtn3Down();
+  void DraBzBtn4Down();
+  void DraBzBtn5Down();
+  void DraBzBtn6Down();
+  void releaseDraBz();
+  // wooden box under the stone (view 6)
+  void StoneZBtn1Down();
+  void StoneZBtn2Down();
+  void StoneZBtn3Down();
+  void StoneZBtn4Down();
+  void StoneZBtn5Down();
+  void releaseStoneZ();
+  // rusted box (view 8): yellow, light blue, purple, brown
+  void MBoxZBtn1Down();
+  void MBoxZBtn2Down();
+  void MBoxZBtn3Down();
+  void MBoxZBtn4Down();
+  // middle blue drawer (view 3)
+  void DraByBtn1Down();
+  void DraByBtn2Down();
+  void DraByBtn3Down();
+  void DraByBtn4Down();
+  void releaseDraBy();
+  // top purple drawer (view 9)
+  void DraPxBtn1Down();
+  void DraPxBtn2Down();
+  void DraPxBtn3Down();
+  void DraPxBtn4Down();
+  void releaseDraPx();
+  // middle purple drawer (view 10)
+  void DraPyBtn1Down();
+  void DraPyBtn2Down();
+  void DraPyBtn3Down();
+  void DraPyBtn4Down();
+  void DraPyBtn5Down();
+  void releaseDraPy();
+  // treasure chest (view 12)
+  void ChestZBtn1Down();
+  void ChestZBtn2Down();
+  void ChestZBtn3Down();
+  void releaseChestZ();
+  // bottom purple drawer (view 11): ranch, sea, field and tree
+  void DraPzBtn1Down();
+  void DraPzBtn2Down();
+  void DraPzBtn3Down();
+
+  // the TV slideshow (view 1) and the crab (view 0)
+  void TvOn1();
+  void TvOn2();
+  void RockyZZOn1();
+  void RockyZZOn2();
+
+  GameDirector* gameDirector = nullptr;
+  GameBtnController* gameBtnController = nullptr;
+  ItemImageController* itemImageController = nullptr;
+
+  GameObject* Zoom3Btn1 = nullptr;
+  GameObject* Zoom3F = nullptr;
+  GameObject* MBoxZBtn1 = nullptr;
+  GameObject* MBoxZBtn2 = nullptr;
+  GameObject* MBoxZBtn3 = nullptr;
+  GameObject* MBoxZBtn4 = nullptr;
+  GameObject* North_03_TvNum = nullptr;
+  GameObject* DraPzBtn1 = nullptr;
+  GameObject* DraPzBtn2 = nullptr;
+  GameObject* DraPzBtn3 = nullptr;
+  GameObject* East_03_DraByNum = nullptr;
+  GameObject* North_03_RockyZZ_O = nullptr;
+
+  DialLock DraBxLock;
+  DialLock DraBzLock;
+  DialLock StoneZLock;
+  DialLock DraByLock;
+  DialLock DraPxLock;
+  DialLock DraPyLock;
+  DialLock ChestZLock;
+
+ private:
+  GameObject* addLockButton(const std::string& name, Vec2 at, Vec2 size, std::function<void()> onClick);
+  void setPicture(const char* sprite);
+  void showTv();
+  void showCrab();
+  void tvTick();
+  void crabTick();
+  void crabPose(const char* sprite, Vec2 scale);
+
+  ZoomLevel zoom;
+  bool _TvOn = true;
+  int _TvOnNum = 0;
+  bool _TvTickPending = false;
+  bool _RockyZZOn = true;
+  int _RockyZZOnNum = 0;
+  bool _RockyZZTickPending = false;
 };
 
 }  // namespace tv

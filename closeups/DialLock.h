@@ -1,0 +1,47 @@
+#pragma once
+// A dial lock: a row of buttons, each stepping through a few pictures, that opens when every
+// button shows its target picture. The states live in the save record; the lock only knows
+// which fields they are, so it always works on the record as it is now.
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "state/SaveData.h"
+
+namespace tv {
+
+class GameDirector;
+
+class DialLock {
+ public:
+  // One state field per button, button 1 first.
+  std::vector<int SaveData::*> states;
+  // State s shows sprites[s]; the highest state is the last sprite's.
+  std::vector<std::string> sprites;
+  // Released elsewhere before the lock may open; null when the lock needs nothing.
+  bool SaveData::*arming = nullptr;
+  std::vector<int> target;
+  bool SaveData::*lockFlag = nullptr;
+  int lockNum = 0;
+  // The last button's state after the re-arm step; negative when the lock has none.
+  int rearm = -1;
+  std::vector<GameObject*> buttons;
+  // Shown and hidden with the buttons, but not tappable (the middle blue drawer's fixed column).
+  std::vector<GameObject*> fixed;
+
+  // Armed, still closed and every state on its target.
+  bool opens() const;
+  // Steps button k (1-based) and shows its new picture; true when the re-check is due.
+  bool tap(int k);
+  // Tests the lock again 0.5 s from now and, if it still holds, opens it.
+  void recheckLater(GameDirector& director);
+  // The re-arm step, then the buttons with their pictures.
+  void display();
+  void hide();
+
+ private:
+  void showState(size_t i);
+};
+
+}  // namespace tv
