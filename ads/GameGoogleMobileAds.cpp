@@ -8,5 +8,6 @@ void GameGoogleMobileAds::showIS() {}
 void GameGoogleMobileAds::UserChoseToWatchAd() {}
 void GameGoogleMobileAds::showBanner(int /*n*/) {}
 void GameGoogleMobileAds::hideBanner(int /*n*/) {}
+void GameGoogleMobileAds::destroyAds() {}
 
 }  // namespace tv

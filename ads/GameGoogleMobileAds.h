@@ -14,6 +14,8 @@ class GameGoogleMobileAds : public Behaviour {
   void UserChoseToWatchAd();
   void showBanner(int n);
   void hideBanner(int n);
+  // the four banner views and the interstitial go for good (the escape, the way back to the title)
+  void destroyAds();
 
 };
 

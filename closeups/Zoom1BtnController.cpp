@@ -1,13 +1,618 @@
 #include "closeups/Zoom1BtnController.h"
 
+#include "ads/GameGoogleMobileAds.h"
+#include "closeups/Zoom2BtnController.h"
+#include "exploration/GameBtnController.h"
+#include "exploration/GameDirector.h"
+#include "inventory/ItemImageController.h"
+#include "overlays/StoryController.h"
+#include "platform/Sound.h"
+#include "platform/Tween.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void Zoom1BtnController::build(GameScene& g) {}
-void Zoom1BtnController::connect(GameScene& g) {}
-void Zoom1BtnController::openZoom1(int /*Num*/) {}
-void Zoom1BtnController::changeBgZoom1() {}
-void Zoom1BtnController::closeZoom1() {}
-void Zoom1BtnController::Ending1() {}
-void Zoom1BtnController::Ending2() {}
+namespace {
+
+// a full-screen picture that only shows things and never takes a tap
+GameObject& overlay(GameObject& canvas, const char* name, const char* sprite) {
+  GameObject& o = canvas.addChild(name);
+  o.size = {578, 1028};
+  o.addImage(sprite).raycastTarget = false;
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+void Zoom1BtnController::build(GameScene& g) {
+  zoom.buildPicture(*g.Zoom1Canvas, 1);
+
+  // the miss area lies under the swimming target, so a tap beside the target misses
+  BeachBtn2 = &g.Zoom1Canvas->addChild("BeachBtn2");
+  BeachBtn2->size = {578, 1028};
+  BeachBtn2->addImage().color = {1, 1, 1, 0};
+  BeachBtn2->addButton([this] { BeachBtn2Down(); });
+  BeachBtn2->SetActive(false);
+
+  BeachBtn1 = &g.Zoom1Canvas->addChild("BeachBtn1");
+  BeachBtn1->size = {180, 110};
+  BeachBtn1->addImage("North_01_Beach_O1");
+  BeachBtn1->addButton([this] { BeachBtn1Down(); });
+  BeachBtn1->SetActive(false);
+
+  North_01_BeachNumM = &overlay(*g.Zoom1Canvas, "North_01_BeachNumM", "North_01_Beach_O4");
+  South_01_WoodsNum = &overlay(*g.Zoom1Canvas, "South_01_WoodsNum", "South_01_WoodsNum");
+
+  zoom.buildHotspots(6, [this](int k) {
+    switch (k) {
+      case 1: Zoom1Btn1Down(); break;
+      case 2: Zoom1Btn2Down(); break;
+      case 3: Zoom1Btn3Down(); break;
+      case 4: Zoom1Btn4Down(); break;
+      case 5: Zoom1Btn5Down(); break;
+      case 6: Zoom1Btn6Down(); break;
+    }
+  });
+
+  GameObject& black = g.CanvasBlackGame->addChild("PanelBlack");
+  black.size = {578, 1028};
+  PanelBlack = &black.addImage();
+  PanelBlack->color = {0, 0, 0, 1};
+  PanelBlack->raycastTarget = false;
+}
+
+void Zoom1BtnController::connect(GameScene& g) {
+  gameDirector = g.gameDirector;
+  gameBtnController = g.gameBtnController;
+  itemImageController = g.itemImageController;
+  zoom2BtnController = g.zoom2BtnController;
+  storyController = g.storyController;
+  gameGoogleMobileAds = g.gameGoogleMobileAds;
+  CanvasBlackGame = g.CanvasBlackGame->group();
+  CanvasWhiteGame = g.CanvasWhiteGame->group();
+}
+
+void Zoom1BtnController::Start() { zoom.tintHotspots(); }
+
+// ---- opening, refreshing, closing ----------------------------------------------
+
+void Zoom1BtnController::openZoom1(int Num) {
+  zoom.open();
+  gameBtnController->offLRBtn();
+  itemImageController->onBackButton();
+  Zoom1Num = Num;
+  changeBgZoom1();
+}
+
+void Zoom1BtnController::closeZoom1() {
+  if (Zoom1Num == 8) _WoodsOn = false;
+  if (Zoom1Num == 1) _BeachOn = false;
+  zoom.close();
+}
+
+void Zoom1BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
+
+void Zoom1BtnController::changeBgZoom1() {
+  zoom.hideAll();
+  North_01_BeachNumM->SetActive(false);
+  BeachBtn1->SetActive(false);
+  BeachBtn2->SetActive(false);
+  South_01_WoodsNum->SetActive(false);
+
+  const SaveData& s = SaveData::Instance();
+  switch (Zoom1Num) {
+    case 0:  // the reef
+      if (s.Flag34) {
+        setPicture("North_01_Rocky2");
+        ActiveBtn2(-90, 292, 176, 228);
+      } else {
+        setPicture("North_01_Rocky1");
+      }
+      ActiveBtn1(156, -120, 250, 258);
+      break;
+    case 1:
+      refreshBeach();
+      break;
+    case 2:  // the small island
+      if (s.Flag34) {
+        setPicture("North_01_Isla7");
+        ActiveBtn3(114, 240, 270, 270);
+      } else if (s.Flag1 && s.Flag20) {
+        setPicture("North_01_Isla4");
+      } else if (s.Flag20) {
+        setPicture("North_01_Isla3");
+      } else if (s.Flag1) {
+        setPicture("North_01_Isla2");
+      } else {
+        setPicture("North_01_Isla1");
+      }
+      if (!s.Flag1 && s.Flag20)
+        ActiveBtn1(-170, -182, 100, 120);
+      else if (!s.Flag1)
+        ActiveBtn1(-154, -134, 100, 140);
+      if (s.Flag20 && !s.Flag34) ActiveBtn2(91, 191, 396, 452);
+      break;
+    case 3:  // the big leaf
+      setPicture("East_01_Leaf1");
+      ActiveBtn1(-128, 68, 286, 368);
+      ActiveBtn2(142, 4, 250, 380);
+      break;
+    case 4:  // the stranded ship
+      if (s.Flag20) {
+        setPicture("East_01_Ship2");
+        ActiveBtn1(0, -30, 200, 200);
+      } else {
+        setPicture("East_01_Ship1");
+        ActiveBtn2(-70, -10, 374, 314);
+      }
+      break;
+    case 5:  // below the cliff
+      if (s.Flag54) {
+        setPicture("East_01_UCliff5");
+      } else if (s.Flag31) {
+        setPicture("East_01_UCliff4");
+      } else if (s.Flag30) {
+        setPicture("East_01_UCliff3");
+      } else if (s.Flag23) {
+        setPicture("East_01_UCliff2");
+        ActiveBtn3(187, 130, 204, 314);
+        ActiveBtn4(187, -142, 204, 228);
+      } else {
+        setPicture("East_01_UCliff1");
+        ActiveBtn2(187, -100, 204, 260);
+      }
+      ActiveBtn1(-174, -12, 230, 280);
+      if (s.Flag30) ActiveBtn4(187, -100, 204, 260);
+      if (!s.Flag54) ActiveBtn5(12, 154, 136, 484);
+      break;
+    case 6:  // the top of the cliff
+      if (s.Flag16) {
+        setPicture("East_01_OCliff3");
+      } else {
+        setPicture("East_01_OCliff1");
+        ActiveBtn1(186, 94, 206, 324);
+      }
+      ActiveBtn2(-76, 38, 314, 260);
+      break;
+    case 7:  // the palm tree
+      if (s.Flag9) {
+        setPicture("South_01_PTree4");
+      } else if (s.Flag8) {
+        setPicture("South_01_PTree3");
+        ActiveBtn2(164, -114, 200, 180);
+      } else {
+        setPicture("South_01_PTree1");
+        ActiveBtn1(36, 288, 200, 180);
+      }
+      break;
+    case 8:  // the jungle entrance, later the pond
+      if (s.Flag43) {
+        setPicture("South_01_Pond2");
+        ActiveBtn5(0, -90, 340, 120);
+        ActiveBtn6(233, -143, 112, 142);
+      } else if (s.Flag40) {
+        setPicture("South_01_Pond1");
+        ActiveBtn4(-232, -18, 114, 370);
+        ActiveBtn5(0, -90, 340, 120);
+        ActiveBtn6(233, -143, 112, 142);
+      } else if (s.Flag30) {
+        setPicture("South_01_Woods3");
+        ActiveBtn1(-204, -34, 170, 270);
+        ActiveBtn2(0, 68, 170, 270);
+        ActiveBtn3(204, -34, 170, 270);
+        startFork();
+      } else if (s.Flag13) {
+        setPicture("South_01_Woods2");
+        ActiveBtn1(0, -70, 180, 180);
+      } else {
+        setPicture("South_01_Woods1");
+        ActiveBtn1(0, -70, 180, 180);
+      }
+      break;
+    case 9:  // the straw-mat place
+      if (s.Flag23) {
+        setPicture("South_01_Goza5");
+      } else if (s.Flag20) {
+        setPicture("South_01_Goza4");
+        ActiveBtn4(158, 188, 224, 214);
+        ActiveBtn2(-92, 129, 394, 576);
+      } else if (s.Flag19) {
+        setPicture("South_01_Goza6");
+        ActiveBtn4(-144, 186, 220, 214);
+        ActiveBtn2(-176, -130, 200, 200);
+        ActiveBtn3(112, 152, 286, 320);
+      } else if (s.Flag15) {
+        setPicture("South_01_Goza3");
+        ActiveBtn4(-144, 186, 220, 214);
+        ActiveBtn2(-176, -130, 200, 200);
+        ActiveBtn3(112, 152, 286, 320);
+      } else if (s.Flag14) {
+        setPicture("South_01_Goza2");
+        ActiveBtn4(10, 84, 170, 164);
+        ActiveBtn2(-99, -48, 380, 286);
+      } else {
+        setPicture("South_01_Goza1");
+      }
+      break;
+    case 10:  // the cave
+      if (s.Flag52) {
+        setPicture("West_01_Cave4");
+      } else if (s.Flag51) {
+        setPicture("West_01_Cave3");
+      } else if (s.Flag32) {
+        setPicture("West_01_Cave2");
+      } else {
+        setPicture("West_01_Cave1");
+        ActiveBtn1(0, 0, 578, 600);
+      }
+      if (s.Flag32) {
+        ActiveBtn2(185, 16, 208, 386);
+        ActiveBtn3(-217, -96, 144, 158);
+        ActiveBtn4(-40, -48, 176, 164);
+      }
+      break;
+    case 11:  // the lion statue with the flowers
+      setPicture("West_01_Flower1");
+      ActiveBtn1(6, -120, 506, 314);
+      ActiveBtn2(46, 216, 410, 346);
+      break;
+    case 12:  // the driftwood
+      setPicture(s.Flag46 ? "West_01_DWood2" : "West_01_DWood1");
+      ActiveBtn1(-94, -62, 142, 130);
+      ActiveBtn2(120, 154, 254, 460);
+      break;
+  }
+}
+
+void Zoom1BtnController::refreshBeach() {
+  const SaveData& s = SaveData::Instance();
+  if (s.Flag50) {
+    setPicture("North_01_Beach24");
+    ActiveBtn5(0, 238, 300, 250);
+  } else if (s.Flag34) {
+    setPicture("North_01_Beach23");
+    ActiveBtn4(0, 227, 578, 380);
+  } else if (s.Flag6 && s.Flag24) {
+    setPicture("North_01_Beach18");
+  } else if (s.Flag5 && s.Flag24) {
+    setPicture("North_01_Beach17");
+  } else if (s.Flag24) {
+    setPicture("North_01_Beach16");
+  } else if (s.Flag6 && s.Flag20) {
+    setPicture("North_01_Beach15");
+  } else if (s.Flag5 && s.Flag20) {
+    setPicture("North_01_Beach14");
+  } else if (s.Flag20) {
+    setPicture("North_01_Beach13");
+  } else if (s.Flag6 && s.Flag14) {
+    setPicture("North_01_Beach10");
+  } else if (s.Flag5 && s.Flag14) {
+    setPicture("North_01_Beach9");
+  } else if (s.Flag14) {
+    setPicture("North_01_Beach8");
+  } else if (s.Flag6) {
+    setPicture("North_01_Beach3");
+  } else if (s.Flag5) {
+    setPicture("North_01_Beach2");
+  } else {
+    setPicture("North_01_Beach1");
+  }
+  _BeachOnNumF = 0;
+  if (!s.Flag34) {
+    if (s.Flag20)
+      ActiveBtn1(-134, -124, 180, 104);
+    else if (s.Flag14)
+      ActiveBtn1(-110, -118, 326, 160);
+    else
+      ActiveBtn1(-138, -46, 158, 94);
+  }
+  if (!s.Flag14) ActiveBtn2(120, 50, 338, 396);
+  if (s.Flag20 && !s.Flag34) ActiveBtn3(118, 42, 314, 520);
+  if ((s.Flag30 && !s.Flag33) || (s.Flag24 && !s.Flag25)) kappaGirlCall();
+}
+
+// The kappa girl waits to be sent fishing; starting the fishing silences what is still to come.
+void Zoom1BtnController::kappaGirlCall() {
+  ActiveF1Z(3, -130, 230, 177, 185);
+  delay(0.2, [this] {
+    if (_BeachOnNumF != 0) return;
+    sound().PlaySE("SE/SE_Game_Shark3");
+    sound().FadeOutSE("SE/SE_Game_Shark3", 1);
+  });
+  delay(0.6, [this] {
+    if (_BeachOnNumF != 0) return;
+    ActiveF1(3, -130, 230, 177, 185);
+  });
+}
+
+// ---- hotspots and the reaction bubble ------------------------------------------
+
+void Zoom1BtnController::ActiveBtn1(float X, float Y, float W, float H) { zoom.activeBtn(1, X, Y, W, H); }
+void Zoom1BtnController::ActiveBtn2(float X, float Y, float W, float H) { zoom.activeBtn(2, X, Y, W, H); }
+void Zoom1BtnController::ActiveBtn3(float X, float Y, float W, float H) { zoom.activeBtn(3, X, Y, W, H); }
+void Zoom1BtnController::ActiveBtn4(float X, float Y, float W, float H) { zoom.activeBtn(4, X, Y, W, H); }
+void Zoom1BtnController::ActiveBtn5(float X, float Y, float W, float H) { zoom.activeBtn(5, X, Y, W, H); }
+void Zoom1BtnController::ActiveBtn6(float X, float Y, float W, float H) { zoom.activeBtn(6, X, Y, W, H); }
+
+void Zoom1BtnController::ActiveF1(int S, float X, float Y, float W, float H) {
+  const char* sprite = "";
+  switch (S) {
+    case 1: sprite = "F1"; break;
+    case 2: sprite = "F2"; break;
+    case 3: sprite = "F3"; break;
+    case 4:
+    case 22: sprite = "F4"; break;
+    case 5: sprite = "F5"; break;
+    case 9:
+    case 10: sprite = "F9"; break;
+    case 11: sprite = "F11"; break;
+    case 19: sprite = "F19"; break;
+    case 20: sprite = "F20"; break;
+    case 21: sprite = "F21"; break;
+  }
+  switch (S) {
+    case 9:
+    case 10: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Heart"}); break;
+    case 2: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Hit", "SE/SE_Game_Touch"}); break;
+    default: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Touch"}); break;
+  }
+}
+
+void Zoom1BtnController::ActiveF1Z(int /*S*/, float X, float Y, float W, float H) { zoom.activeFZ(X, Y, W, H); }
+void Zoom1BtnController::FCheck1() { zoom.fCheck1(); }
+void Zoom1BtnController::FCheck2() { zoom.fCheck2(); }
+
+void Zoom1BtnController::hideBubbleNow() {
+  zoom.bubble->image()->color.a = 0;
+  zoom.FNum = 0;
+  zoom.bubble->SetActive(false);
+  zoom.ready = true;
+  zoom.cancel = true;
+}
+
+// ---- taps ------------------------------------------------------------------------
+
+void Zoom1BtnController::Zoom1Btn1Down() {
+  const SaveData& s = SaveData::Instance();
+  switch (Zoom1Num) {
+    case 0: zoom2BtnController->openZoom2(0); break;
+    case 1: zoom2BtnController->openZoom2(2); break;
+    case 2: gameDirector->releaseFlag(1); break;
+    case 3: zoom2BtnController->openZoom2(11); break;
+    case 4: zoom2BtnController->openZoom2(4); break;
+    case 5: zoom2BtnController->openZoom2(5); break;
+    case 6: kappaGirlSlides(); break;
+    case 7:
+      if (itemImageController->useItem(22)) coconutShot();
+      break;
+    case 8:
+      if (s.Flag30)
+        walk(1);
+      else
+        zoom2BtnController->openZoom2(13);
+      break;
+    case 10:
+      if (itemImageController->useItem(12)) {
+        sound().PlaySE("SE/SE_Game_Bright");
+        gameDirector->releaseFlag(32);
+      }
+      break;
+    case 11: zoom2BtnController->openZoom2(21); break;
+    case 12: zoom2BtnController->openZoom2(22); break;
+  }
+}
+
+void Zoom1BtnController::Zoom1Btn2Down() {
+  switch (Zoom1Num) {
+    case 0: zoom2BtnController->openZoom2(1); break;
+    case 1: sharkBoyFalls(); break;
+    case 2:
+      if (itemImageController->useItem(13))
+        squidForSharkBoy();
+      else
+        ActiveF1(11, 212, 336, 177, 185);
+      break;
+    case 3: ActiveF1(22, -50, 182, 177, 185); break;
+    case 4: ActiveF1(5, 176, 102, 177, 185); break;
+    case 5: zoom2BtnController->openZoom2(7); break;
+    case 6: zoom2BtnController->openZoom2(10); break;
+    case 7: gameDirector->releaseFlag(9); break;
+    case 8: walk(2); break;
+    case 9: zoom2BtnController->openZoom2(12); break;
+    case 10: zoom2BtnController->openZoom2(19); break;
+    case 11: zoom2BtnController->openZoom2(20); break;
+    case 12: zoom2BtnController->openZoom2(23); break;
+  }
+}
+
+void Zoom1BtnController::Zoom1Btn3Down() {
+  const SaveData& s = SaveData::Instance();
+  switch (Zoom1Num) {
+    case 1:
+      if (s.Flag30 && !s.Flag33)
+        startFishing(true);
+      else if (s.Flag24 && !s.Flag25)
+        startFishing(false);
+      else if (itemImageController->useItem(9))
+        harpoonHandOver();
+      else
+        ActiveF1(s.Flag24 ? 9 : 4, -130, 230, 177, 185);
+      break;
+    case 2:
+      if (s.Flag37) {
+        zoom2BtnController->openZoom2(3);
+      } else if (itemImageController->useItem(14)) {
+        gameDirector->releaseFlag(37);
+        zoom2BtnController->openZoom2(3);
+      }
+      break;
+    case 5: zoom2BtnController->openZoom2(8); break;
+    case 8: walk(3); break;
+    case 9: ActiveF1(3, -80, 310, 177, 185); break;
+    case 10: zoom2BtnController->openZoom2(17); break;
+  }
+}
+
+void Zoom1BtnController::Zoom1Btn4Down() {
+  switch (Zoom1Num) {
+    case 1:
+      if (itemImageController->useItem(26)) {
+        sound().PlaySE("SE/SE_Game_Axe2");
+        gameDirector->releaseFlag(50);
+      }
+      break;
+    case 5: zoom2BtnController->openZoom2(9); break;
+    case 8: zoom2BtnController->openZoom2(14); break;
+    case 9: clearStrawMat(); break;
+    case 10: zoom2BtnController->openZoom2(18); break;
+  }
+}
+
+void Zoom1BtnController::Zoom1Btn5Down() {
+  switch (Zoom1Num) {
+    case 1:
+      if (itemImageController->useItem(21)) escape();
+      break;
+    case 5: zoom2BtnController->openZoom2(6); break;
+    case 8: zoom2BtnController->openZoom2(15); break;
+  }
+}
+
+void Zoom1BtnController::Zoom1Btn6Down() {
+  switch (Zoom1Num) {
+    case 8: zoom2BtnController->openZoom2(16); break;
+  }
+}
+
+// ---- scripted sequences ----------------------------------------------------------
+
+void Zoom1BtnController::sharkBoyFalls() {
+  const SaveData& s = SaveData::Instance();
+  itemImageController->ItemBoxHide();
+  gameBtnController->onForegroundCanvas();
+  ActiveF1(1, -114, 206, 177, 185);
+  setPicture(s.Flag6 ? "North_01_Beach6" : s.Flag5 ? "North_01_Beach5" : "North_01_Beach4");
+  delay(2.4, [this] {
+    sound().PlaySE("SE/SE_Game_Shark2");
+    setPicture("North_01_Beach7");
+  });
+  delay(2.8, [] { sound().PlaySE("SE/SE_Game_Shark2"); });
+  delay(3.2, [] { sound().PlaySE("SE/SE_Game_Shark2"); });
+  delay(4.0, [this] {
+    setPicture("North_01_Beach11");
+    ActiveF1(2, 86, 72, 121, 145);
+  });
+  delay(6.4, [this] {
+    sound().PlaySE("SE/SE_Game_Fall");
+    setPicture("North_01_Beach12");
+  });
+  delay(8.0, [this] {
+    gameDirector->releaseFlag(14);
+    gameBtnController->offForegroundCanvas();
+  });
+}
+
+void Zoom1BtnController::harpoonHandOver() {
+  gameBtnController->onForegroundCanvas();
+  hideBubbleNow();
+  delay(0.2, [this] { ActiveF1(9, -130, 230, 177, 185); });
+  delay(2.6, [this] {
+    gameDirector->releaseFlag(24);
+    gameBtnController->offForegroundCanvas();
+  });
+}
+
+void Zoom1BtnController::squidForSharkBoy() {
+  zoom.cancel = true;
+  itemImageController->ItemBoxHide();
+  sound().PlaySE("SE/SE_Game_Heart");
+  gameBtnController->onForegroundCanvas();
+  setPicture("North_01_Isla5");
+  delay(1.6, [this] {
+    sound().PlaySE("SE/SE_Game_Shark3");
+    sound().FadeOutSE("SE/SE_Game_Shark3", 1);
+    setPicture("North_01_Isla6");
+  });
+  delay(3.2, [this] {
+    gameDirector->releaseFlag(34);
+    gameBtnController->offForegroundCanvas();
+  });
+}
+
+void Zoom1BtnController::kappaGirlSlides() {
+  itemImageController->ItemBoxHide();
+  ActiveF1Z(4, -152, 226, 177, 185);
+  sound().PlaySE("SE/SE_Game_Slide");
+  sound().FadeOutSE("SE/SE_Game_Slide", 2);
+  gameBtnController->onForegroundCanvas();
+  setPicture("East_01_OCliff2");
+  delay(1.6, [this] { ActiveF1(4, -152, 226, 177, 185); });
+  delay(4.0, [this] {
+    gameDirector->releaseFlag(16);
+    gameBtnController->offForegroundCanvas();
+  });
+}
+
+void Zoom1BtnController::coconutShot() {
+  sound().PlaySE("SE/SE_Game_Pachinko");
+  gameBtnController->onForegroundCanvas();
+  setPicture("South_01_PTree2");
+  delay(1.6, [this] {
+    sound().PlaySE("SE/SE_Game_Motion");
+    gameDirector->releaseFlag(8);
+    gameBtnController->offForegroundCanvas();
+  });
+}
+
+// The mat is cleared away until the view is refreshed or opened again.
+void Zoom1BtnController::clearStrawMat() {
+  for (GameObject* h : zoom.hotspots) h->SetActive(false);
+  hideBubbleNow();
+  setPicture(SaveData::Instance().Flag15 ? "South_01_Goza5" : "South_01_Goza1");
+}
+
+// ---- the ending ----------------------------------------------------------------
+
+void Zoom1BtnController::escape() {
+  gameGoogleMobileAds->hideBanner(1);
+  gameGoogleMobileAds->hideBanner(2);
+  gameGoogleMobileAds->destroyAds();
+  itemImageController->ItemBoxHide();
+  storyController->openStory(3);
+}
+
+void Zoom1BtnController::Ending1() {
+  gameBtnController->onForegroundCanvas();
+  ActiveF1(19, -126, 298, 178, 184);
+  setPicture("North_01_Beach25");
+  delay(3.2, [this] {
+    sound().PlaySE("SE/SE_Game_Shark1");
+    setPicture("North_01_Beach26");
+  });
+  delay(4.0, [] { sound().PlaySE("SE/SE_Game_Shark1"); });
+  delay(4.8, [this] { ActiveF1(20, 200, 210, 177, 185); });
+  delay(8.0, [this] {
+    sound().PlaySE("SE/SE_Game_Proud");
+    setPicture("North_01_Beach27");
+  });
+  delay(9.6, [this] { ActiveF1(21, -6, 270, 208, 178); });
+  delay(12.8, [this] {
+    sound().PlaySE("SE/SE_Game_heli");
+    sound().FadeOutSE("SE/SE_Game_heli", 2);
+    setPicture("North_01_Beach28");
+  });
+  delay(16.0, [this] {
+    storyController->openStory(4);
+    gameBtnController->offForegroundCanvas();
+  });
+}
+
+void Zoom1BtnController::Ending2() {
+  gameBtnController->onForegroundCanvas();
+  sound().StopBGM();
+  fadeGroup(*CanvasWhiteGame, 1, 3).play();
+  delay(3.0, [] { engine().loadScene("04_ResultScene"); });
+}
 
 }  // namespace tv
