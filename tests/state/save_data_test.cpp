@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Nrbf.h"
+#include "state/SaveData.h"
+#include "support/GameFixture.h"
+
+namespace tv {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string fixtureText() { return readFile(TV_SOURCE_DIR "/tests/fixtures/sample_dict_default.b64"); }
+
+// The text of a fresh record, spelled out key by key.
+std::string freshText(int* keys = nullptr) {
+  std::string t = "{";
+  int n = 0;
+  auto add = [&](const std::string& key, const std::string& value) {
+    if (n++) t += ",";
+    t += "\"" + key + "\":" + value;
+  };
+  auto family = [&](const std::string& name, int count, const std::string& value) {
+    for (int i = 1; i <= count; ++i) add(name + std::to_string(i), value);
+  };
+  family("Flag", 54, "false");
+  family("Item", 26, "0");
+  family("Box", 6, "0");
+  family("DraBx", 5, "0");
+  family("Bottle", 4, "0");
+  add("MBoxZ1", "1");
+  family("DraBz", 6, "0");
+  family("StoneZ", 5, "0");
+  family("Bronze", 3, "0");
+  family("DraPy", 5, "0");
+  add("DraPz1", "1");
+  add("Woods1", "1");
+  add("WoodsNum1", "0");
+  add("PondZ1", "0");
+  family("DraBy", 4, "0");
+  add("DraPx1", "2");
+  add("DraPx2", "3");
+  add("DraPx3", "1");
+  add("DraPx4", "0");
+  family("ChestZ", 3, "0");
+  add("Tutorial", "true");
+  add("DL", "true");
+  add("Clear", "false");
+  add("Hint", "false");
+  add("HintNum", "1");
+  add("BGM", "true");
+  add("SE", "true");
+  add("Admob_I", "0");
+  add("ATT", "false");
+  add("SampleInt", "10");
+  add("SampleString", "\"Sample\"");
+  add("SampleBool", "false");
+  add("SampleIntList", "[2,3,5,7,11,13,17,19]");
+  add("_sampleDictJson", "\"" + fixtureText() + "\"");
+  if (keys) *keys = n;
+  return t + "}";
+}
+
+const nrbf::StringIntEntries kDefaultDict = {{"Key1", 50}, {"Key2", 150}, {"Key3", 550}};
+
+class SaveDataTest : public test::GameFixture {
+ protected:
+  std::vector<std::string> corruptFiles() const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir))
+      if (e.path().filename().string().rfind("SaveData.corrupt-", 0) == 0) out.push_back(e.path().string());
+    return out;
+  }
+};
+
+TEST_F(SaveDataTest, FreshRecordHasTheDefaultsAndWritesTheExactText) {
+  SaveData& s = save();
+  EXPECT_FALSE(std::filesystem::exists(saveFilePath())) << "the first access must not write";
+  EXPECT_EQ(s.HintNum, 1);
+  EXPECT_TRUE(s.Tutorial && s.DL && s.BGM && s.SE);
+  EXPECT_EQ(s.SampleDict, kDefaultDict);
+  EXPECT_EQ(s.SampleIntList, (std::vector<int>{2, 3, 5, 7, 11, 13, 17, 19}));
+
+  s.Save();
+  int keys = 0;
+  const std::string expected = freshText(&keys);
+  EXPECT_EQ(keys, 144);
+  EXPECT_EQ(readSaveFile().value_or(""), expected);
+  EXPECT_EQ(count("save"), 1);
+}
+
+TEST_F(SaveDataTest, SavedFieldsComeBackAfterARestart) {
+  SaveData& s = save();
+  for (int n = 1; n <= 54; ++n) s.setFlag(n, n % 3 != 0);
+  for (int n = 1; n <= 26; ++n) s.setItem(n, n % 3);
+  for (int n = 1; n <= 6; ++n) s.setBox(n, 27 - n);
+  s.DraBx3 = 4, s.Bottle4 = 2, s.MBoxZ1 = 7, s.DraBz6 = 1, s.StoneZ5 = 3, s.Bronze2 = 5, s.DraPy1 = 2;
+  s.DraPz1 = 9, s.Woods1 = 4, s.WoodsNum1 = 2, s.PondZ1 = 1, s.DraBy4 = 3, s.DraPx1 = 0, s.DraPx4 = 2;
+  s.ChestZ1 = 9, s.ChestZ3 = -1;
+  s.Tutorial = false, s.DL = false, s.Clear = true, s.Hint = true, s.HintNum = 37, s.BGM = false, s.SE = false;
+  s.Admob_I = 2147483647, s.ATT = true, s.SampleInt = -2147483647 - 1, s.SampleString = "砂浜 \"quoted\"\n\\";
+  s.SampleBool = true, s.SampleIntList = {}, s.SampleDict = {{"貝", 1}, {"Key2", -7}};
+  const std::string before = s.toJson();
+  s.Save();
+
+  SaveData::ResetForTests();
+  SaveData& again = save();
+  EXPECT_EQ(again.toJson(), before);
+  EXPECT_NE(before, freshText());
+  EXPECT_EQ(again.SampleString, "砂浜 \"quoted\"\n\\");
+  EXPECT_EQ(again.SampleDict, (nrbf::StringIntEntries{{"貝", 1}, {"Key2", -7}}));
+  EXPECT_TRUE(again.SampleIntList.empty());
+  EXPECT_EQ(again.SampleInt, -2147483647 - 1);
+}
+
+TEST_F(SaveDataTest, DeleteResetsTheSameObjectAndLeavesTheFile) {
+  startFrom([](SaveData& s) {
+    s.Flag5 = true;
+    s.Item3 = 2;
+    s.HintNum = 6;
+  });
+  SaveData& s = save();
+  ASSERT_TRUE(s.Flag5);
+  const std::string onDisk = readSaveFile().value();
+
+  s.Delete();
+  EXPECT_EQ(&save(), &s);
+  EXPECT_FALSE(s.Flag5);
+  EXPECT_EQ(s.Item3, 0);
+  EXPECT_EQ(s.HintNum, 1);
+  EXPECT_EQ(s.toJson(), freshText());
+  EXPECT_EQ(readSaveFile().value(), onDisk);
+  EXPECT_EQ(count("save"), 0);
+
+  // the file is never read again in this process
+  writeSaveFile("{\"Flag9\":true}");
+  s.Reload();
+  EXPECT_FALSE(save().Flag9);
+  EXPECT_EQ(save().HintNum, 1);
+}
+
+TEST_F(SaveDataTest, MissingKeysKeepDefaultsOnLoadAndCurrentValuesOnReload) {
+  writeSaveFile("{\"Flag3\":true,\"HintNum\":4,\"NotAField\":12}");
+  SaveData& s = save();
+  EXPECT_TRUE(s.Flag3);
+  EXPECT_EQ(s.HintNum, 4);
+  EXPECT_EQ(s.MBoxZ1, 1);
+  EXPECT_EQ(s.DraPx2, 3);
+  EXPECT_EQ(s.SampleDict, kDefaultDict);
+
+  s.Flag3 = false;
+  s.Flag4 = true;
+  s.Reload();
+  EXPECT_TRUE(s.Flag3);
+  EXPECT_TRUE(s.Flag4);
+  EXPECT_TRUE(linesMatching("warning").empty()) << traceText();
+}
+
+TEST_F(SaveDataTest, StoredMapIsDecodedOrKeptAsItsText) {
+  struct Case {
+    const char* what;
+    std::string dictText;
+    nrbf::StringIntEntries loaded;
+    std::string writtenBack;  // empty: whatever the writer makes of `loaded`
+    bool warns;
+  };
+  const std::string other = nrbf::serializeStringIntMap({{"Shell", 3}});
+  const Case cases[] = {
+      {"the .NET fixture with its trailing zeros", fixtureText(), kDefaultDict, fixtureText(), false},
+      {"another map", other, {{"Shell", 3}}, other, false},
+      {"an empty text", "", kDefaultDict, fixtureText(), false},
+      {"not Base64", "not Base64 at all!", kDefaultDict, "not Base64 at all!", true},
+      {"Base64 of no stream", "AAAAAAAA", kDefaultDict, "AAAAAAAA", true},
+      {"a cut-off stream", fixtureText().substr(0, 400), kDefaultDict, fixtureText().substr(0, 400), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData::ResetForTests();
+    lines.clear();
+    writeSaveFile("{\"Flag2\":true,\"_sampleDictJson\":\"" + c.dictText + "\"}");
+    SaveData& s = save();
+    EXPECT_TRUE(s.Flag2);
+    EXPECT_EQ(s.SampleDict, c.loaded);
+    EXPECT_EQ(linesMatching("warning").size(), c.warns ? 1u : 0u) << traceText();
+    s.Save();
+    const std::string text = readSaveFile().value();
+    EXPECT_NE(text.find(",\"_sampleDictJson\":\"" + c.writtenBack + "\"}"), std::string::npos) << text;
+    EXPECT_TRUE(corruptFiles().empty());
+  }
+}
+
+TEST_F(SaveDataTest, ValuesOfTheWrongKindKeepTheirDefaults) {
+  writeSaveFile(
+      "{\"Flag1\":1,\"Flag2\":true,\"Item1\":\"2\",\"Item2\":-2147483649,\"Item3\":2147483647,\"Item4\":1.5,"
+      "\"Item5\":99999999999999999999999,\"Item6\":null,\"HintNum\":12,\"Box1\":[3],\"SampleString\":5,"
+      "\"SampleIntList\":[1,\"x\"],\"SampleBool\":{},\"Tutorial\":false,\"DraPx1\":-2147483648}");
+  SaveData& s = save();
+  EXPECT_FALSE(s.Flag1);
+  EXPECT_TRUE(s.Flag2);
+  EXPECT_EQ(s.Item1, 0);
+  EXPECT_EQ(s.Item2, 0);
+  EXPECT_EQ(s.Item3, 2147483647);
+  EXPECT_EQ(s.Item4, 0);
+  EXPECT_EQ(s.Item5, 0);
+  EXPECT_EQ(s.Item6, 0);
+  EXPECT_EQ(s.HintNum, 12);
+  EXPECT_EQ(s.Box1, 0);
+  EXPECT_EQ(s.SampleString, "Sample");
+  EXPECT_EQ(s.SampleIntList, (std::vector<int>{2, 3, 5, 7, 11, 13, 17, 19}));
+  EXPECT_FALSE(s.SampleBool);
+  EXPECT_FALSE(s.Tutorial);
+  EXPECT_EQ(s.DraPx1, -2147483647 - 1);
+  EXPECT_EQ(linesMatching("warning").size(), 10u) << traceText();
+  EXPECT_TRUE(corruptFiles().empty());
+}
+
+TEST_F(SaveDataTest, UnusableFilesAreMovedAsideWhole) {
+  const std::string full = freshText();
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"garbage", "this is not a save file"},
+      {"empty", ""},
+      {"truncated", full.substr(0, full.size() / 2)},
+      {"trailing text", "{\"Flag1\":true}x"},
+      {"an array", "[true,1]"},
+      {"a string", "\"Flag1\""},
+      {"deep nesting", deep},
+      {"deep nesting in a field", "{\"SampleIntList\":" + deep + "}"},
+      {"invalid UTF-8", "{\"SampleString\":\"\xff\xfe\"}"},
+      {"a byte-order mark", "\xEF\xBB\xBF{\"Flag1\":true}"},
+      {"binary", std::string("\0\x01\x02{\"Flag1\":true}", 17)},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    SaveData::ResetForTests();
+    lines.clear();
+    for (const auto& f : corruptFiles()) std::filesystem::remove(f);
+    writeSaveFile(text);
+
+    SaveData& s = save();
+    EXPECT_FALSE(s.Flag1);
+    EXPECT_EQ(s.toJson(), freshText());
+    EXPECT_EQ(linesMatching("warning SaveData:").size(), 1u) << traceText();
+    EXPECT_FALSE(std::filesystem::exists(saveFilePath()));
+    auto aside = corruptFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), text);
+
+    s.Save();
+    EXPECT_EQ(readSaveFile().value_or(""), freshText());
+  }
+}
+
+TEST_F(SaveDataTest, CorruptFilesOfTheSameSecondDoNotOverwriteEachOther) {
+  for (const char* text : {"first", "second"}) {
+    SaveData::ResetForTests();
+    writeSaveFile(text);
+    save();
+  }
+  std::vector<std::string> kept;
+  for (const auto& f : corruptFiles()) kept.push_back(readFile(f));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SaveDataTest, DirectoryInPlaceOfTheFileIsMovedAsideWithItsContents) {
+  std::filesystem::create_directory(saveFilePath());
+  std::ofstream(saveFilePath() + "/keep.txt") << "precious";
+  SaveData& s = save();
+  EXPECT_EQ(s.HintNum, 1);
+  auto aside = corruptFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(readFile(aside[0] + "/keep.txt"), "precious");
+  s.Save();
+  EXPECT_EQ(readSaveFile().value_or(""), freshText());
+}
+
+TEST_F(SaveDataTest, FailedWriteLogsAnErrorAndKeepsTheOldFile) {
+  startFrom([](SaveData& s) { s.Flag1 = true; });
+  const std::string old = readSaveFile().value();
+  // the temporary file's place is taken, so the write cannot start
+  std::filesystem::create_directory(saveFilePath() + ".tmp");
+  SaveData& s = save();
+  s.Flag2 = true;
+  s.Save();
+  EXPECT_EQ(readSaveFile().value(), old);
+  EXPECT_EQ(count("save"), 0);
+  EXPECT_EQ(linesMatching("error SaveData:").size(), 1u) << traceText();
+  EXPECT_TRUE(s.Flag2);
+}
+
+TEST_F(SaveDataTest, SaveCreatesAMissingDataFolder) {
+  engine().storage().persistentDataPath = dataDir + "/not/yet";
+  save().Save();
+  EXPECT_TRUE(std::filesystem::is_regular_file(dataDir + "/not/yet/SaveData"));
+  EXPECT_EQ(count("save"), 1);
+}
+
+TEST_F(SaveDataTest, DumpShowsTheRecordWithoutLoadingIt) {
+  writeSaveFile("{\"Flag7\":true}");
+  SaveData& s = save();
+  ASSERT_TRUE(engine().saveSnapshot);
+  s.Item2 = 1;
+  const std::string snap = engine().saveSnapshot();
+  EXPECT_NE(snap.find("\"Flag7\":true"), std::string::npos);
+  EXPECT_NE(snap.find("\"Item2\":1"), std::string::npos);
+  EXPECT_EQ(snap, s.toJson());
+
+  // after the record is forgotten, the dump does not bring it back by itself
+  SaveData::ResetForTests();
+  writeSaveFile("{\"Flag8\":true}");
+  EXPECT_EQ(engine().saveSnapshot(), "null");
+  EXPECT_TRUE(save().Flag8);
+}
+
+}  // namespace
+}  // namespace tv
