@@ -1,11 +1,527 @@
 #include "closeups/Zoom2BtnController.h"
 
+#include "closeups/Zoom3BtnController.h"
+#include "exploration/GameBtnController.h"
+#include "exploration/GameDirector.h"
+#include "inventory/ItemImageController.h"
+#include "platform/Sound.h"
+#include "platform/Tween.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void Zoom2BtnController::build(GameScene& g) {}
-void Zoom2BtnController::connect(GameScene& g) {}
-void Zoom2BtnController::openZoom2(int /*Num*/) {}
-void Zoom2BtnController::changeBgZoom2() {}
-void Zoom2BtnController::closeZoom2() {}
+void Zoom2BtnController::build(GameScene& g) {
+  GameObject& c = *g.Zoom2Canvas;
+  zoom.buildPicture(c, 2);
+  zoom.close();
+  buildPuzzles(c);
+  zoom.buildHotspots(3, [this](int k) {
+    switch (k) {
+      case 1: Zoom2Btn1Down(); break;
+      case 2: Zoom2Btn2Down(); break;
+      case 3: Zoom2Btn3Down(); break;
+    }
+  });
+  Zoom2Btn1 = zoom.hotspots[0];
+  Zoom2Btn2 = zoom.hotspots[1];
+  Zoom2Btn3 = zoom.hotspots[2];
+  Zoom2F = zoom.bubble;
+}
+
+void Zoom2BtnController::connect(GameScene& g) {
+  gameDirector = g.gameDirector;
+  gameBtnController = g.gameBtnController;
+  itemImageController = g.itemImageController;
+  zoom3BtnController = g.zoom3BtnController;
+  storyController = g.storyController;
+  CanvasWhiteGame = g.CanvasWhiteGame->group();
+}
+
+void Zoom2BtnController::Start() { zoom.tintHotspots(); }
+
+// ---- opening, refreshing, closing ----------------------------------------------
+
+void Zoom2BtnController::openZoom2(int Num) {
+  zoom.open();
+  Zoom2Num = Num;
+  changeBgZoom2();
+}
+
+void Zoom2BtnController::closeZoom2() {
+  if (Zoom2Num == 15) {
+    // declining both offered axes is the goddess's right answer: the pond stays in view
+    if (SaveData::Instance().PondZ1 == 1) {
+      declineAxes();
+      return;
+    }
+    _PondZOn = false;
+  }
+  zoom.close();
+}
+
+void Zoom2BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
+
+void Zoom2BtnController::changeBgZoom2() {
+  zoom.hideAll();
+  BottleLock.hide();
+  BronzeLock.hide();
+  South_02_PondZNum->SetActive(false);
+
+  SaveData& s = SaveData::Instance();
+  switch (Zoom2Num) {
+    case 0:  // the shells on the reef
+      if (s.Flag2) {
+        setPicture("North_02_Shell3");
+      } else {
+        setPicture("North_02_Shell1");
+        ActiveBtn1(0, 2, 578, 452);
+      }
+      break;
+    case 1:  // the reef close-up
+      setPicture("North_02_RockyZ1");
+      ActiveBtn1(-118, -196, 200, 160);
+      ActiveBtn2(18, 96, 328, 412);
+      break;
+    case 2:  // the bottle
+      if (s.Flag6) {
+        setPicture("North_02_Bottle3");
+      } else if (s.Flag5) {
+        setPicture("North_02_Bottle2");
+        ActiveBtn1(-134, 104, 160, 134);
+      } else {
+        setPicture("North_02_Bottle1");
+        BottleLock.display();
+      }
+      break;
+    case 3:  // the small island through the binoculars
+      setPicture("North_02_IslaZ1");
+      ActiveBtn1(152, -40, 210, 200);
+      ActiveBtn2(-90, -38, 240, 290);
+      break;
+    case 4:
+      setPicture("East_02_ShipZ1");
+      break;
+    case 5:  // the blue drawers
+      setPicture("East_02_DraB1");
+      ActiveBtn1(89, 316, 400, 202);
+      ActiveBtn2(10, 110, 400, 202);
+      ActiveBtn3(-40, -128, 400, 260);
+      break;
+    case 6:  // the yellow paddle
+      setPicture("East_02_Padd1");
+      ActiveBtn1(-98, -134, 340, 316);
+      break;
+    case 7:  // the stone, always back in place
+      setPicture("East_02_Stone1");
+      ActiveBtn1(-14, -76, 378, 286);
+      break;
+    case 8:
+      setPicture("East_02_Skillet1");
+      break;
+    case 9:  // the bonfire
+      if (s.Flag31) {
+        setPicture("East_02_Fire4");
+      } else if (s.Flag30) {
+        setPicture("East_02_Fire3");
+        ActiveBtn2(-50, -68, 324, 226);
+      } else {
+        setPicture("East_02_Fire1");
+        ActiveBtn1(0, 40, 370, 640);
+      }
+      break;
+    case 10:
+      setPicture("East_02_OCliffZ1");
+      break;
+    case 11:
+      setPicture("East_02_LeafZ1");
+      break;
+    case 12:  // the straw mat where the shark boy fell
+      if (s.Flag20) {
+        setPicture("South_02_GozaZ10");
+        ActiveBtn3(0, 160, 300, 450);
+      } else if (s.Flag19) {
+        setPicture("South_02_GozaZ3");
+        ActiveBtn2(0, 0, 400, 400);
+      } else if (s.Flag15) {
+        setPicture("South_02_GozaZ2");
+        ActiveBtn2(0, 0, 400, 400);
+      } else {
+        setPicture("South_02_GozaZ1");
+        ActiveBtn1(-149, -12, 280, 280);
+      }
+      break;
+    case 13:  // the straw mat inside the jungle
+      if (s.Flag13) {
+        setPicture("South_02_WoodsZ2");
+      } else {
+        setPicture("South_02_WoodsZ1");
+        ActiveBtn1(-6, -124, 540, 184);
+      }
+      break;
+    case 14:  // the tree left of the pond
+      setPicture("South_02_Wood1");
+      ActiveBtn1(-120, 76, 250, 300);
+      break;
+    case 15:  // the pond, always calm when drawn
+      setPicture("South_02_PondZ1");
+      ActiveBtn1(0, -204, 578, 188);
+      s.PondZ1 = 0;
+      break;
+    case 16:  // the paper under the basket, always covered when drawn
+      setPicture("South_02_Paper1");
+      ActiveBtn1(98, -58, 280, 300);
+      break;
+    case 17:  // the purple drawers
+      setPicture("West_02_DraP1");
+      ActiveBtn1(106, 222, 312, 174);
+      ActiveBtn2(28, 50, 344, 164);
+      ActiveBtn3(-66, -154, 376, 238);
+      break;
+    case 18:  // the treasure chest
+      if (s.Flag53) {
+        setPicture("West_02_Chest4");
+      } else if (s.Flag52) {
+        setPicture("West_02_Chest3");
+        ActiveBtn3(0, 70, 300, 200);
+      } else if (s.Flag51) {
+        setPicture("West_02_Chest2");
+        ActiveBtn2(0, -44, 200, 200);
+      } else {
+        setPicture("West_02_Chest1");
+        ActiveBtn1(0, 0, 578, 500);
+      }
+      break;
+    case 19:
+      setPicture("West_02_Crysta1");
+      break;
+    case 20:  // the lion bronze statue
+      if (s.Flag27) {
+        setPicture("West_02_Bronze3");
+      } else if (s.Flag26) {
+        setPicture("West_02_Bronze2");
+        ActiveBtn1(0, -46, 540, 90);
+      } else {
+        setPicture("West_02_Bronze1");
+        BronzeLock.display();
+      }
+      break;
+    case 21:
+      setPicture("West_02_FlowerZ1");
+      break;
+    case 22:  // the rusted box on the driftwood
+      setPicture("West_02_MBox1");
+      ActiveBtn1(0, 44, 578, 350);
+      break;
+    case 23:  // the sunken door
+      if (s.Flag46) {
+        setPicture("West_02_Door5");
+      } else {
+        setPicture("West_02_Door1");
+        ActiveBtn1(0, 48, 250, 250);
+      }
+      break;
+  }
+}
+
+// ---- hotspots and the reaction bubble ------------------------------------------
+
+void Zoom2BtnController::ActiveBtn1(float X, float Y, float W, float H) { zoom.activeBtn(1, X, Y, W, H); }
+void Zoom2BtnController::ActiveBtn2(float X, float Y, float W, float H) { zoom.activeBtn(2, X, Y, W, H); }
+void Zoom2BtnController::ActiveBtn3(float X, float Y, float W, float H) { zoom.activeBtn(3, X, Y, W, H); }
+
+void Zoom2BtnController::ActiveF2(int S, float X, float Y, float W, float H) {
+  const char* sprite = "";
+  switch (S) {
+    case 6: sprite = "F6"; break;
+    case 7: sprite = "F7"; break;
+    case 8: sprite = "F8"; break;
+    case 12: sprite = "F12"; break;
+    case 13: sprite = "F13"; break;
+    case 14:
+    case 18: sprite = "F14"; break;
+    case 15:
+    case 16: sprite = "F15"; break;
+    case 17: sprite = "F17"; break;
+    case 23: sprite = "F23"; break;
+    case 24: sprite = "F24"; break;
+    case 25: sprite = "F25"; break;
+    case 26: sprite = "F26"; break;
+  }
+  switch (S) {
+    case 14:
+    case 18: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Hit"}); break;
+    case 7: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Exchange", "SE/SE_Game_Touch"}); break;
+    default: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Touch"}); break;
+  }
+}
+
+void Zoom2BtnController::ActiveF2Z(int /*S*/, float X, float Y, float W, float H) { zoom.activeFZ(X, Y, W, H); }
+void Zoom2BtnController::FCheck1() { zoom.fCheck1(); }
+void Zoom2BtnController::FCheck2() { zoom.fCheck2(); }
+
+// ---- taps ------------------------------------------------------------------------
+
+void Zoom2BtnController::Zoom2Btn1Down() {
+  const SaveData& s = SaveData::Instance();
+  switch (Zoom2Num) {
+    case 0:
+      if (itemImageController->useItem(1)) openShells();
+      break;
+    case 1: zoom3BtnController->openZoom3(0); break;
+    case 2: release(6); break;
+    case 3: zoom3BtnController->openZoom3(1); break;
+    case 5: zoom3BtnController->openZoom3(2); break;
+    case 6:
+      if (itemImageController->useItem(20)) digPaddle();
+      break;
+    case 7:  // move the stone aside until the next refresh
+      sound().PlaySE("SE/SE_Game_Cushion");
+      setPicture("East_02_Stone2");
+      Zoom2Btn1->SetActive(false);
+      ActiveBtn2(-24, -102, 270, 200);
+      break;
+    case 9:
+      if (itemImageController->useItem(24)) grillFish();
+      break;
+    case 12:
+      if (itemImageController->useItem(6)) {
+        sound().PlaySE("SE/SE_Game_Cushion");
+        release(15);
+      }
+      break;
+    case 13: release(13); break;
+    case 14:
+      // the three axes are asked first: with both held, the selected one decides
+      if (itemImageController->useItem(16))
+        fellTree();
+      else if (itemImageController->useItem(15))
+        chopTree();
+      break;
+    case 15:
+      if (s.PondZ1 == 0 && s.Flag41 && !s.Flag42) summonGoddess();
+      break;
+    case 16:  // lift the basket until the next refresh
+      sound().PlaySE("SE/SE_Game_Cushion");
+      setPicture("South_02_Paper2");
+      Zoom2Btn1->SetActive(false);
+      ActiveBtn2(90, -108, 280, 214);
+      break;
+    case 17: zoom3BtnController->openZoom3(9); break;
+    case 18:
+      if (itemImageController->useItem(5)) {
+        sound().PlaySE("SE/SE_Game_Knife");
+        release(51);
+      }
+      break;
+    case 20: release(27); break;
+    case 22: zoom3BtnController->openZoom3(8); break;
+    case 23:
+      if (itemImageController->useItem(18)) unlockDoor();
+      break;
+  }
+}
+
+void Zoom2BtnController::Zoom2Btn2Down() {
+  const SaveData& s = SaveData::Instance();
+  switch (Zoom2Num) {
+    case 1: ActiveF2(13, -150, 214, 177, 185); break;
+    case 3: ActiveF2(12, 72, 82, 177, 185); break;
+    case 5: zoom3BtnController->openZoom3(3); break;
+    case 7: zoom3BtnController->openZoom3(6); break;
+    case 9: release(31); break;
+    case 12:
+      // once the bell is on the mat the tap rings it, whatever is selected
+      if (s.Flag19) {
+        ringBell();
+      } else if (itemImageController->useItem(7)) {
+        sound().PlaySE("SE/SE_Game_putItems");
+        release(19);
+      }
+      break;
+    case 15:
+      if (s.PondZ1 == 1)
+        wrongAxe();
+      else
+        takeOwnAxe();
+      break;
+    case 16: zoom3BtnController->openZoom3(7); break;
+    case 17: zoom3BtnController->openZoom3(10); break;
+    case 18: zoom3BtnController->openZoom3(12); break;
+  }
+}
+
+void Zoom2BtnController::Zoom2Btn3Down() {
+  switch (Zoom2Num) {
+    case 5: zoom3BtnController->openZoom3(4); break;
+    case 12:
+      if (itemImageController->useItem(8))
+        giveSkillet();
+      else
+        ActiveF2(8, 158, 330, 202, 210);
+      break;
+    case 15:
+      if (SaveData::Instance().PondZ1 == 1) wrongAxe();
+      break;
+    case 17: zoom3BtnController->openZoom3(11); break;
+    case 18: release(53); break;
+  }
+}
+
+// ---- scripted sequences ----------------------------------------------------------
+
+void Zoom2BtnController::block() { gameBtnController->onForegroundCanvas(); }
+void Zoom2BtnController::unblock() { gameBtnController->offForegroundCanvas(); }
+void Zoom2BtnController::release(int Num) { gameDirector->releaseFlag(Num); }
+
+// A: the oyster knife opens the shells
+void Zoom2BtnController::openShells() {
+  sound().PlaySE("SE/SE_Game_Knife");
+  block();
+  setPicture("North_02_Shell2");
+  delay(1.6, [this] {
+    sound().PlaySE("SE/SE_Game_Shell");
+    release(2);
+    unblock();
+  });
+}
+
+// B: the shovel digs out the paddle
+void Zoom2BtnController::digPaddle() {
+  sound().PlaySE("SE/SE_Game_Scoop");
+  block();
+  setPicture("East_02_Padd2");
+  delay(1.6, [this] {
+    release(54);
+    unblock();
+  });
+}
+
+// C: the skewered fish grills on the bonfire
+void Zoom2BtnController::grillFish() {
+  sound().PlaySE("SE/SE_Game_Motion");
+  itemImageController->ItemBoxHide();
+  block();
+  setPicture("East_02_Fire2");
+  delay(0.8, [] { sound().PlaySE("SE/SE_Game_Bonfire"); });
+  delay(1.6, [this] { fadeGroup(*CanvasWhiteGame, 1, 1).play(); });
+  delay(3.2, [this] {
+    fadeGroup(*CanvasWhiteGame, 0, 0.18f).play();
+    release(29);
+    unblock();
+  });
+}
+
+// D: the bell calls the kappa chef, who chases the shark boy away
+void Zoom2BtnController::ringBell() {
+  ActiveF2Z(6, -120, 294, 181, 86);
+  sound().PlaySE("SE/SE_Game_Bell");
+  itemImageController->ItemBoxHide();
+  block();
+  delay(1.6, [this] { setPicture("East_01_Ship1"); });
+  delay(3.2, [this] {
+    sound().PlaySE("SE/SE_Game_Eat");
+    setPicture("South_02_GozaZ4");
+  });
+  delay(4.8, [this] {
+    sound().PlaySE("SE/SE_Game_Run");
+    setPicture("South_02_GozaZ5");
+  });
+  delay(6.4, [this] {
+    sound().PlaySE("SE/SE_Game_Proud");
+    setPicture("South_02_GozaZ6");
+  });
+  delay(8.0, [this] { ActiveF2(6, -120, 294, 181, 86); });
+  delay(10.4, [this] {
+    sound().PlaySE("SE/SE_Game_Run");
+    sound().PlaySE("SE/SE_Game_Shark1");
+    setPicture("South_02_GozaZ7");
+  });
+  delay(11.2, [] { sound().PlaySE("SE/SE_Game_Shark1"); });
+  delay(12.0, [this] {
+    sound().PlaySE("SE/SE_Game_Shark1");
+    ActiveF2(7, 0, 0, 578, 120);
+  });
+  delay(14.6, [this] {
+    ActiveF2(23, -10, 310, 177, 185);
+    setPicture("South_02_GozaZ8");
+  });
+  delay(17.2, [this] { ActiveF2(24, -30, 310, 177, 185); });
+  delay(19.8, [this] {
+    ActiveF2(25, -10, 310, 177, 185);
+    setPicture("South_02_GozaZ9");
+  });
+  delay(22.4, [this] { ActiveF2(26, -30, 310, 177, 185); });
+  delay(25.0, [this] {
+    release(20);
+    unblock();
+  });
+}
+
+// E: the kappa chef takes the skillet
+void Zoom2BtnController::giveSkillet() {
+  zoom.cancel = true;
+  sound().PlaySE("SE/SE_Game_Heart");
+  block();
+  setPicture("South_02_GozaZ11");
+  delay(1.6, [this] {
+    sound().PlaySE("SE/SE_Game_Eat");
+    setPicture("South_02_GozaZ12");
+  });
+  delay(3.2, [this] {
+    release(23);
+    unblock();
+  });
+}
+
+// F: the axe bounces off the tree and falls into the pond
+void Zoom2BtnController::chopTree() {
+  sound().PlaySE("SE/SE_Game_Axe1");
+  itemImageController->ItemBoxHide();
+  block();
+  setPicture("South_02_Wood2");
+  delay(1.6, [this] {
+    setPicture("South_02_Wood3");
+    ActiveF2(14, 32, 136, 121, 145);
+  });
+  delay(4.0, [this] {
+    sound().PlaySE("SE/SE_Game_Axe2");
+    setPicture("South_02_Wood4");
+  });
+  delay(6.4, [this] {
+    release(41);
+    unblock();
+  });
+}
+
+// G: the three axes fell the tree
+void Zoom2BtnController::fellTree() {
+  sound().PlaySE("SE/SE_Game_Axe3");
+  block();
+  fadeGroup(*CanvasWhiteGame, 1, 1).play();
+  delay(1.6, [this] {
+    fadeGroup(*CanvasWhiteGame, 0, 0.18f).play();
+    release(43);
+    unblock();
+  });
+}
+
+// H: the key opens the sunken door
+void Zoom2BtnController::unlockDoor() {
+  sound().PlaySE("SE/SE_Game_putItems");
+  block();
+  setPicture("West_02_Door2");
+  delay(1.6, [this] {
+    sound().PlaySE("SE/SE_Game_Key");
+    setPicture("West_02_Door3");
+  });
+  delay(3.2, [this] {
+    setPicture("West_02_Door4");
+    ActiveF2(18, 160, 300, 121, 145);
+  });
+  delay(5.6, [this] {
+    release(46);
+    unblock();
+  });
+}
 
 }  // namespace tv
