@@ -122,6 +122,7 @@ class Canvas:
 
     # --- definitions ------------------------------------------------------
     def lin(self, gid, stops, x1=0, y1=0, x2=0, y2=1):
+        gid = "".join(ch if ch.isalnum() else "_" for ch in gid)
         if gid not in self.defs:
             st = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
             self.defs[gid] = (f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" '
@@ -129,6 +130,7 @@ class Canvas:
         return f"url(#{gid})"
 
     def rad(self, gid, stops, cx=0.5, cy=0.5, r=0.5):
+        gid = "".join(ch if ch.isalnum() else "_" for ch in gid)
         if gid not in self.defs:
             st = "".join(
                 f'<stop offset="{o}" stop-color="{c}"' +

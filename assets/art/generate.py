@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes every sprite of sprites.txt and ui_sprites.txt as assets/sprites/<name>.svg.
+
+    python3 assets/art/generate.py                 # all sprites
+    python3 assets/art/generate.py 'North_00_*'    # only names matching a pattern
+
+A file is rewritten only when its text changes, so the build rasterises
+only pictures that really changed.  Every listed name must have a drawer
+and every drawer a listed name.
+"""
+
+import fnmatch
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from reg import SPRITES  # noqa: E402
+import walls  # noqa: E402,F401
+import level1  # noqa: E402,F401
+import level2  # noqa: E402,F401
+import level3  # noqa: E402,F401
+import bubbles  # noqa: E402,F401
+import itemart  # noqa: E402,F401
+import pages  # noqa: E402,F401
+import ui  # noqa: E402,F401
+
+OUT = os.path.join(os.path.dirname(HERE), "sprites")
+
+
+def listed():
+    names = []
+    for f in ("sprites.txt", "ui_sprites.txt"):
+        with open(os.path.join(HERE, f), encoding="utf-8") as fh:
+            names += [ln.strip() for ln in fh if ln.strip()]
+    return names
+
+
+def main(argv):
+    names = listed()
+    missing = [n for n in names if n not in SPRITES]
+    extra = sorted(set(SPRITES) - set(names))
+    if missing or extra:
+        sys.exit(f"no drawer for: {missing}\nnot listed: {extra}")
+    pats = argv[1:] or ["*"]
+    os.makedirs(OUT, exist_ok=True)
+    written = 0
+    for n in names:
+        if not any(fnmatch.fnmatchcase(n, p) for p in pats):
+            continue
+        text = SPRITES[n]().svg()
+        path = os.path.join(OUT, n + ".svg")
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as fh:
+                old = fh.read()
+        if old != text:
+            with open(path, "w", encoding="utf-8") as fh:
+                fh.write(text)
+            written += 1
+    print(f"{written} sprite(s) written")
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,624 @@
+"""Second-level close-ups and their puzzle pieces."""
+
+import math
+
+from svg import Canvas, INK, wx, wy, SCREEN_W, SCREEN_H
+from reg import family, sprite
+import scenery as S
+import chars as C
+import items as I
+from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, heart, crystal_column,
+                    chest, flower_bed, rusted_box, basket, leaf_shape, jungle_path_scene, FLOWER_COLOURS)
+from walls import lion_statue
+
+# The lock buttons' places, shared with layout.txt through layout.py.
+from layout import BUTTONS
+
+
+def sand_close(c, top=514):
+    c.rect(0, wy(top), SCREEN_W, SCREEN_H, fill=c.lin("sandc", [(0, "#f6dca0"), (1, "#eac27a")]))
+    import random
+    r = random.Random(9)
+    for _ in range(60):
+        c.ellipse(r.uniform(0, 578), r.uniform(wy(top), 1028), r.uniform(2, 5), 2, fill="#d4a862", opacity=0.6)
+
+
+# --- view 0: the shells ----------------------------------------------------
+
+SHELL_PLACES = [(-160, 110), (0, 130), (160, 110), (-90, -110), (90, -110)]
+PEARLS = [False, True, True, True, False]  # top row from the left, then bottom row
+
+
+def shells(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6fa8c8")
+    S.blob(c, wx(0), wy(0), 300, 260, "#a7afb7", seed=3, wobble=0.08)
+    S.blob(c, wx(0), wy(0), 250, 210, "#b8bfc6", seed=4, wobble=0.06, stroke=None)
+    for k, (x, y) in enumerate(SHELL_PLACES):
+        if n == 1:
+            S.shell(c, x, y, 1.5)
+        elif n == 2:
+            S.shell(c, x, y, 1.5, open_=(k == 0))
+        else:
+            S.shell(c, x, y, 1.5, open_=True, pearl=PEARLS[k])
+    if n == 2:
+        with c.atw(-100, 150, 1.8, rot=20):
+            I.oyster_knife(c)
+    return c
+
+
+family([(f"North_02_Shell{n}", (n,)) for n in (1, 2, 3)], shells)
+
+
+@sprite("North_02_RockyZ1")
+def rocky_close(name):
+    c = Canvas()
+    S.sky(c, 440)
+    S.sea(c, 440, -514)
+    S.rock(c, 0, 20, 560, 300, seed=21)
+    S.rock(c, -130, -230, 330, 220, seed=22, fill="#8c96a0")
+    S.rock(c, 170, -250, 260, 200, seed=23)
+    # a gap between the rocks where the crab hides (-118, -196, 200, 160)
+    with c.atw(-118, -196, 1.0):
+        c.ellipse(0, 0, 80, 50, fill="#3a3f46", stroke=INK, sw=3)
+        for sx in (-1, 1):
+            c.circle(sx * 14, -10, 8, fill="#ffffff", stroke=INK, sw=2)
+            c.circle(sx * 14, -10, 4, fill=INK)
+        c.path("M-40,10 q-14,-20 0,-24 M40,10 q14,-20 0,-24", stroke="#e5403b", sw=8)
+    fit(c, "kappa", (18, 96, 328, 412), expr="surprised", arms=(20, 110))
+    return c
+
+
+# --- view 2: the bottle ----------------------------------------------------
+
+def bottle_close(c, state):
+    sand_close(c)
+    with c.atw(0, 40, 1.0, rot=-8):
+        c.ellipse(0, 200, 220, 30, fill="#000000", opacity=0.12)
+        c.path("M-180,-60 Q-200,-200 -60,-210 L80,-210 Q140,-210 170,-150 L260,-130 L260,-70 L170,-50 "
+               "Q140,20 80,20 L-60,20 Q-200,20 -180,-60 Z", fill="#c9efe4", stroke=INK, sw=5, opacity=0.95)
+        c.path("M-140,-170 L60,-170", stroke="#ffffff", sw=8)
+        if state == 1:
+            c.circle(-20, -60, 30, fill="#4fa8e8", stroke=INK, sw=4)
+            c.circle(-30, -72, 9, fill="#ffffff")
+    if state == 0:
+        # the colour lock on the bottle's side: four buttons in two rows
+        with c.atw(-60, 60, 1.0):
+            c.rect(-130, -120, 260, 240, fill="#f6f1d8", stroke=INK, sw=4, rx=18, opacity=0.9)
+    elif state >= 1:
+        with c.atw(200, -180, 1.0, rot=30):
+            c.rect(-20, -30, 40, 60, fill="#a0683a", stroke=INK, sw=4, rx=6)
+
+
+def bottle_view(n):
+    c = Canvas()
+    bottle_close(c, {1: 0, 2: 1, 3: 2}[n])
+    return c
+
+
+family([(f"North_02_Bottle{n}", (n,)) for n in (1, 2, 3)], bottle_view)
+
+BOTTLE_COLOURS = ["#ffffff", "#f5d033", "#f59a3a", "#e5403b"]  # white, yellow, orange, red
+
+
+def bottle_button(n):
+    c = Canvas(110, 110)
+    c.rect(5, 5, 100, 100, fill="#6a5a4a", stroke=INK, sw=4, rx=18)
+    c.circle(55, 55, 38, fill=BOTTLE_COLOURS[n], stroke=INK, sw=4)
+    c.circle(42, 42, 9, fill="#ffffff", opacity=0.7)
+    return c
+
+
+family([(f"North_02_BottleNum{n}", (n,)) for n in range(4)], bottle_button)
+
+
+@sprite("North_02_IslaZ1")
+def isla_binoculars(name):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#111111")
+    clip = c.clip("bino", f'<circle cx="{wx(-110)}" cy="{wy(0)}" r="230"/><circle cx="{wx(110)}" cy="{wy(0)}" r="230"/>')
+    with c.group(clip_path=clip):
+        S.sky(c, 120)
+        S.sea(c, 120, -300)
+        with c.atw(0, -160, 1.0):
+            c.path("M-260,0 Q-200,-120 0,-130 Q200,-120 260,0 Z", fill="#f5dc9c", stroke=INK, sw=4)
+        S.palm(c, -230, -80, h=300, lean=30, coconuts=2)
+        fit(c, "shark", (-90, -38, 240, 290), legs="sit", arms=(60, 30), expr="happy")
+        with c.atw(152, -130, 1.0):
+            tv_set(c, screen="#8fd0ff")
+            c.text(0, -70, "料理", size=30, weight="bold")
+    c.path(f"M{wx(-110)},{wy(0) - 230} a230,230 0 1 0 0.1,0 M{wx(110)},{wy(0) - 230} a230,230 0 1 0 0.1,0",
+           stroke="#000000", sw=14)
+    return c
+
+
+@sprite("East_02_ShipZ1")
+def ship_underside(name):
+    """Under the hull: five planks, a starfish on each (centre, right, left, centre, centre)."""
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#2a1a10")
+    for k in range(5):
+        y = 300 - k * 130
+        c.rect(wx(-260), wy(y + 55), 520, 110, fill="#8a5a32" if k % 2 else "#9a6a3a", stroke=INK, sw=4, rx=8)
+        c.line(wx(-250), wy(y), wx(250), wy(y + 4), stroke="#6a4020", sw=3)
+        for nx in (-230, 230):
+            c.circle(wx(nx), wy(y + 30), 6, fill="#4a3020")
+        pos = [0, 1, -1, 0, 0][k]
+        S.starfish(c, pos * 160, y, 1.3)
+    c.text(wx(0), wy(430), "船の底", size=30, fill="#d9b26a")
+    return c
+
+
+@sprite("East_02_DraB1")
+def blue_drawers(name):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
+    S.sand(c, -260, wet=False)
+    c.rect(wx(-200), wy(440), 400 + 120, 700, fill="#2f5fa6", stroke=INK, sw=4, rx=12)
+    for (x, y, w, h) in ((89, 316, 400, 202), (10, 110, 400, 202), (-40, -128, 400, 260)):
+        c.rect(wx(x) - w / 2 + 8, wy(y) - h / 2 + 8, w - 16, h - 16, fill="#4f86d6", stroke=INK, sw=4, rx=8)
+        c.rect(wx(x) - 40, wy(y) - 12, 80, 24, fill="#f2c53d", stroke=INK, sw=3, rx=8)
+    return c
+
+
+def paddle_view(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
+    sand_close(c, -60)
+    with c.atw(-98, -40 if n == 1 else 60, 1.0, rot=-8):
+        c.rect(-26, -520, 52, 420, fill="#f2c53d", stroke=INK, sw=5, rx=10)
+        c.path("M-90,-110 Q-100,60 0,70 Q100,60 90,-110 Q40,-130 0,-130 Q-40,-130 -90,-110 Z",
+               fill="#f2c53d", stroke=INK, sw=5)
+        c.text(0, -300, "5", size=64, weight="bold")
+        c.text(0, -236, "0", size=64, weight="bold")
+        c.text(0, -172, "5", size=64, weight="bold")
+    if n == 1:
+        c.path(f"M{wx(-289)},{wy(-120)} Q{wx(-98)},{wy(-60)} {wx(120)},{wy(-130)} L{wx(120)},{wy(-514)} L0,{SCREEN_H} Z",
+               fill="#eac27a", stroke=INK, sw=4)
+    else:
+        with c.atw(-98, -250, 1.0):
+            c.ellipse(0, 0, 170, 50, fill="#c99a52", stroke="#a87a3a", sw=4)
+        for k in range(6):
+            S.blob(c, wx(60 + k * 30), wy(100 - k * 40), 18, 12, "#eac27a", seed=k, sw=2)
+    return c
+
+
+family([(f"East_02_Padd{n}", (n,)) for n in (1, 2)], paddle_view)
+
+
+def stone_view(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
+    sand_close(c, 120)
+    if n == 1:
+        S.rock(c, -14, -76, 380, 290, seed=31)
+    else:
+        S.rock(c, 200, 120, 260, 200, seed=31)
+        with c.atw(-24, -102, 1.0):
+            c.ellipse(0, 0, 150, 110, fill="#b78f58")
+        S.wood_box(c, -24, -102, 250, 170)
+    return c
+
+
+family([(f"East_02_Stone{n}", (n,)) for n in (1, 2)], stone_view)
+
+
+def fried_egg(c, x, y, r):
+    """A fried egg with its yolk of radius r, at world (x, y)."""
+    S.blob(c, wx(x), wy(y), r * 2.3, r * 2.0, "#ffffff", seed=int(r), wobble=0.1, sw=3)
+    c.circle(wx(x), wy(y), r, fill="#f5b020", stroke=INK, sw=3)
+    c.circle(wx(x) - r * 0.35, wy(y) - r * 0.35, r * 0.3, fill="#ffe9a0")
+
+
+@sprite("East_02_Skillet1")
+def skillet_eggs(name):
+    """The chef's skillet: yolks small at upper left, medium at lower left, large at right."""
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
+    S.bonfire(c, 0, -330, 2.2)
+    c.path(f"M{wx(180)},{wy(-40)} L{wx(300)},{wy(-200)}", stroke=INK, sw=34)
+    c.path(f"M{wx(180)},{wy(-40)} L{wx(300)},{wy(-200)}", stroke="#7a4a26", sw=26)
+    c.circle(wx(-10), wy(60), 250, fill="#2f3136", stroke=INK, sw=5)
+    c.circle(wx(-10), wy(60), 220, fill="#44474f")
+    fried_egg(c, -110, 140, 18)
+    fried_egg(c, -110, -30, 30)
+    fried_egg(c, 90, 60, 46)
+    return c
+
+
+def fire_view(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
+    sand_close(c, -100)
+    if n in (1, 2):
+        S.bonfire(c, 0, -250, 2.6)
+        if n == 1:
+            fit(c, "chef", (150, 180, 200, 320), expr="happy", arms=(30, 110))
+        else:
+            with c.atw(0, -100, 2.6, rot=-30):
+                I.skewered_fish(c)
+    else:
+        S.bonfire(c, -50, -140, 2.6, lit=False, ashes=True, torch=(n == 3))
+    return c
+
+
+family([(f"East_02_Fire{n}", (n,)) for n in range(1, 5)], fire_view)
+
+
+@sprite("East_02_OCliffZ1")
+def ocliff_sign(name):
+    c = Canvas()
+    S.sky(c, 0)
+    S.sea(c, 0, -514)
+    c.rect(wx(-20), wy(-100), 40, 420, fill="#8a5a32", stroke=INK, sw=4)
+    c.rect(wx(-250), wy(330), 500, 360, fill="#c89a5a", stroke=INK, sw=5, rx=20)
+    c.text(wx(0), wy(240), "カッパの すべりだい", size=40, weight="bold")
+    with c.atw(-40, 100, 0.9, rot=20):
+        leaf_shape(c, 0.8)
+    c.text(wx(120), wy(110), "びゅーん！", size=34, weight="bold", fill="#b33a2e")
+    return c
+
+
+@sprite("East_02_LeafZ1")
+def leaf_marks(name):
+    """The big leaf: six panels; marks top row none/upper-right, middle upper-left/upper-right,
+    bottom upper-left/none."""
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#e8d9a8")
+    c.path(f"M{wx(0)},{wy(460)} Q{wx(270)},{wy(200)} {wx(200)},{wy(-300)} Q{wx(80)},{wy(-400)} {wx(0)},{wy(-420)} "
+           f"Q{wx(-80)},{wy(-400)} {wx(-200)},{wy(-300)} Q{wx(-270)},{wy(200)} {wx(0)},{wy(460)} Z",
+           fill="#57b04e", stroke=INK, sw=5)
+    c.line(wx(0), wy(450), wx(0), wy(-470), stroke="#2f7a34", sw=8)
+    c.line(wx(0), wy(-410), wx(0), wy(-480), stroke="#6a4a2a", sw=10)
+    rows = [(250, 90), (90, -70), (-70, -230)]
+    for y0, y1 in rows[1:] + [(-230, -300)]:
+        pass
+    for y in (170, 10, -150):
+        c.line(wx(-230), wy(y), wx(230), wy(y), stroke="#2f7a34", sw=5)
+    marks = [(None, "r"), ("l", "r"), ("l", None)]
+    tops = [330, 170, 10]
+    for row, (ml, mr) in enumerate(marks):
+        for side, m in ((-1, ml), (1, mr)):
+            if m is None:
+                continue
+            cx = side * 115 + (-60 if m == "l" else 60)
+            cy = tops[row] - 40
+            c.circle(wx(cx), wy(cy), 22, fill="#e8d9a8", stroke="#3d7a30", sw=4)
+    return c
+
+
+GOZA_STEPS = {1: "object", 2: "mat", 3: "bell", 10: "waiting"}
+
+
+def goza_close(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a9a44")
+    if n == 1:
+        S.ground(c, 514, "#86b858", "#6a9a44")
+        with c.atw(-149, -12, 7.0):
+            I.bell_mark(c)
+        S.big_leaf_plant(c, 200, -350, 1.0, fill="#4ea655")
+        return c
+    # the straw mat fills the picture; its bell mark sits in the middle
+    c.rect(wx(-280), wy(470), 560, 940, fill="#e8c57e", stroke=INK, sw=4)
+    for k in range(-13, 14):
+        c.line(wx(k * 20), wy(468), wx(k * 20), wy(-468), stroke="#c79a4c", sw=2)
+    c.path(f"M{wx(-280)},{wy(380)} L{wx(280)},{wy(380)} M{wx(-280)},{wy(-380)} L{wx(280)},{wy(-380)}", stroke="#b33a2e", sw=8)
+    if n in (2, 3):
+        with c.atw(0, 0, 8.0):
+            I.bell_mark(c)
+        if n == 3:
+            with c.atw(0, 20, 3.2):
+                I.bell(c)
+        return c
+    with c.atw(0, -200, 4.0):
+        I.bell_mark(c)
+    if n in (4, 5, 6, 7, 8, 9, 10, 11, 12):
+        with c.atw(0, -190, 2.0):
+            I.bell(c)
+    return chef_scene(c, n)
+
+
+def chef_scene(c, n):
+    if n == 4:      # the chef arrives, still chewing his snack
+        fit(c, "chef", (-120, 160, 260, 420), expr="happy", arms=(100, 30))
+        c.text(wx(120), wy(360), "もぐもぐ", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
+    elif n == 5:    # he hurries onto the mat
+        with c.atw(60, -40, 1.35, rot=-10):
+            C.kappa_chef(c, expr="smile", arms=(-40, 60))
+        S.speed_lines(c, 200, 200, 4, 70)
+    elif n == 6:    # proudly at his place
+        fit(c, "chef", (-40, 160, 320, 470), expr="proud", arms=(150, 150))
+        S.sparkle(c, -220, 380, 22)
+        S.sparkle(c, 200, 400, 18)
+    elif n == 7:    # the shark boy dashes off to the beach
+        fit(c, "chef", (-90, 160, 300, 440), expr="surprised", arms=(30, 30))
+        with c.atw(200, 60, 0.7, rot=-12):
+            C.shark_boy(c, expr="happy", legs="run", arms=(-50, 60))
+        S.speed_lines(c, 260, 100, 4, 40)
+    elif n in (8, 9, 10):
+        fit(c, "chef", (0, 160, 300, 450), expr="smile" if n != 9 else "sad", arms=(30, 120 if n == 8 else 30))
+    elif n == 11:
+        fit(c, "chef", (0, 160, 300, 450), expr="happy", arms=(30, 140), hold=I.skillet)
+        heart(c, -170, 380, 30)
+    elif n == 12:
+        fit(c, "chef", (0, 160, 300, 450), expr="happy", arms=(30, 110), hold=lambda cc: I.harpoon(cc, True))
+    return c
+
+
+family([(f"South_02_GozaZ{n}", (n,)) for n in range(1, 13)], goza_close)
+
+
+def woods_inside(n):
+    c = Canvas()
+    jungle_path_scene(c, 50, tint="#24583a")
+    S.ground(c, 60, "#7aa84a", "#5d8a3a")
+    # the brown mushroom behind the rolled straw mat (-6, -124, 540, 184)
+    S.mushroom(c, -6, 10, S.MUSHROOM["brown"], 4.0)
+    if n == 1:
+        with c.atw(-6, -124, 4.6):
+            I.straw_mat(c)
+    return c
+
+
+family([(f"South_02_WoodsZ{n}", (n,)) for n in (1, 2)], woods_inside)
+
+
+def tree_view(n):
+    c = Canvas()
+    jungle_path_scene(c, 60, tint="#2a6a40")
+    S.ground(c, -150, "#86b858", "#6a9a44")
+    with c.atw(0, -330, 1.0):
+        c.ellipse(120, 0, 240, 80, fill="#5fb8d8", stroke=INK, sw=4)
+    # the tree (-120, 76, 250, 300)
+    if n in (1, 2, 3):
+        c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
+        for k in range(6):
+            c.path(f"M{wx(-180)},{wy(400 - k * 100)} q30,-10 60,0", stroke="#6a4020", sw=3)
+    if n == 1:
+        pass
+    elif n == 2:
+        with c.atw(-30, 60, 2.2, rot=-20):
+            I.axe(c)
+        c.path(f"M{wx(-60)},{wy(90)} l30,-10 M{wx(-60)},{wy(60)} l34,0", stroke="#ffffff", sw=5)
+    elif n == 3:
+        with c.atw(80, 200, 1.8, rot=160):
+            I.axe(c)
+        S.speed_lines(c, 0, 210, 3, 60)
+        c.path(f"M{wx(-50)},{wy(80)} l-10,-20 l20,0 Z", fill="#ffffff")
+    elif n == 4:
+        c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
+        with c.atw(120, -330, 1.0):
+            for k in range(8):
+                a = math.radians(k * 45)
+                c.line(0, 0, 90 * math.cos(a), 40 * math.sin(a) - 50, stroke="#ffffff", sw=8)
+            c.ellipse(0, 0, 80, 24, stroke="#ffffff", sw=5)
+        c.text(wx(120), wy(-220), "ドボン！", size=44, weight="bold", fill="#2f7fc6", stroke="#ffffff", sw=8)
+    return c
+
+
+family([(f"South_02_Wood{n}", (n,)) for n in range(1, 5)], tree_view)
+
+
+def pond_scene(c):
+    jungle_path_scene(c, 70, tint="#2a6a40")
+    S.ground(c, 0, "#86b858", "#6a9a44")
+    c.ellipse(wx(0), wy(-200), 320, 190, fill=c.lin("pond", [(0, "#4aa8d0"), (1, "#7fd0e8")]), stroke=INK, sw=4)
+    for k in range(4):
+        c.ellipse(wx(-120 + k * 80), wy(-220 + (k % 2) * 40), 40, 8, stroke="#ffffff", sw=3, opacity=0.8)
+
+
+def goddess_in_pond(c, **kw):
+    with c.atw(0, -150, 1.4):
+        C.kappa_goddess(c, **kw)
+    c.path(f"M{wx(-200)},{wy(-150)} Q{wx(0)},{wy(-190)} {wx(200)},{wy(-150)} L{wx(320)},{wy(-250)} Q{wx(0)},{wy(-420)} "
+           f"{wx(-320)},{wy(-250)} Z", fill=c.lin("pondfront", [(0, "#4aa8d0"), (1, "#7fd0e8")]), opacity=0.95)
+    c.ellipse(wx(0), wy(-160), 150, 24, stroke="#ffffff", sw=4)
+
+
+def pond_z(n):
+    c = Canvas()
+    pond_scene(c)
+    if n == 1:
+        return c
+    if n == 8:      # light rises from the water
+        c.ellipse(wx(0), wy(-200), 200, 90, fill=c.rad("rise", [(0, "#fff6c8", 1), (1, "#fff6c8", 0)]))
+        for k in range(7):
+            c.line(wx(-120 + k * 40), wy(-180), wx(-160 + k * 53), wy(300), stroke="#fff6a0", sw=6, opacity=0.6)
+        return c
+    if n == 2:
+        goddess_in_pond(c, arms=(150, 150))
+    elif n == 3:
+        goddess_in_pond(c, arms=(80, 80), hold_l=I.gold_axe, hold_r=I.silver_axe)
+    elif n == 4:
+        goddess_in_pond(c, arms=(80, 20), hold_l=lambda cc: I.axe(cc))
+    elif n == 5:    # she sinks back, leaving ripples
+        for k in range(3):
+            c.ellipse(wx(0), wy(-200), 60 + k * 60, 16 + k * 14, stroke="#ffffff", sw=4, opacity=0.9 - k * 0.2)
+        c.text(wx(0), wy(120), "……", size=60, fill="#ffffff")
+    elif n == 6:
+        goddess_in_pond(c, arms=(80, 80), hold_l=I.three_axes)
+        S.sparkle(c, -200, 200, 24)
+        S.sparkle(c, 200, 260, 20)
+    elif n == 7:
+        with c.atw(-40, 40, 2.4):
+            I.three_axes(c)
+        for k in range(3):
+            c.ellipse(wx(0), wy(-200), 60 + k * 60, 16 + k * 14, stroke="#ffffff", sw=4, opacity=0.9 - k * 0.2)
+    return c
+
+
+family([(f"South_02_PondZ{n}", (n,)) for n in range(1, 9)], pond_z)
+
+
+def pond_question(n):
+    c = Canvas()
+    text = ["あなたが落としたのは", "金の斧？ 銀の斧？"] if n == 0 else ["あなたが落としたのは", "この斧ですか？"]
+    c.rect(wx(-250), wy(420), 500, 130, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=30, opacity=0.92)
+    c.lines(wx(0), wy(420) + 52, text, size=34, weight="bold", fill="#5a3a8a")
+    if n == 0:
+        for x in (-154, 154):
+            c.circle(wx(x), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
+    else:
+        c.circle(wx(-154), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
+    return c
+
+
+family([(f"South_02_PondZNum{n}", (n,)) for n in (0, 1)], pond_question)
+
+
+def paper_view(n):
+    c = Canvas()
+    jungle_path_scene(c, 80, tint="#2a6a40")
+    S.ground(c, 120, "#86b858", "#6a9a44")
+    with c.atw(90, -108, 1.0):
+        c.rect(-130, -90, 260, 180, fill="#fbf6e6", stroke=INK, sw=4, rx=6, transform="rotate(-6)")
+        for k in range(4):
+            c.line(-100, -50 + k * 30, 60, -54 + k * 30, stroke="#c9b89a", sw=4)
+    if n == 1:
+        basket(c, 98, -58, 2.5)
+    else:
+        basket(c, -170, 200, 1.8)
+    return c
+
+
+family([(f"South_02_Paper{n}", (n,)) for n in (1, 2)], paper_view)
+
+
+@sprite("West_02_DraP1")
+def purple_drawers(name):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight2", [(0, "#7a6a56"), (1, "#2a241e")]))
+    c.rect(wx(-260), wy(340), 540, 780, fill="#6a3a96", stroke=INK, sw=4, rx=12)
+    for (x, y, w, h) in ((106, 222, 312, 174), (28, 50, 344, 164), (-66, -154, 376, 238)):
+        c.rect(wx(x) - w / 2 + 6, wy(y) - h / 2 + 6, w - 12, h - 12, fill="#9b59c9", stroke=INK, sw=4, rx=8)
+        c.rect(wx(x) - 36, wy(y) - 11, 72, 22, fill="#f2c53d", stroke=INK, sw=3, rx=8)
+    return c
+
+
+def chest_view(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight3", [(0, "#7a6a56"), (1, "#2a241e")]))
+    c.rect(0, wy(-150), SCREEN_W, 400, fill="#4a4036")
+    chest(c, 0, 40 if n < 3 else -20, 2.6, open_=(n >= 3), vines=(n == 1), shovel=(n == 3))
+    return c
+
+
+family([(f"West_02_Chest{n}", (n,)) for n in range(1, 5)], chest_view)
+
+
+@sprite("West_02_Crysta1")
+def crystals(name):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight4", [(0, "#6a5a4a"), (1, "#1e1a16")]))
+    for k, col in enumerate(["#4a7fe0", "#e5403b", "#f5d033", "#ffffff", "#4fbf5a"]):
+        y = 320 - k * 150
+        with c.atw(0 + (30 if k % 2 else -30), y, 1.9):
+            c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=col, stroke=INK, sw=3.5)
+            c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
+            c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
+        c.circle(wx(0 + (30 if k % 2 else -30)), wy(y), 90, fill=col, opacity=0.12)
+    return c
+
+
+def bronze_view(n):
+    c = Canvas()
+    S.sky(c, 300)
+    c.rect(0, wy(300), SCREEN_W, 800, fill="#8c8378")
+    S.sand(c, -300, wet=False)
+    with c.atw(0, -300, 1.9):
+        lion_statue(c)
+    # the round plate in the lion's mouth holds the circle buttons
+    with c.atw(0, -46 if n > 1 else 0, 1.0):
+        if n == 1:
+            c.circle(0, 0, 190, fill="#b08a3e", stroke=INK, sw=5)
+            c.circle(0, 0, 170, fill="#c89a48", stroke="#8a6428", sw=3)
+        else:
+            c.rect(-280, -60, 560, 120, fill="#5a4020", stroke=INK, sw=5, rx=20)
+            if n == 2:
+                with c.at(0, 0, 3.2, rot=-45):
+                    I.stick(c)
+    return c
+
+
+family([(f"West_02_Bronze{n}", (n,)) for n in (1, 2, 3)], bronze_view)
+
+
+def bronze_button(n):
+    c = Canvas(130, 130)
+    c.circle(65, 65, 60, fill="#8a6428", stroke=INK, sw=4)
+    c.circle(65, 65, 52, fill="#b08a3e")
+    r = {0: 0, 1: 14, 2: 26, 3: 40}[n]
+    if r:
+        c.circle(65, 65, r, fill="#f5b020", stroke=INK, sw=3)
+    return c
+
+
+family([(f"West_02_BronzeNum{n}", (n,)) for n in range(4)], bronze_button)
+
+
+@sprite("West_02_FlowerZ1")
+def flowers_close(name):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a4a2e")
+    for col, x, y in (("white", -130, 170), ("orange", 130, 170), ("red", -130, -170), ("yellow", 130, -170)):
+        S.flower(c, x, y, FLOWER_COLOURS[col], 3.0)
+    return c
+
+
+@sprite("West_02_MBox1")
+def mbox_view(name):
+    c = Canvas()
+    S.sky(c, 400)
+    c.rect(0, wy(400), SCREEN_W, 900, fill="#8c8378")
+    sand_close(c, -120)
+    with c.atw(0, -180, 1.0):
+        c.rect(-300, -60, 600, 120, fill="#b89a78", stroke=INK, sw=4, rx=50)
+    rusted_box(c, 0, 44, 3.4)
+    return c
+
+
+def door_view(n):
+    c = Canvas()
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#7a4a26")
+    for k in range(-2, 3):
+        c.line(wx(k * 110), 0, wx(k * 110), SCREEN_H, stroke="#5a3418", sw=5)
+    # the lock plate around the keyhole (0, 48, 250, 250)
+    if n <= 3:
+        c.rect(wx(-125), wy(173), 250, 250, fill="#c8a040", stroke=INK, sw=5, rx=20)
+        c.circle(wx(60), wy(110), 30, fill="#e0b340", stroke=INK, sw=4)
+        c.circle(wx(-20), wy(40), 20, fill="#1e120a")
+        c.path(f"M{wx(-32)},{wy(40)} L{wx(-40)},{wy(-20)} L{wx(0)},{wy(-20)} L{wx(-8)},{wy(40)} Z", fill="#1e120a")
+        if n >= 2:
+            with c.atw(-20, 30, 2.2, rot=-45 if n == 2 else 45):
+                I.key(c)
+    else:
+        knob_marks(c, 0, 48, 1.0)
+        if n == 4:
+            with c.atw(160, -240, 1.0):
+                c.circle(0, 0, 40, fill="#e0b340", stroke=INK, sw=4)
+                c.rect(-12, -80, 24, 50, fill="#c8a040", stroke=INK, sw=3)
+    return c
+
+
+def knob_marks(c, x, y, s=1.0):
+    """Where the knob broke off: top row upper-left missing, upper-right missing (a white L);
+    bottom row lower-right missing twice."""
+    c.rect(wx(x - 130 * s), wy(y + 130 * s), 260 * s, 260 * s, fill="#5a3418", stroke=INK, sw=4, rx=14)
+    cells = [(-60, 60, "ul"), (60, 60, "L"), (-60, -60, "lr"), (60, -60, "lr")]
+    for cx, cy, kind in cells:
+        px, py, h = wx(x + cx * s), wy(y + cy * s), 44 * s
+        if kind == "L":
+            c.path(f"M{px - h},{py - h} L{px - h},{py + h} L{px + h},{py + h} M{px - h + 16},{py - h} L{px - h + 16},{py + h - 16} "
+                   f"L{px + h},{py + h - 16}", stroke="#f5f5f5", sw=6)
+            continue
+        full = [(px - h, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h)]
+        if kind == "ul":
+            pts = [(px, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h), (px - h, py), (px, py)]
+        else:
+            pts = [(px - h, py - h), (px + h, py - h), (px + h, py), (px, py), (px, py + h), (px - h, py + h)]
+        _ = full
+        c.poly(pts, fill="#d9c8a8", stroke=INK, sw=3)
+
+
+family([(f"West_02_Door{n}", (n,)) for n in range(1, 6)], door_view)

@@ -1,0 +1,246 @@
+"""The four wall views.  Hotspot places are in wall_hotspots.txt."""
+
+from svg import Canvas, INK, wx, wy
+from reg import family
+import scenery as S
+import chars as C
+import items as I
+
+
+def beach_bottle(c, x, y, s=1.0):
+    """The glass bottle lying in the sand."""
+    with c.atw(x, y, s, rot=-12):
+        c.ellipse(0, 8, 42, 8, fill="#000000", opacity=0.12)
+        c.path("M-38,-12 Q-38,-26 -24,-26 L14,-26 Q22,-26 28,-18 L40,-16 L40,-6 L28,-4 "
+               "Q22,4 14,4 L-24,4 Q-38,4 -38,-12 Z", fill="#bfe8dc", stroke=INK, sw=3, opacity=0.95)
+        c.path("M-28,-18 L10,-18", stroke="#ffffff", sw=3)
+        c.rect(38, -18, 8, 14, fill="#a0683a", stroke=INK, sw=2.5, rx=2)
+
+
+def knife_in_sand(c, x, y, s=1.0):
+    with c.atw(x, y, s):
+        c.ellipse(0, 2, 20, 6, fill="#d9b26a")
+        c.path("M-6,0 L-2,-26 L8,-24 L6,0 Z", fill="#a0683a", stroke=INK, sw=2.5)
+        S.sparkle(c, 14, -30, 8, svg=True)
+
+
+def dug_hole(c, x, y, s=1.0):
+    with c.atw(x, y, s):
+        c.ellipse(0, 0, 22, 8, fill="#c99a52", stroke="#a87a3a", sw=2)
+        c.ellipse(-26, -2, 10, 5, fill="#efd096")
+
+
+# --- north: the sea and the beach -----------------------------------------
+
+def north(n):
+    f = {1: (), 2: (1,), 3: (14,), 4: (1, 14), 5: (20,), 6: (1, 20), 7: (24,), 8: (1, 24),
+         9: (1, 34), 10: (1, 34, 50)}[n]
+    c = Canvas()
+    S.sky(c, 200)
+    S.sun(c, -190, 410, 34)
+    S.cloud(c, 30, 400, 0.9)
+    S.cloud(c, 150, 320, 0.6)
+    S.sea(c, 200, 40)
+    S.small_island(c, 150, 186, 0.55, shark=False)
+    S.reef(c, -145, 95, 0.7)
+    S.shore(c, 40)
+    S.sand(c, 40)
+    beach_bottle(c, -85, -195, 0.7)
+    if 1 in f:
+        dug_hole(c, 110, 12, 0.8)
+    else:
+        knife_in_sand(c, 110, 14, 0.8)
+    if 34 in f:
+        # the shark boy sits on his small island; the kappa girl stands on the reef
+        C.place(c, "shark", 146, 202, 40, 36)
+        C.place(c, "kappa", -140, 170, 60, 70, arms=(150, 30))
+    if 50 in f:
+        with c.atw(0, 70, 1.0):
+            I.raft(c)
+    if not f or f == (1,):
+        C.place(c, "shark", 0, -110, 160, 190)
+    elif 14 in f and 20 not in f and 24 not in f and 34 not in f:
+        S.footprints(c, [(-10, -200), (-40, -215), (-80, -228), (-130, -240), (-190, -250)])
+    if (20 in f or 24 in f) and 34 not in f:
+        C.place(c, "shark", 175, 65, 80, 90)
+        hold = (lambda cc: I.harpoon(cc)) if 24 in f else None
+        C.place(c, "kappa", 0, -110, 160, 190, hold=hold, arms=(20, 150 if hold else 20))
+    return c
+
+
+# --- east: the stranded ship ----------------------------------------------
+
+def east(n):
+    f = {1: (), 2: (16,), 3: (16, 20), 4: (16, 20, 23), 5: (16, 20, 23, 30), 6: (16, 20, 23, 30, 31),
+         7: (16, 20, 23, 30, 31, 54)}[n]
+    c = Canvas()
+    S.sky(c, 60)
+    S.cloud(c, -150, 400, 0.8)
+    S.cloud(c, 40, 360, 0.5)
+    S.sea(c, 60, -20)
+    S.shore(c, -20)
+    S.sand(c, -20)
+    S.cliff(c, 40, 250, -60)
+    S.ship(c, -100, -30, 0.72, hatch_open=20 in f)
+    # below the cliff: the blue drawers, the paddle, the stone or the bonfire
+    S.cabinet(c, 75, -150, 64, 80, "#4f86d6", rows=3, dark="#2f5fa6")
+    if 54 not in f:
+        with c.atw(128, -130, 1.0):
+            c.rect(-5, -60, 10, 56, fill="#f2c53d", stroke=INK, sw=2.5, rx=3)
+            c.path("M-12,-60 Q-14,-96 0,-100 Q14,-96 12,-60 Z", fill="#f2c53d", stroke=INK, sw=2.5)
+            c.ellipse(0, 0, 20, 6, fill="#d9b26a", stroke=INK, sw=2)
+    else:
+        with c.atw(128, -130, 1.0):
+            c.ellipse(0, 0, 22, 8, fill="#c99a52", stroke="#a87a3a", sw=2)
+    if 23 not in f:
+        S.rock(c, 190, -190, 60, 44, seed=4)
+    elif 30 not in f:
+        S.bonfire(c, 195, -215, 0.55)
+        C.place(c, "chef", 195, -140, 80, 110, hold=I.skillet, arms=(20, 100))
+    else:
+        S.bonfire(c, 195, -215, 0.55, lit=False, ashes=True, torch=31 not in f)
+    if 16 not in f:
+        C.place(c, "kappa", 185, 305, 70, 110, arms=(140, 140))
+    elif 20 not in f:
+        with c.atw(-90, -230, 1.0, rot=-10):
+            leaf_shape(c, 0.55)
+        C.place(c, "kappa", -10, -200, 80, 120, arms=(20, 60))
+    return c
+
+
+def leaf_shape(c, s=1.0, marks=False):
+    """The kappa girl's big leaf, lying flat; its tip points right."""
+    with c.group(transform=f"scale({s})"):
+        c.path("M-150,0 Q-60,-90 110,-40 Q160,0 110,40 Q-60,90 -150,0 Z", fill="#57b04e", stroke=INK, sw=4)
+        c.path("M-160,0 L130,0", stroke="#2f7a34", sw=4)
+        c.path("M-190,4 L-150,0", stroke="#6a4a2a", sw=6)
+
+
+# --- south: the jungle ----------------------------------------------------
+
+MUSHROOMS = [("purple", -55, -262),
+             ("lightblue", 62, -228), ("lightblue", -232, -182),
+             ("brown", -22, -88), ("brown", 208, 118), ("brown", -190, -286),
+             ("yellow", 104, -290), ("yellow", 236, -250), ("yellow", -118, -212), ("yellow", 66, 236)]
+
+
+def jungle_backdrop(c, seed=3):
+    S.sky(c, 300)
+    c.rect(0, wy(330), 578, 700, fill="#2d6b3a")
+    for k, x in enumerate((-250, -60, 120, 260)):
+        c.rect(wx(x) - 18, wy(360), 36, 380, fill="#6a4a2e", stroke=INK, sw=3)
+    S.fern_wall(c, 380, 80, seed=seed)
+    S.ground(c, -60, "#7aa84a", "#5d8a3a")
+    c.path(f"M{wx(-70)},{wy(-60)} Q{wx(-20)},{wy(-300)} {wx(-110)},{wy(-514)} L{wx(130)},{wy(-514)} "
+           f"Q{wx(40)},{wy(-300)} {wx(70)},{wy(-60)} Z", fill="#c9a46a", opacity=0.8)
+
+
+def south_mat_place(c, f):
+    """The clearing on the right of the jungle wall."""
+    if 15 in f:
+        with c.atw(150, -150, 1.0):
+            c.path("M-70,-20 L70,-20 L82,30 L-82,30 Z", fill="#e8c57e", stroke=INK, sw=3)
+            for k in range(-6, 7):
+                c.line(k * 11, -19, k * 12.6, 29, stroke="#c79a4c", sw=1.5)
+            with c.at(-36, 8, 0.6):
+                I.bell_mark(c)
+            if 19 in f:
+                with c.at(-36, -2, 0.4):
+                    I.bell(c)
+    else:
+        with c.atw(115, -158, 0.7):
+            I.bell_mark(c, 22)
+    if 14 in f and 20 not in f:
+        with c.atw(165, -140, 0.5, rot=-80 if 15 not in f else 0):
+            C.shark_boy(c, expr="dizzy" if 15 not in f else "sleep", legs="sit" if 15 in f else "stand")
+    if 20 in f and 23 not in f:
+        C.place(c, "chef", 165, -120, 100, 140)
+
+
+def south(n):
+    c = Canvas()
+    jungle_backdrop(c)
+    ground_coconut = n in (2, 4, 6, 8, 10, 12)
+    stage = {1: (), 2: (), 3: (14,), 4: (14,), 5: (14, 15), 6: (14, 15), 7: (14, 15, 19), 8: (14, 15, 19),
+             9: (14, 15, 19, 20), 10: (14, 15, 19, 20), 11: (14, 15, 19, 20, 23), 12: (14, 15, 19, 20, 23),
+             13: (14, 15, 19, 20, 23)}[n]
+    # the jungle entrance
+    c.path(f"M{wx(-60)},{wy(-90)} Q{wx(-70)},{wy(120)} {wx(0)},{wy(160)} Q{wx(70)},{wy(120)} {wx(60)},{wy(-90)} Z",
+           fill="#173d22", stroke=INK, sw=3)
+    c.path(f"M{wx(-40)},{wy(-90)} Q{wx(0)},{wy(40)} {wx(40)},{wy(-90)} Z", fill="#a88a52", opacity=0.7)
+    S.palm(c, -150, -70, h=380, lean=14, coconuts=0 if ground_coconut or n == 13 else 1, s=1.0)
+    if ground_coconut:
+        S.coconut_on_ground(c, -110, -80, 1.0)
+    for colour, x, y in MUSHROOMS:
+        S.mushroom(c, x, y, S.MUSHROOM[colour], 1.0)
+    south_mat_place(c, stage)
+    if n == 13:
+        with c.atw(150, -150, 1.0):
+            c.ellipse(-20, -26, 18, 7, fill="#ffffff", stroke=INK, sw=2)
+            c.path("M10,-28 l30,0 M14,-34 l0,12 M22,-34 l0,12 M30,-34 l0,12", stroke="#ffffff", sw=2.5)
+        with c.atw(10, -20, 0.5):
+            C.kappa_chef(c, expr="happy", arms=(120, 60), legs="stand")
+        S.speed_lines(c, 60, -40, 3, 50)
+    return c
+
+
+# --- west: the sunken door ------------------------------------------------
+
+def west(n):
+    c = Canvas()
+    S.sky(c, 120, dusk=False)
+    S.cloud(c, 60, 420, 0.7)
+    S.sea(c, 120, 60)
+    S.sand(c, 60)
+    # the rock face with the cave at the left end
+    c.path(f"M0,{wy(300)} Q{wx(-200)},{wy(330)} {wx(-90)},{wy(260)} L{wx(-70)},{wy(-40)} L0,{wy(-60)} Z",
+           fill="#8c8378", stroke=INK, sw=3.5)
+    c.path(f"M{wx(-215)},{wy(0)} Q{wx(-215)},{wy(200)} {wx(-160)},{wy(205)} Q{wx(-105)},{wy(200)} {wx(-105)},{wy(0)} Z",
+           fill="#15110f", stroke=INK, sw=3.5)
+    # the sunken door with its frame, half in the sand
+    X, Y = wx(115), wy(210)
+    c.rect(X - 88, Y, 176, 250, fill="#8c8378", stroke=INK, sw=3.5, rx=8)
+    c.path(f"M{X - 70},{Y + 250} L{X - 70},{Y + 40} Q{X},{Y - 10} {X + 70},{Y + 40} L{X + 70},{Y + 250} Z",
+           fill="#7a4a26", stroke=INK, sw=3.5)
+    for k in (-35, 0, 35):
+        c.line(X + k, Y + 30, X + k, Y + 250, stroke="#5a3418", sw=2.5)
+    if n == 1:
+        c.circle(X + 44, Y + 150, 9, fill="#e0b340", stroke=INK, sw=2.5)
+        c.rect(X + 40, Y + 166, 8, 14, fill="#2a1a10", rx=3)
+    else:
+        c.rect(X + 30, Y + 136, 28, 28, fill="#5a3418", stroke="#f5f5f5", sw=2)
+    c.rect(0, wy(-40), 578, 480, fill=c.lin("sand", [(0, "#f9e4ad"), (1, "#efcb86")]))
+    # the driftwood with the rusted box
+    with c.atw(115, -110, 1.0, rot=-4):
+        c.rect(-95, -18, 190, 36, fill="#b89a78", stroke=INK, sw=3.5, rx=16)
+        c.path("M-80,-4 L60,-8 M-60,8 L80,6", stroke="#8a6e50", sw=2.5)
+        c.rect(-20, -52, 46, 34, fill="#9a5a3a", stroke=INK, sw=3, rx=4)
+        c.rect(-24, -58, 54, 10, fill="#b0683f", stroke=INK, sw=2.5, rx=3)
+    # the lion bronze statue and its flowers
+    with c.atw(-40, -80, 0.5):
+        lion_statue(c)
+    for k, col in enumerate(("#ffffff", "#f59a3a", "#e5403b", "#f5d033")):
+        S.flower(c, -80 + k * 26, -150, col, 0.45)
+    return c
+
+
+def lion_statue(c, plate=None):
+    """The lion bronze statue, base at (0, 0) of its own frame, about 300 tall."""
+    c.rect(-110, -60, 220, 60, fill="#8c7a5a", stroke=INK, sw=4, rx=6)
+    c.path("M-80,-60 Q-90,-170 -40,-210 L60,-210 Q100,-170 90,-60 Z", fill="#b08a3e", stroke=INK, sw=4)
+    c.circle(0, -230, 74, fill="#9a7330", stroke=INK, sw=4)
+    for k in range(12):
+        import math
+        a = math.radians(k * 30)
+        c.circle(70 * math.cos(a), -230 + 70 * math.sin(a), 16, fill="#8a6428", stroke=INK, sw=3)
+    c.circle(0, -226, 52, fill="#c89a48", stroke=INK, sw=4)
+    for sx in (-1, 1):
+        c.ellipse(sx * 20, -240, 7, 9, fill="#3b2a12")
+    c.path("M-14,-212 Q0,-200 14,-212 L0,-198 Z", fill="#5a3c14", stroke=INK, sw=2.5)
+    c.path("M-20,-196 Q0,-184 20,-196", stroke=INK, sw=3)
+
+
+family([(f"North_00_Bg{n}", (n,)) for n in range(1, 11)], north)
+family([(f"East_00_Bg{n}", (n,)) for n in range(1, 8)], east)
+family([(f"South_00_Bg{n}", (n,)) for n in range(1, 14)], south)
+family([(f"West_00_Bg{n}", (n,)) for n in range(1, 3)], west)
