@@ -20,11 +20,11 @@ void Zoom3BtnController::build(GameScene& g) {
   DraBxLock.lockNum = 3;
   DraBxLock.rearm = 1;
   DraBxLock.buttons = {
-      addLockButton("DraBxBtn1", {-140, 70}, {120, 120}, [this] { DraBxBtn1Down(); }),
-      addLockButton("DraBxBtn2", {0, 70}, {120, 120}, [this] { DraBxBtn2Down(); }),
-      addLockButton("DraBxBtn3", {140, 70}, {120, 120}, [this] { DraBxBtn3Down(); }),
-      addLockButton("DraBxBtn4", {-70, -80}, {120, 120}, [this] { DraBxBtn4Down(); }),
-      addLockButton("DraBxBtn5", {70, -80}, {120, 120}, [this] { DraBxBtn5Down(); }),
+      addLockButton("DraBxBtn1", {-150, 110}, {120, 120}, [this] { DraBxBtn1Down(); }),
+      addLockButton("DraBxBtn2", {0, 110}, {120, 120}, [this] { DraBxBtn2Down(); }),
+      addLockButton("DraBxBtn3", {150, 110}, {120, 120}, [this] { DraBxBtn3Down(); }),
+      addLockButton("DraBxBtn4", {-75, -40}, {120, 120}, [this] { DraBxBtn4Down(); }),
+      addLockButton("DraBxBtn5", {75, -40}, {120, 120}, [this] { DraBxBtn5Down(); }),
   };
 
   // bottom blue drawer: three rows of two
@@ -37,12 +37,12 @@ void Zoom3BtnController::build(GameScene& g) {
   DraBzLock.lockNum = 17;
   DraBzLock.rearm = 1;
   DraBzLock.buttons = {
-      addLockButton("DraBzBtn1", {-75, 150}, {130, 130}, [this] { DraBzBtn1Down(); }),
-      addLockButton("DraBzBtn2", {75, 150}, {130, 130}, [this] { DraBzBtn2Down(); }),
-      addLockButton("DraBzBtn3", {-75, 0}, {130, 130}, [this] { DraBzBtn3Down(); }),
-      addLockButton("DraBzBtn4", {75, 0}, {130, 130}, [this] { DraBzBtn4Down(); }),
-      addLockButton("DraBzBtn5", {-75, -150}, {130, 130}, [this] { DraBzBtn5Down(); }),
-      addLockButton("DraBzBtn6", {75, -150}, {130, 130}, [this] { DraBzBtn6Down(); }),
+      addLockButton("DraBzBtn1", {-75, 170}, {120, 120}, [this] { DraBzBtn1Down(); }),
+      addLockButton("DraBzBtn2", {75, 170}, {120, 120}, [this] { DraBzBtn2Down(); }),
+      addLockButton("DraBzBtn3", {-75, 30}, {120, 120}, [this] { DraBzBtn3Down(); }),
+      addLockButton("DraBzBtn4", {75, 30}, {120, 120}, [this] { DraBzBtn4Down(); }),
+      addLockButton("DraBzBtn5", {-75, -110}, {120, 120}, [this] { DraBzBtn5Down(); }),
+      addLockButton("DraBzBtn6", {75, -110}, {120, 120}, [this] { DraBzBtn6Down(); }),
   };
 
   // wooden box: five rows, each a star at the left, in the centre or at the right
@@ -55,18 +55,18 @@ void Zoom3BtnController::build(GameScene& g) {
   StoneZLock.lockNum = 21;
   StoneZLock.rearm = 2;
   StoneZLock.buttons = {
-      addLockButton("StoneZBtn1", {0, 220}, {360, 100}, [this] { StoneZBtn1Down(); }),
-      addLockButton("StoneZBtn2", {0, 110}, {360, 100}, [this] { StoneZBtn2Down(); }),
-      addLockButton("StoneZBtn3", {0, 0}, {360, 100}, [this] { StoneZBtn3Down(); }),
-      addLockButton("StoneZBtn4", {0, -110}, {360, 100}, [this] { StoneZBtn4Down(); }),
-      addLockButton("StoneZBtn5", {0, -220}, {360, 100}, [this] { StoneZBtn5Down(); }),
+      addLockButton("StoneZBtn1", {0, 250}, {420, 90}, [this] { StoneZBtn1Down(); }),
+      addLockButton("StoneZBtn2", {0, 140}, {420, 90}, [this] { StoneZBtn2Down(); }),
+      addLockButton("StoneZBtn3", {0, 30}, {420, 90}, [this] { StoneZBtn3Down(); }),
+      addLockButton("StoneZBtn4", {0, -80}, {420, 90}, [this] { StoneZBtn4Down(); }),
+      addLockButton("StoneZBtn5", {0, -190}, {420, 90}, [this] { StoneZBtn5Down(); }),
   };
 
   // rusted box: four coloured spots painted on the box itself
-  MBoxZBtn1 = addLockButton("MBoxZBtn1", {-195, -40}, {120, 120}, [this] { MBoxZBtn1Down(); });
-  MBoxZBtn2 = addLockButton("MBoxZBtn2", {-65, -40}, {120, 120}, [this] { MBoxZBtn2Down(); });
-  MBoxZBtn3 = addLockButton("MBoxZBtn3", {65, -40}, {120, 120}, [this] { MBoxZBtn3Down(); });
-  MBoxZBtn4 = addLockButton("MBoxZBtn4", {195, -40}, {120, 120}, [this] { MBoxZBtn4Down(); });
+  MBoxZBtn1 = addLockButton("MBoxZBtn1", {-150, 80}, {110, 110}, [this] { MBoxZBtn1Down(); });
+  MBoxZBtn2 = addLockButton("MBoxZBtn2", {-50, -60}, {110, 110}, [this] { MBoxZBtn2Down(); });
+  MBoxZBtn3 = addLockButton("MBoxZBtn3", {60, 90}, {110, 110}, [this] { MBoxZBtn3Down(); });
+  MBoxZBtn4 = addLockButton("MBoxZBtn4", {160, -50}, {110, 110}, [this] { MBoxZBtn4Down(); });
 
   // middle blue drawer: four columns of rising levels, and a fifth that never moves
   DraByLock.states = {&SaveData::DraBy1, &SaveData::DraBy2, &SaveData::DraBy3, &SaveData::DraBy4};
@@ -77,14 +77,14 @@ void Zoom3BtnController::build(GameScene& g) {
   DraByLock.lockNum = 44;
   DraByLock.rearm = 2;
   DraByLock.buttons = {
-      addLockButton("DraByBtn1", {-200, 0}, {90, 280}, [this] { DraByBtn1Down(); }),
-      addLockButton("DraByBtn2", {-100, 0}, {90, 280}, [this] { DraByBtn2Down(); }),
-      addLockButton("DraByBtn3", {0, 0}, {90, 280}, [this] { DraByBtn3Down(); }),
-      addLockButton("DraByBtn4", {100, 0}, {90, 280}, [this] { DraByBtn4Down(); }),
+      addLockButton("DraByBtn1", {-200, 40}, {80, 300}, [this] { DraByBtn1Down(); }),
+      addLockButton("DraByBtn2", {-110, 40}, {80, 300}, [this] { DraByBtn2Down(); }),
+      addLockButton("DraByBtn3", {-20, 40}, {80, 300}, [this] { DraByBtn3Down(); }),
+      addLockButton("DraByBtn4", {70, 40}, {80, 300}, [this] { DraByBtn4Down(); }),
   };
   East_03_DraByNum = &c.addChild("East_03_DraByNum");
-  East_03_DraByNum->setPosition({200, 0});
-  East_03_DraByNum->size = {90, 280};
+  East_03_DraByNum->setPosition({160, 40});
+  East_03_DraByNum->size = {80, 300};
   East_03_DraByNum->addImage("East_03_DraByNum0").raycastTarget = false;
   East_03_DraByNum->SetActive(false);
   DraByLock.fixed = {East_03_DraByNum};
@@ -98,10 +98,10 @@ void Zoom3BtnController::build(GameScene& g) {
   DraPxLock.lockNum = 47;
   DraPxLock.rearm = 3;
   DraPxLock.buttons = {
-      addLockButton("DraPxBtn1", {-85, 85}, {150, 150}, [this] { DraPxBtn1Down(); }),
-      addLockButton("DraPxBtn2", {85, 85}, {150, 150}, [this] { DraPxBtn2Down(); }),
-      addLockButton("DraPxBtn3", {-85, -85}, {150, 150}, [this] { DraPxBtn3Down(); }),
-      addLockButton("DraPxBtn4", {85, -85}, {150, 150}, [this] { DraPxBtn4Down(); }),
+      addLockButton("DraPxBtn1", {-80, 110}, {130, 130}, [this] { DraPxBtn1Down(); }),
+      addLockButton("DraPxBtn2", {80, 110}, {130, 130}, [this] { DraPxBtn2Down(); }),
+      addLockButton("DraPxBtn3", {-80, -50}, {130, 130}, [this] { DraPxBtn3Down(); }),
+      addLockButton("DraPxBtn4", {80, -50}, {130, 130}, [this] { DraPxBtn4Down(); }),
   };
 
   // middle purple drawer: five colour rows
@@ -113,11 +113,11 @@ void Zoom3BtnController::build(GameScene& g) {
   DraPyLock.lockFlag = &SaveData::Flag35;
   DraPyLock.lockNum = 35;
   DraPyLock.buttons = {
-      addLockButton("DraPyBtn1", {0, 220}, {220, 100}, [this] { DraPyBtn1Down(); }),
-      addLockButton("DraPyBtn2", {0, 110}, {220, 100}, [this] { DraPyBtn2Down(); }),
-      addLockButton("DraPyBtn3", {0, 0}, {220, 100}, [this] { DraPyBtn3Down(); }),
-      addLockButton("DraPyBtn4", {0, -110}, {220, 100}, [this] { DraPyBtn4Down(); }),
-      addLockButton("DraPyBtn5", {0, -220}, {220, 100}, [this] { DraPyBtn5Down(); }),
+      addLockButton("DraPyBtn1", {0, 260}, {100, 100}, [this] { DraPyBtn1Down(); }),
+      addLockButton("DraPyBtn2", {0, 145}, {100, 100}, [this] { DraPyBtn2Down(); }),
+      addLockButton("DraPyBtn3", {0, 30}, {100, 100}, [this] { DraPyBtn3Down(); }),
+      addLockButton("DraPyBtn4", {0, -85}, {100, 100}, [this] { DraPyBtn4Down(); }),
+      addLockButton("DraPyBtn5", {0, -200}, {100, 100}, [this] { DraPyBtn5Down(); }),
   };
 
   // treasure chest: three digit dials
@@ -129,20 +129,19 @@ void Zoom3BtnController::build(GameScene& g) {
   ChestZLock.lockFlag = &SaveData::Flag52;
   ChestZLock.lockNum = 52;
   ChestZLock.buttons = {
-      addLockButton("ChestZBtn1", {-140, -20}, {120, 170}, [this] { ChestZBtn1Down(); }),
-      addLockButton("ChestZBtn2", {0, -20}, {120, 170}, [this] { ChestZBtn2Down(); }),
-      addLockButton("ChestZBtn3", {140, -20}, {120, 170}, [this] { ChestZBtn3Down(); }),
+      addLockButton("ChestZBtn1", {-130, 20}, {110, 150}, [this] { ChestZBtn1Down(); }),
+      addLockButton("ChestZBtn2", {0, 20}, {110, 150}, [this] { ChestZBtn2Down(); }),
+      addLockButton("ChestZBtn3", {130, 20}, {110, 150}, [this] { ChestZBtn3Down(); }),
   };
 
   // bottom purple drawer: three symbols carved in the drawer front
-  DraPzBtn1 = addLockButton("DraPzBtn1", {-170, -20}, {150, 150}, [this] { DraPzBtn1Down(); });
-  DraPzBtn2 = addLockButton("DraPzBtn2", {0, -20}, {150, 150}, [this] { DraPzBtn2Down(); });
-  DraPzBtn3 = addLockButton("DraPzBtn3", {170, -20}, {150, 150}, [this] { DraPzBtn3Down(); });
+  DraPzBtn1 = addLockButton("DraPzBtn1", {-160, 20}, {140, 140}, [this] { DraPzBtn1Down(); });
+  DraPzBtn2 = addLockButton("DraPzBtn2", {0, 20}, {140, 140}, [this] { DraPzBtn2Down(); });
+  DraPzBtn3 = addLockButton("DraPzBtn3", {160, 20}, {140, 140}, [this] { DraPzBtn3Down(); });
 
-  // the TV's screen and the crab only show pictures; taps go to the picture beneath
+  // the TV's programme (full-screen pictures) and the crab only show; taps go to the picture beneath
   North_03_TvNum = &c.addChild("North_03_TvNum");
-  North_03_TvNum->setPosition({0, 80});
-  North_03_TvNum->size = {360, 250};
+  North_03_TvNum->size = {578, 1028};
   North_03_TvNum->addImage("North_03_TvNum0").raycastTarget = false;
   North_03_TvNum->SetActive(false);
   // unit size, so the crab's scale is its size in world units
