@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/Ads.h"
+#include "platform/AdsSim.h"
 #include "platform/Analytics.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
@@ -40,9 +42,12 @@ Engine::Engine()
       settings_(std::make_unique<Settings>()),
       assets_(std::make_unique<Assets>()) {
   traceSink_ = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+  ads_ = makeSimulatedAds(*this);
 }
 
 Engine::~Engine() = default;
+
+void Engine::setAds(std::unique_ptr<Ads> network) { ads_ = std::move(network); }
 
 Engine& Engine::get() {
   if (!instance()) instance() = std::make_unique<Engine>();
@@ -246,5 +251,6 @@ void Engine::trace(const std::string& kind, const std::string& args) {
 Sound& sound() { return Engine::get().sound(); }
 Device& device() { return Engine::get().device(); }
 Storage& storage() { return Engine::get().storage(); }
+Ads& ads() { return Engine::get().ads(); }
 
 }  // namespace tv

@@ -20,6 +20,7 @@ class Storage;
 class Analytics;
 class Settings;
 class Assets;
+class Ads;
 
 // One scene: a list of top-level objects and its camera.
 class Scene {
@@ -94,6 +95,9 @@ class Engine {
   Analytics& analytics() { return *analytics_; }
   Settings& settings() { return *settings_; }
   Assets& assets() { return *assets_; }
+  Ads& ads() { return *ads_; }
+  // Puts another ad network in place of the simulated one.
+  void setAds(std::unique_ptr<Ads> network);
 
   // The save record as its file would hold it now; set by the game's save record.
   std::function<std::string()> saveSnapshot;
@@ -142,6 +146,7 @@ class Engine {
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Ads> ads_;
 };
 
 // Short forms for game code.

@@ -11,6 +11,10 @@ GameObject& GameObject::addChild(std::string childName) {
   return *children_.back();
 }
 
+void GameObject::destroyChild(GameObject* child) {
+  std::erase_if(children_, [child](const std::unique_ptr<GameObject>& c) { return c.get() == child; });
+}
+
 GameObject* GameObject::findChild(const std::string& childName) const {
   for (const auto& c : children_)
     if (c->name == childName) return c.get();
