@@ -19,7 +19,7 @@ def page(c, caption, bg="#fff8e6"):
     c.rect(PX, PY, PW, PH, fill="#ffffff", stroke=INK, sw=4, rx=14)
     c.lines(289, 778, caption, size=30, weight="bold")
     c.text(289, 940, "▼ タップで つぎへ", size=20, fill="#9a7a5a")
-    return c.clip(f"pic{id(c)}", f'<rect x="{PX}" y="{PY}" width="{PW}" height="{PH}" rx="14"/>')
+    return c.clip("pic", f'<rect x="{PX}" y="{PY}" width="{PW}" height="{PH}" rx="14"/>')
 
 
 def pic(c, clip):
