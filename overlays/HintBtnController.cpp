@@ -1,12 +1,95 @@
 #include "overlays/HintBtnController.h"
 
+#include "ads/GameGoogleMobileAds.h"
+#include "overlays/HintTexts.h"
+#include "platform/Sound.h"
+#include "scenes/SceneKit.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void HintBtnController::build(GameScene& g) {}
-void HintBtnController::connect(GameScene& g) {}
-void HintBtnController::openHint(int /*Num*/) {}
-void HintBtnController::closeHint() {}
-void HintBtnController::rewardHint() {}
-void HintBtnController::notrewardHint() {}
+void HintBtnController::build(GameScene& g) {
+  GameObject& canvas = *g.HintCanvas;
+  addPanel(canvas, "HintBg", {0, 0, 0, 0.7f});
+  GameObject& window = addWindow(canvas, "HintWindow", {540, 660});
+  window.localPosition = {0, 40};
+
+  HintText1 = &addLabel(window, "HintText1", {0, 220}, {510, 70}, "", 26);
+  HintText2 = &addLabel(window, "HintText2", {0, 100}, {510, 140},
+                        "動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。", 24);
+  HintText3 = &addLabel(window, "HintText3", {0, 90}, {500, 420}, "", 28);
+  HintText3->text()->align = TextAlign::Left;
+  HintText4 = &addLabel(window, "HintText4", {0, 120}, {510, 160},
+                        "ただいま動画広告を\n表示できません。\n時間をおいてお試しください。", 28);
+  HintYesBtn = &addTextButton(window, "HintYesBtn", {-120, -110}, {200, 80}, "はい", [this] { HintYesBtnDown(); });
+  HintNoBtn = &addTextButton(window, "HintNoBtn", {120, -110}, {200, 80}, "いいえ", [this] { HintNoBtnDown(); });
+  HintCloseBtn = &addTextButton(window, "HintCloseBtn", {0, -240}, {260, 80}, "閉じる", [this] { HintCloseBtnDown(); });
+}
+
+void HintBtnController::connect(GameScene& g) {
+  gameGoogleMobileAds = g.gameGoogleMobileAds;
+  HintCanvas = g.HintCanvas->group();
+}
+
+void HintBtnController::openHint(int Num) {
+  setTakesInput(*HintCanvas, true);
+  HintCanvas->alpha = 1;
+  HintOrAnswer = Num == 0 ? 0 : 1;
+  if (SaveData::Instance().Hint) {
+    rewardHint();
+    return;
+  }
+  HintText1->SetActive(true);
+  HintText2->SetActive(true);
+  HintNoBtn->SetActive(true);
+  HintYesBtn->SetActive(true);
+  HintText3->SetActive(false);
+  HintText4->SetActive(false);
+  HintCloseBtn->SetActive(false);
+  HintText1->text()->text = Num != 0 ? "動画広告を視聴して答えを見ますか？" : "動画広告を視聴してヒントを見ますか？";
+}
+
+void HintBtnController::closeHint() {
+  setTakesInput(*HintCanvas, false);
+  HintCanvas->alpha = 0;
+}
+
+// The stage is read now: a step released while the video played moves the text on with it.
+void HintBtnController::rewardHint() {
+  HintText1->SetActive(false);
+  HintText2->SetActive(false);
+  HintText4->SetActive(false);
+  HintNoBtn->SetActive(false);
+  HintYesBtn->SetActive(false);
+  HintText3->SetActive(true);
+  HintCloseBtn->SetActive(true);
+  const int stage = SaveData::Instance().HintNum;
+  const std::string* text = HintOrAnswer != 0 ? answerText(stage) : hintText(stage);
+  if (text) HintText3->text()->text = *text;
+}
+
+void HintBtnController::notrewardHint() {
+  HintText1->SetActive(false);
+  HintText2->SetActive(false);
+  HintNoBtn->SetActive(false);
+  HintYesBtn->SetActive(false);
+  HintText4->SetActive(true);
+  HintCloseBtn->SetActive(true);
+}
+
+void HintBtnController::HintYesBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  gameGoogleMobileAds->UserChoseToWatchAd();
+}
+
+void HintBtnController::HintNoBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  closeHint();
+}
+
+void HintBtnController::HintCloseBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  closeHint();
+}
 
 }  // namespace tv

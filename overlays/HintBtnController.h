@@ -5,6 +5,7 @@
 
 namespace tv {
 
+// The hint or the answer of the current stage, behind a video the first time in a stage.
 class HintBtnController : public Behaviour {
  public:
   void build(GameScene& g);
@@ -15,6 +16,22 @@ class HintBtnController : public Behaviour {
   void rewardHint();
   void notrewardHint();
 
+  void HintYesBtnDown();
+  void HintNoBtnDown();
+  void HintCloseBtnDown();
+
+  GameGoogleMobileAds* gameGoogleMobileAds = nullptr;
+  CanvasGroup* HintCanvas = nullptr;
+  GameObject* HintCloseBtn = nullptr;
+  GameObject* HintNoBtn = nullptr;
+  GameObject* HintYesBtn = nullptr;
+  GameObject* HintText1 = nullptr;
+  GameObject* HintText2 = nullptr;
+  GameObject* HintText3 = nullptr;
+  GameObject* HintText4 = nullptr;
+
+ private:
+  int HintOrAnswer = 0;  // 0 the hint, 1 the answer
 };
 
 }  // namespace tv
