@@ -1,5 +1,6 @@
 #include "scenes/ResultBtnController.h"
 
+#include "ads/ResultGoogleMobileAds.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
@@ -94,13 +95,16 @@ void ResultBtnController::TitleBtnDown() {
   delay(1.5, [this] {
     ADImageResult1->SetActive(false);
     ADImageResult2->SetActive(false);
-    closeResult();
+    resultGoogleMobileAds->showIS();
     // white over everything: no tap reaches the buttons while the ad plays
     CanvasWhiteResult->alpha = 1;
     setTakesInput(*CanvasWhiteResult, true);
   });
 }
 
-void ResultBtnController::closeResult() { engine().loadScene("02_TitleScene"); }
+void ResultBtnController::closeResult() {
+  if (resultGoogleMobileAds->interstitialResult) resultGoogleMobileAds->interstitialResult->Destroy();
+  engine().loadScene("02_TitleScene");
+}
 
 }  // namespace tv

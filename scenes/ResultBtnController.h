@@ -6,6 +6,8 @@
 
 namespace tv {
 
+class ResultGoogleMobileAds;
+
 // The escape's result: the jingle, sharing, the store review, the LINE account, back to the title.
 class ResultBtnController : public Behaviour {
  public:
@@ -24,6 +26,7 @@ class ResultBtnController : public Behaviour {
   // The text players share: seven lines, the store links quoted in it.
   static std::string shareText(const std::string& androidLink, const std::string& iphoneLink);
 
+  ResultGoogleMobileAds* resultGoogleMobileAds = nullptr;
   CanvasGroup* CanvasWhiteResult = nullptr;
   CanvasGroup* ResultButtonCanvas = nullptr;
   CanvasGroup* LINECanvas = nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/ResultScene.h"
 
+#include "ads/ResultGoogleMobileAds.h"
 #include "platform/Engine.h"
 #include "scenes/ResultBtnController.h"
 #include "scenes/ResultDirector.h"
@@ -13,6 +14,9 @@ void buildResultScene(Scene& s) {
   auto& director = s.add("ResultDirector").addBehaviour<ResultDirector>();
   auto& ctl = s.add("ResultBtnController").addBehaviour<ResultBtnController>();
   ResultBtnController* c = &ctl;
+  auto& ads = s.add("ResultGoogleMobileAds").addBehaviour<ResultGoogleMobileAds>();
+  ads.resultBtnController = &ctl;
+  ctl.resultGoogleMobileAds = &ads;
 
   GameObject& bg = addSceneCanvas(s, "ResultBgCanvas", 0);
   addPanel(bg, "ResultBgImage", {0.98f, 0.86f, 0.55f, 1});

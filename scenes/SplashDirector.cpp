@@ -1,5 +1,6 @@
 #include "scenes/SplashDirector.h"
 
+#include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/Sound.h"
@@ -30,7 +31,7 @@ void SplashDirector::Start() {
     if (status != Analytics::DependencyStatus::Available)
       device().LogError(std::string("Could not resolve all analytics dependencies: ") + statusName(status));
   });
-  startAdSdk();
+  ads().Initialize();
 
   // the first use of the save record: the file is read here
   delay(0.2, [] {
@@ -42,8 +43,5 @@ void SplashDirector::Start() {
   delay(1.5, [] { engine().analytics().LogEvent(Analytics::EventAppOpen); });
   delay(2.4, [] { engine().loadScene("02_TitleScene"); });
 }
-
-// Starts the ad SDK without waiting for it; nothing here depends on its answer.
-void SplashDirector::startAdSdk() {}
 
 }  // namespace tv

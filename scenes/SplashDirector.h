@@ -11,9 +11,6 @@ class SplashDirector : public Behaviour {
 
   Camera* cameraSplash = nullptr;
   GameObject* CanvasSplash = nullptr;
-
- private:
-  void startAdSdk();
 };
 
 }  // namespace tv
