@@ -1,11 +1,68 @@
 #include "exploration/BackgroundController.h"
 
+#include "ads/GameGoogleMobileAds.h"
+#include "platform/Sound.h"
+#include "state/SaveData.h"
+
 namespace tv {
 
-void BackgroundController::build(GameScene& g) {}
-void BackgroundController::connect(GameScene& g) {}
-void BackgroundController::openBackground() {}
-void BackgroundController::closeBackground() {}
-void BackgroundController::CloseBackgroundBtnDown() {}
+void BackgroundController::build(GameScene& g) {
+  // a dimmed sheet over the whole screen, tall screens included, that keeps taps off the game
+  GameObject& sheet = g.BackgroundCanvas->addChild("BackgroundImage");
+  sheet.size = {578, 1254.26f};
+  sheet.addImage().color = {0.05f, 0.12f, 0.2f, 0.85f};
+
+  // above the pause rectangle ad in the middle of the screen
+  GameObject& title = g.BackgroundCanvas->addChild("BackgroundText");
+  title.localPosition = {0, 260};
+  title.size = {500, 80};
+  Text& t = title.addText("一時停止中");
+  t.fontSize = 44;
+  t.color = {1, 1, 1, 1};
+
+  GameObject& close = g.BackgroundCanvas->addChild("CloseBackgroundBtn");
+  close.localPosition = {0, -260};
+  close.size = {300, 84};
+  close.addImage().color = {0.96f, 0.78f, 0.3f, 1};
+  close.addButton([this] { CloseBackgroundBtnDown(); });
+  GameObject& label = close.addChild("CloseBackgroundBtnText");
+  label.size = {300, 84};
+  label.addText("ゲームにもどる").fontSize = 34;
+}
+
+void BackgroundController::connect(GameScene& g) {
+  BackgroundCanvas = g.BackgroundCanvas->group();
+  MenuCanvas = g.MenuCanvas->group();
+  HelpCanvas = g.HelpCanvas->group();
+  gameGoogleMobileAds = g.gameGoogleMobileAds;
+}
+
+void BackgroundController::openBackground() {
+  BackgroundCanvas->interactable = true;
+  BackgroundCanvas->blocksRaycasts = true;
+  BackgroundCanvas->alpha = 1;
+  gameGoogleMobileAds->showBanner(4);
+}
+
+void BackgroundController::closeBackground() {
+  BackgroundCanvas->interactable = false;
+  BackgroundCanvas->blocksRaycasts = false;
+  gameGoogleMobileAds->hideBanner(4);
+  gameGoogleMobileAds->showBanner(1);
+  // the menu brings its own rectangle; over the help pages the menu counts as closed
+  if (MenuCanvas->interactable && !HelpCanvas->interactable)
+    gameGoogleMobileAds->showBanner(3);
+  else
+    gameGoogleMobileAds->showBanner(2);
+  BackgroundCanvas->alpha = 0;
+}
+
+void BackgroundController::CloseBackgroundBtnDown() {
+  const SaveData& s = SaveData::Instance();
+  sound().SetBaseVolumeBGM(s.BGM ? 1 : 0);
+  sound().SetBaseVolumeSE(s.SE ? 1 : 0);
+  sound().PlaySE("SE/SE_Common_Select");
+  closeBackground();
+}
 
 }  // namespace tv

@@ -5,6 +5,7 @@
 
 namespace tv {
 
+// The pause overlay shown when the player comes back to the game from elsewhere.
 class BackgroundController : public Behaviour {
  public:
   void build(GameScene& g);
@@ -14,6 +15,10 @@ class BackgroundController : public Behaviour {
   void closeBackground();
   void CloseBackgroundBtnDown();
 
+  CanvasGroup* BackgroundCanvas = nullptr;
+  CanvasGroup* MenuCanvas = nullptr;
+  CanvasGroup* HelpCanvas = nullptr;
+  GameGoogleMobileAds* gameGoogleMobileAds = nullptr;
 };
 
 }  // namespace tv

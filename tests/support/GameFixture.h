@@ -84,6 +84,19 @@ class GameFixture : public ::testing::Test {
   GameObject* obj(const std::string& name) const {
     return engine().scene() ? engine().scene()->find(name) : nullptr;
   }
+  // The scene's behaviour of type T (every controller has one), null when there is none.
+  template <class T>
+  T* controller() const {
+    T* found = nullptr;
+    if (engine().scene())
+      for (const auto& r : engine().scene()->roots())
+        visitTree(*r, [&](GameObject& o) {
+          for (const auto& b : o.behaviours())
+            if (!found) found = dynamic_cast<T*>(b.get());
+        });
+    return found;
+  }
+
   // Taps the centre of the first active object so named, through the hit test; returns what
   // took the tap (clicked or swallowed). A missing object fails the test.
   GameObject* press(const std::string& name) {
