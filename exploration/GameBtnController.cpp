@@ -15,7 +15,7 @@ namespace tv {
 namespace {
 
 constexpr float kScreenWidth = 578;
-constexpr float kTurnSeconds = 0.27f;
+constexpr double kTurnSeconds = 0.27;
 
 GameObject& arrow(GameObject& canvas, const char* name, float x, const char* label, std::function<void()> onClick) {
   GameObject& b = canvas.addChild(name);
@@ -139,8 +139,8 @@ void GameBtnController::turnTo(int wall, float fromX) {
   Compass = wall;
   GameObject* in = wallImage(wall);
   in->setPosition({fromX, 0});
-  moveTo(*in, {0, 0}, kTurnSeconds).setEase(Ease::InOutSine).play();
-  moveTo(*old, {-fromX, 0}, kTurnSeconds).setEase(Ease::InOutSine).play();
+  moveTo(*in, {0, 0}, static_cast<float>(kTurnSeconds)).setEase(Ease::InOutSine).play();
+  moveTo(*old, {-fromX, 0}, static_cast<float>(kTurnSeconds)).setEase(Ease::InOutSine).play();
   ForegroundCanvasHidden();
 }
 

@@ -1,0 +1,213 @@
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "inventory/ItemImageController.h"
+#include "support/GameFixture.h"
+
+namespace tv::test {
+namespace {
+
+class ItemBox : public GameFixture {
+ protected:
+  // A returning player holding `items`.
+  void startHolding(std::initializer_list<int> items) {
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      for (int k : items) s.setItem(k, 1);
+    });
+    loadGame();
+  }
+  ItemImageController& box() { return *controller<ItemImageController>(); }
+  std::vector<int> slots() {
+    std::vector<int> v;
+    for (int N = 1; N <= 6; ++N) v.push_back(save().box(N));
+    return v;
+  }
+  bool shown(const std::string& name) { return obj(name)->activeSelf(); }
+  std::string slotSprite(int N) { return obj("ItemBoxImage" + std::to_string(N))->image()->sprite; }
+  // Slot N is drawn with an item and with its white button over it (not selected).
+  void expectSlot(int N, const std::string& sprite, bool white) {
+    std::string n = std::to_string(N);
+    EXPECT_TRUE(shown("ItemBoxImage" + n)) << N;
+    EXPECT_TRUE(shown("ItemButton" + n)) << N;
+    EXPECT_EQ(shown("ItemWhiteButton" + n), white) << N;
+    EXPECT_EQ(slotSprite(N), sprite) << N;
+  }
+  void expectEmpty(int N) {
+    std::string n = std::to_string(N);
+    EXPECT_FALSE(shown("ItemBoxImage" + n)) << N;
+    EXPECT_FALSE(shown("ItemButton" + n)) << N;
+    EXPECT_FALSE(shown("ItemWhiteButton" + n)) << N;
+    EXPECT_EQ(slotSprite(N), "ItemBoxImageC00") << N;
+  }
+};
+
+TEST_F(ItemBox, HeldItemsFillTheSlotsFromTheLeftInItemOrderHalfASecondIn) {
+  startFrom([](SaveData& s) {
+    s.Tutorial = false;
+    s.Item5 = 1;  // the knife, got after the coconut or before: the order is by number
+    s.Item4 = 1;
+    s.Item26 = 1;
+    s.Item1 = 2;  // used up: not shown
+    s.Box1 = 9;   // the file's slots disagree with the items: the items win
+    s.Box5 = 3;
+  });
+  engine().loadScene("03_GameScene");
+  wait(0.49);
+  EXPECT_FALSE(shown("ItemButton1"));
+  wait(0.02);
+  EXPECT_EQ(slots(), (std::vector<int>{4, 5, 26, 0, 0, 0}));
+  expectSlot(1, "ItemBoxImageC04", true);
+  expectSlot(2, "ItemBoxImageC05", true);
+  expectSlot(3, "ItemBoxImageC26", true);
+  for (int N = 4; N <= 6; ++N) expectEmpty(N);
+}
+
+TEST_F(ItemBox, WithNothingHeldAllEighteenSlotObjectsAreHidden) {
+  startHolding({});
+  EXPECT_EQ(slots(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+  for (int N = 1; N <= 6; ++N) expectEmpty(N);
+}
+
+TEST_F(ItemBox, UsingTheFirstOfThreeItemsClosesUpTheSlotsAndDropsTheSelection) {
+  startHolding({2, 3, 4});
+  press("ItemWhiteButton1");
+  ASSERT_TRUE(box().useItem(2));
+  save().Item2 = 2;
+  box().changeItemBoxImage(0);
+  EXPECT_EQ(slots(), (std::vector<int>{3, 4, 0, 0, 0, 0}));
+  expectSlot(1, "ItemBoxImageC03", true);
+  expectSlot(2, "ItemBoxImageC04", true);
+  expectEmpty(3);
+  EXPECT_TRUE(box().useItem(0));
+  EXPECT_FALSE(box().useItem(3));
+}
+
+TEST_F(ItemBox, MoreThanSixHeldItemsLeaveTheSlotsAsTheyWere) {
+  startHolding({1, 2, 3, 4, 5, 6});
+  ASSERT_EQ(slots(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  save().Item7 = 1;
+  save().Item1 = 2;
+  save().Item8 = 1;  // seven held: 2..8
+  box().changeItemBoxImage(0);
+  EXPECT_EQ(slots(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  expectSlot(1, "ItemBoxImageC01", true);
+  expectSlot(6, "ItemBoxImageC06", true);
+  // back to six: the box follows the items again
+  save().Item8 = 2;
+  box().changeItemBoxImage(0);
+  EXPECT_EQ(slots(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(ItemBox, SelectingASlotGivesThePreviousOneItsWhiteButtonBack) {
+  startHolding({1, 2, 3, 4});
+  press("ItemWhiteButton4");
+  EXPECT_FALSE(shown("ItemWhiteButton4"));
+  lines.clear();
+  EXPECT_EQ(press("ItemWhiteButton2")->name, "ItemWhiteButton2");
+  EXPECT_TRUE(shown("ItemWhiteButton4"));
+  EXPECT_FALSE(shown("ItemWhiteButton2"));
+  EXPECT_TRUE(shown("ItemButton2"));
+  EXPECT_EQ(count("se SE/SE_Common_Select"), 1);
+  EXPECT_TRUE(box().useItem(2));
+  EXPECT_FALSE(box().useItem(4));
+}
+
+TEST_F(ItemBox, UseItemAnswersForTheSelectedSlotOnly) {
+  startHolding({2, 3});
+  EXPECT_FALSE(box().useItem(3));
+  EXPECT_TRUE(box().useItem(0));
+  press("ItemWhiteButton2");  // the marble
+  EXPECT_TRUE(box().useItem(3));
+  EXPECT_FALSE(box().useItem(2));
+  EXPECT_FALSE(box().useItem(0));
+  // asking consumes nothing
+  EXPECT_EQ(save().Item3, 1);
+  EXPECT_TRUE(box().useItem(3));
+}
+
+TEST_F(ItemBox, TappingTheSelectedSlotAgainEnlargesItsItemOnce) {
+  startHolding({3, 6});
+  press("ItemWhiteButton2");
+  lines.clear();
+  // the white button is gone, so the second tap lands on the slot button
+  EXPECT_EQ(press("ItemButton2")->name, "ItemButton2");
+  EXPECT_EQ(events(), (std::vector<std::string>{"tap -144.0 -350.0 ItemButton2", "se SE/SE_Common_Select"}));
+  EXPECT_TRUE(shown("ItemViewImage"));
+  EXPECT_EQ(obj("ItemViewImage")->image()->sprite, "ItemBoxImageZ06");
+  wait(0.3);
+  lines.clear();
+  press("ItemButton2");
+  EXPECT_EQ(count("se SE/SE_Common_Select"), 0);
+  EXPECT_TRUE(shown("ItemViewImage"));
+}
+
+TEST_F(ItemBox, AnAnnouncedItemIsSelectedUntilItsViewClosesWhileADoubleTappedOneStays) {
+  startHolding({1, 2, 4});
+  save().Item3 = 1;
+  lines.clear();
+  box().changeItemBoxImage(3);
+  EXPECT_EQ(count("se SE/SE_Game_getItem"), 1);
+  EXPECT_EQ(slots(), (std::vector<int>{1, 2, 3, 4, 0, 0}));
+  EXPECT_TRUE(shown("ItemViewImage"));
+  EXPECT_EQ(obj("ItemViewImage")->image()->sprite, "ItemBoxImageZ03");
+  // the new item counts as selected, though every slot still looks unselected
+  EXPECT_TRUE(box().useItem(3));
+  for (int N = 1; N <= 4; ++N) EXPECT_TRUE(shown("ItemWhiteButton" + std::to_string(N))) << N;
+  wait(0.3);
+  press("BackButton");
+  wait(0.3);
+  EXPECT_FALSE(shown("ItemViewImage"));
+  EXPECT_TRUE(box().useItem(0));
+  for (int N = 1; N <= 4; ++N) EXPECT_TRUE(shown("ItemWhiteButton" + std::to_string(N))) << N;
+  for (int N = 5; N <= 6; ++N) EXPECT_FALSE(shown("ItemWhiteButton" + std::to_string(N))) << N;
+
+  // enlarged by a double tap: still selected after the view closes
+  press("ItemWhiteButton2");
+  press("ItemButton2");
+  wait(0.3);
+  press("BackButton");
+  wait(0.3);
+  EXPECT_FALSE(shown("ItemViewImage"));
+  EXPECT_TRUE(box().useItem(2));
+  EXPECT_FALSE(shown("ItemWhiteButton2"));
+}
+
+TEST_F(ItemBox, AnnouncingAnItemThatNoSlotShowsSelectsNothing) {
+  startHolding({1, 2, 3, 4, 5, 6});
+  save().Item7 = 1;
+  box().changeItemBoxImage(7);
+  EXPECT_TRUE(shown("ItemViewImage"));
+  EXPECT_EQ(obj("ItemViewImage")->image()->sprite, "ItemBoxImageZ07");
+  EXPECT_TRUE(box().useItem(0));
+  EXPECT_EQ(count("se SE/SE_Game_getItem"), 1);
+}
+
+TEST_F(ItemBox, HidingTheBoxKeepsTheSelectionUntilTheNextRebuild) {
+  startHolding({2, 3});
+  press("ItemWhiteButton1");
+  box().ItemBoxHide();
+  for (int N = 1; N <= 6; ++N) {
+    std::string n = std::to_string(N);
+    EXPECT_FALSE(shown("ItemBoxImage" + n));
+    EXPECT_FALSE(shown("ItemButton" + n));
+    EXPECT_FALSE(shown("ItemWhiteButton" + n));
+  }
+  EXPECT_TRUE(box().useItem(2));
+  EXPECT_EQ(slots(), (std::vector<int>{2, 3, 0, 0, 0, 0}));
+  box().changeItemBoxImage(0);
+  expectSlot(1, "ItemBoxImageC02", true);
+  EXPECT_TRUE(box().useItem(0));
+}
+
+TEST_F(ItemBox, TheMenuButtonPlaysTheSelectSound) {
+  startHolding({});
+  lines.clear();
+  EXPECT_EQ(press("MenuButton")->name, "MenuButton");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(event(lines[1]), "se SE/SE_Common_Select");
+}
+
+}  // namespace
+}  // namespace tv::test
