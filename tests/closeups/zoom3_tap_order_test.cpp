@@ -1,0 +1,101 @@
+// The two tap-order locks: the rusted box and the bottom purple drawer, from their tables.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "zoom3_helpers.h"
+
+namespace tv::test {
+namespace {
+
+struct OrderCase {
+  const char* name;
+  int view;
+  int SaveData::*state;
+  std::vector<int> flags;
+  int start;
+  std::vector<std::string> taps;
+  int end;
+  bool opens;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+// the rusted box's spots
+const std::string yellow = "MBoxZBtn1", lightBlue = "MBoxZBtn2", purple = "MBoxZBtn3", brown = "MBoxZBtn4";
+// the bottom purple drawer's symbols
+const std::string ranch = "DraPzBtn1", sea = "DraPzBtn2", field = "DraPzBtn3";
+
+const std::vector<OrderCase> kCases = {
+    {"BoxSolution", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, yellow}, 4, true},
+    {"BoxExtraPurpleFirst", 8, &SaveData::MBoxZ1, {}, 1, {purple, purple, lightBlue, brown, yellow}, 4, true},
+    {"BoxLightBlueFirst", 8, &SaveData::MBoxZ1, {}, 1, {lightBlue, purple, lightBlue, brown, yellow}, 4, true},
+    {"BoxPurpleBrownResets", 8, &SaveData::MBoxZ1, {}, 1, {purple, brown}, 1, false},
+    {"BoxYellowTooEarly", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, yellow}, 1, false},
+    {"BoxLightBlueTwice", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, lightBlue}, 1, false},
+    {"BoxBrownTwice", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, brown}, 1, false},
+    {"BoxPurpleAfterBrown", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, purple}, 2, false},
+    {"BoxThreeOfFourKept", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown}, 4, false},
+    {"BoxSavedProgressCounts", 8, &SaveData::MBoxZ1, {}, 4, {yellow}, 4, true},
+    {"BoxDamagedHighPurple", 8, &SaveData::MBoxZ1, {}, 9, {purple}, 2, false},
+    {"BoxDamagedHighYellow", 8, &SaveData::MBoxZ1, {}, 9, {yellow}, 1, false},
+    {"BoxDamagedZeroLightBlue", 8, &SaveData::MBoxZ1, {}, 0, {lightBlue}, 1, false},
+    {"BoxDamagedNegativeBrown", 8, &SaveData::MBoxZ1, {}, -3, {brown}, 1, false},
+
+    {"DrawerSolution", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, ranch, field}, 6, true},
+    {"DrawerWithoutBinoculars", 11, &SaveData::DraPz1, {}, 1, {field, field, sea, ranch, ranch, field}, 2, false},
+    {"DrawerExtraFieldsCountAsTwo", 11, &SaveData::DraPz1, {37}, 1,
+     {field, field, field, field, sea, ranch, ranch, field}, 6, true},
+    {"DrawerSeaFirst", 11, &SaveData::DraPz1, {37}, 1, {sea}, 1, false},
+    {"DrawerSeaAfterOneField", 11, &SaveData::DraPz1, {37}, 1, {field, sea}, 1, false},
+    {"DrawerRanchTooEarly", 11, &SaveData::DraPz1, {37}, 1, {field, field, ranch}, 1, false},
+    {"DrawerFieldAfterSea", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, field}, 2, false},
+    {"DrawerFieldAfterOneRanch", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, field}, 2, false},
+    {"DrawerSeaAfterRanch", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, sea}, 1, false},
+    {"DrawerThirdRanch", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, ranch, ranch}, 1, false},
+    {"DrawerSeaAtTheEnd", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, ranch, sea}, 1, false},
+    {"DrawerDamagedHighField", 11, &SaveData::DraPz1, {37}, 12, {field}, 2, false},
+    {"DrawerDamagedZeroField", 11, &SaveData::DraPz1, {37}, 0, {field}, 2, false},
+    {"DrawerDamagedHighRanch", 11, &SaveData::DraPz1, {37}, 7, {ranch}, 1, false},
+    {"DrawerDamagedNegativeSea", 11, &SaveData::DraPz1, {37}, -1, {sea}, 1, false},
+};
+
+class Zoom3TapOrder : public Zoom3Test, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(Zoom3TapOrder, StateFollowsTheTable) {
+  const OrderCase& c = GetParam();
+  int lockFlag = c.view == 8 ? 10 : 38;
+  startWith({}, [&](SaveData& s) {
+    for (int f : c.flags) s.setFlag(f, true);
+    s.*c.state = c.start;
+  });
+  open3(c.view);
+  for (const std::string& t : c.taps) {
+    ASSERT_TRUE(active(t)) << t;
+    press(t);
+  }
+  EXPECT_EQ(count("se SE/SE_Game_Select"), static_cast<int>(c.taps.size()));
+  EXPECT_EQ(save().*c.state, c.end);
+  // the lock opens at the last tap, without a delay
+  EXPECT_EQ(save().flag(lockFlag), c.opens);
+  EXPECT_EQ(count("se SE/SE_Game_Correct"), c.opens ? 1 : 0);
+  if (c.opens) {
+    std::vector<std::string> ev = events();
+    auto correct = std::find(ev.begin(), ev.end(), "se SE/SE_Game_Correct");
+    ASSERT_NE(correct, ev.end());
+    EXPECT_EQ(*(correct - 1), "se SE/SE_Game_Select") << "the select sound comes first";
+    EXPECT_NEAR(timeOf("se SE/SE_Game_Correct"), engine().now(), 0.001) << "at the last tap, not later";
+    EXPECT_EQ(picture(), c.view == 8 ? "West_03_MBoxZ2" : "West_03_DraPz2");
+    EXPECT_TRUE(active("Zoom3Btn1"));
+    EXPECT_FALSE(active(c.taps.back()));
+  }
+  wait(1);
+  EXPECT_EQ(save().flag(lockFlag), c.opens) << "nothing is checked later";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLocks, Zoom3TapOrder, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<OrderCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,220 @@
+// What each third-level view shows, the drawer sound on opening, the hotspot's releases and
+// closing.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exploration/GameDirector.h"
+#include "zoom3_helpers.h"
+
+namespace tv::test {
+namespace {
+
+struct Rect {
+  float x, y, w, h;
+};
+
+struct ViewCase {
+  const char* name;
+  int view;
+  std::vector<int> flags;
+  const char* picture;
+  bool hotspot;
+  Rect spot;
+  std::vector<std::string> shown;  // lock buttons and overlays; every other one must be hidden
+  bool drawerSound;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::string> family(const std::string& prefix, int n) {
+  std::vector<std::string> out;
+  for (int k = 1; k <= n; ++k) out.push_back(prefix + std::to_string(k));
+  return out;
+}
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::string& b) {
+  a.push_back(b);
+  return a;
+}
+
+const std::vector<std::string> kAllPuzzleObjects = [] {
+  std::vector<std::string> all;
+  for (auto [p, n] : std::vector<std::pair<std::string, int>>{{"DraBxBtn", 5}, {"DraBzBtn", 6}, {"StoneZBtn", 5},
+                                                              {"MBoxZBtn", 4}, {"DraByBtn", 4}, {"DraPxBtn", 4},
+                                                              {"DraPyBtn", 5}, {"ChestZBtn", 3}, {"DraPzBtn", 3}})
+    for (const auto& s : family(p, n)) all.push_back(s);
+  all.push_back("East_03_DraByNum");
+  all.push_back("North_03_TvNum");
+  all.push_back("North_03_RockyZZ_O");
+  return all;
+}();
+
+const Rect none{0, 0, 0, 0};
+
+const std::vector<ViewCase> kViews = {
+    {"Crab", 0, {}, "North_03_RockyZZ1", false, none, {"North_03_RockyZZ_O"}, false},
+    {"Tv", 1, {}, "North_03_Tv1", false, none, {"North_03_TvNum"}, false},
+
+    {"TopBlueLocked", 2, {2}, "East_03_DraBx1", false, none, family("DraBxBtn", 5), false},
+    {"TopBlueOpen", 2, {2, 3}, "East_03_DraBx2", true, {-55, -18, 468, 310}, {}, true},
+    {"TopBlueEmpty", 2, {2, 3, 4}, "East_03_DraBx3", false, none, {}, true},
+
+    {"MiddleBlueLocked", 3, {}, "East_03_DraBy1", false, none, plus(family("DraByBtn", 4), "East_03_DraByNum"), false},
+    {"MiddleBlueOpen", 3, {40, 44}, "East_03_DraBy2", true, {-30, -56, 172, 172}, {}, true},
+    {"MiddleBlueEmpty", 3, {40, 44, 45}, "East_03_DraBy3", false, none, {}, true},
+
+    {"BottomBlueLocked", 4, {}, "East_03_DraBz1", false, none, family("DraBzBtn", 6), false},
+    {"BottomBlueOpen", 4, {17}, "East_03_DraBz2", true, {-160, -46, 180, 180}, {}, true},
+    {"BottomBlueEmpty", 4, {17, 18}, "East_03_DraBz3", false, none, {}, true},
+
+    {"WoodenBoxLocked", 6, {20}, "East_03_StoneZ1", false, none, family("StoneZBtn", 5), false},
+    {"WoodenBoxOpen", 6, {21}, "East_03_StoneZ2", true, {0, 42, 578, 600}, {}, false},
+    {"WoodenBoxEmpty", 6, {21, 22}, "East_03_StoneZ3", false, none, {}, false},
+
+    {"Paper", 7, {}, "South_03_PaperZ1", false, none, {}, false},
+
+    {"RustedBoxLocked", 8, {}, "West_03_MBoxZ1", false, none, family("MBoxZBtn", 4), false},
+    {"RustedBoxOpen", 8, {10}, "West_03_MBoxZ2", true, {0, 10, 578, 280}, {}, false},
+    {"RustedBoxEmpty", 8, {10, 11}, "West_03_MBoxZ3", false, none, {}, false},
+
+    {"TopPurpleLocked", 9, {46}, "West_03_DraPx1", false, none, family("DraPxBtn", 4), false},
+    {"TopPurpleOpen", 9, {47}, "West_03_DraPx2", true, {64, -60, 450, 230}, {}, true},
+    {"TopPurpleEmpty", 9, {47, 48}, "West_03_DraPx3", false, none, {}, true},
+
+    {"MiddlePurpleLocked", 10, {}, "West_03_DraPy1", false, none, family("DraPyBtn", 5), false},
+    {"MiddlePurpleOpen", 10, {35}, "West_03_DraPy2", true, {-2, -24, 460, 160}, {}, true},
+    {"MiddlePurpleEmpty", 10, {35, 36}, "West_03_DraPy3", false, none, {}, true},
+
+    {"BottomPurpleLocked", 11, {37}, "West_03_DraPz1", false, none, family("DraPzBtn", 3), false},
+    {"BottomPurpleOpen", 11, {38}, "West_03_DraPz2", true, {68, -30, 442, 220}, {}, true},
+    {"BottomPurpleEmpty", 11, {38, 39}, "West_03_DraPz3", false, none, {}, true},
+
+    {"Chest", 12, {51}, "West_03_ChestZ1", false, none, family("ChestZBtn", 3), false},
+};
+
+class Zoom3Views : public Zoom3Test, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(Zoom3Views, PictureHotspotLockAndDrawerSound) {
+  const ViewCase& c = GetParam();
+  startWith({});
+  for (int f : c.flags) save().setFlag(f, true);
+  lines.clear();
+  open3(c.view);
+  ASSERT_TRUE(zoom3Open());
+  EXPECT_EQ(zoom3()->Zoom3Num, c.view);
+  EXPECT_EQ(picture(), c.picture);
+  EXPECT_EQ(count("se SE/SE_Game_Drawer"), c.drawerSound ? 1 : 0);
+
+  GameObject* h = obj("Zoom3Btn1");
+  ASSERT_EQ(h->activeInHierarchy(), c.hotspot);
+  if (c.hotspot) {
+    EXPECT_NEAR(h->position().x, c.spot.x, 0.01);
+    EXPECT_NEAR(h->position().y, c.spot.y, 0.01);
+    EXPECT_NEAR(h->worldSize().x, c.spot.w, 0.01);
+    EXPECT_NEAR(h->worldSize().y, c.spot.h, 0.01);
+  }
+  for (const std::string& name : kAllPuzzleObjects) {
+    bool want = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+    EXPECT_EQ(active(name), want) << name;
+  }
+  EXPECT_FALSE(active("Zoom3F"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllViews, Zoom3Views, ::testing::ValuesIn(kViews),
+                         [](const ::testing::TestParamInfo<ViewCase>& i) { return std::string(i.param.name); });
+
+struct TakeCase {
+  const char* name;
+  int view;
+  int lockFlag;
+  int contentFlag;
+  int item;
+  const char* empty;
+};
+
+void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<TakeCase> kTakes = {
+    {"Slingshot", 2, 3, 4, 2, "East_03_DraBx3"},     {"Key", 3, 44, 45, 18, "East_03_DraBy3"},
+    {"Bell", 4, 17, 18, 7, "East_03_DraBz3"},        {"Skillet", 6, 21, 22, 8, "East_03_StoneZ3"},
+    {"Knife", 8, 10, 11, 5, "West_03_MBoxZ3"},       {"String", 9, 47, 48, 19, "West_03_DraPx3"},
+    {"Binoculars", 10, 35, 36, 14, "West_03_DraPy3"}, {"Axe", 11, 38, 39, 15, "West_03_DraPz3"},
+};
+
+class Zoom3Takes : public Zoom3Test, public ::testing::WithParamInterface<TakeCase> {};
+
+TEST_P(Zoom3Takes, TheHotspotTakesTheContentAndLeavesTheDrawerEmpty) {
+  const TakeCase& c = GetParam();
+  startWith({c.lockFlag});
+  open3(c.view);
+  ASSERT_TRUE(active("Zoom3Btn1"));
+  press("Zoom3Btn1");
+  EXPECT_TRUE(save().flag(c.contentFlag));
+  EXPECT_EQ(save().item(c.item), 1);
+  EXPECT_EQ(picture(), c.empty);
+  EXPECT_FALSE(active("Zoom3Btn1"));
+  EXPECT_TRUE(zoom3Open());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllContents, Zoom3Takes, ::testing::ValuesIn(kTakes),
+                         [](const ::testing::TestParamInfo<TakeCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Zoom3Test, TheHotspotDoesNothingInViewsWithoutContent) {
+  startWith({51});
+  for (int view : {0, 1, 5, 7, 12}) {
+    SCOPED_TRACE(view);
+    open3(view);
+    std::string before = save().toJson();
+    size_t traced = lines.size();
+    zoom3()->Zoom3Btn1Down();
+    EXPECT_EQ(save().toJson(), before);
+    EXPECT_EQ(lines.size(), traced) << "no sound, no save";
+    zoom3()->closeZoom3();
+  }
+}
+
+TEST_F(Zoom3Test, AnUnusedViewKeepsThePictureAndShowsNothing) {
+  startWith({});
+  open3(2);
+  open3(5);
+  EXPECT_EQ(picture(), "East_03_DraBx1");
+  EXPECT_FALSE(active("Zoom3Btn1"));
+  for (const std::string& name : kAllPuzzleObjects) EXPECT_FALSE(active(name)) << name;
+}
+
+TEST_F(Zoom3Test, ClosingHidesThePanelAndStopsTakingTaps) {
+  startWith({3});
+  open3(2);
+  CanvasGroup* g = obj("Zoom3Canvas")->group();
+  EXPECT_TRUE(g->interactable && g->blocksRaycasts);
+  EXPECT_EQ(g->alpha, 1);
+  zoom3()->closeZoom3();
+  EXPECT_FALSE(g->interactable || g->blocksRaycasts);
+  EXPECT_EQ(g->alpha, 0);
+  EXPECT_EQ(zoom3()->Zoom3Num, 2) << "the level remembers its last view";
+  press("Zoom3Btn1");
+  EXPECT_FALSE(save().Flag4) << "a closed level takes no taps";
+}
+
+TEST_F(Zoom3Test, AReleaseWhileClosedRedrawsTheLastViewBehindTheHiddenPanel) {
+  startWith({2});
+  open3(2);
+  zoom3()->closeZoom3();
+  dynamic_cast<GameDirector*>(obj("GameDirector")->behaviours().front().get())->releaseFlag(3);
+  EXPECT_EQ(picture(), "East_03_DraBx2");
+  EXPECT_FALSE(zoom3Open());
+  EXPECT_EQ(obj("Zoom3Canvas")->group()->alpha, 0);
+}
+
+TEST_F(Zoom3Test, HotspotIsFaintlyVisibleInADevelopmentBuildOnly) {
+  startWith({});
+  EXPECT_EQ(obj("Zoom3Btn1")->image()->color, (Color{1, 1, 1, 0}));
+  Engine::get().device().developmentBuild = true;
+  loadGame();
+  EXPECT_EQ(obj("Zoom3Btn1")->image()->color, (Color{1, 1, 1, 0.3f}));
+}
+
+}  // namespace
+}  // namespace tv::test
