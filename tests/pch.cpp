@@ -1,0 +1,1 @@
+// precompiled headers for the test binaries
