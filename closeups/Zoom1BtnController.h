@@ -76,8 +76,7 @@ class Zoom1BtnController : public Behaviour {
   void refreshBeach();
   void kappaGirlCall();
   void startFishing(bool squid);
-  void fishPass(bool outward);
-  void squidPass(bool outward);
+  void swim(const char* sprite, float fromX, float toX, float seconds);
   void fishTick();
   void squidTick();
   static float laneY();
@@ -103,6 +102,7 @@ class Zoom1BtnController : public Behaviour {
   // the pending tick of each loop, so that a restart never leaves two chains running
   TimerId beachTick_ = 0;
   TimerId woodsTick_ = 0;
+  int swimPass_ = 0;  // the crossing that moves the target now
 };
 
 }  // namespace tv

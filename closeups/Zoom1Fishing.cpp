@@ -50,29 +50,31 @@ float Zoom1BtnController::laneY() {
   }
 }
 
-void Zoom1BtnController::fishPass(bool outward) {
-  BeachBtn1->image()->sprite = outward ? "North_01_Beach_O1" : "North_01_Beach_O2";
+// One crossing on a fresh lane. A newer crossing takes the target over from one still under way,
+// so the old one no longer moves it.
+void Zoom1BtnController::swim(const char* sprite, float fromX, float toX, float seconds) {
+  BeachBtn1->image()->sprite = sprite;
   float y = laneY();
-  float from = outward ? -500.0f : 500.0f;
-  BeachBtn1->setPosition({from, y});
-  moveTo(*BeachBtn1, {-from, y}, 5).setEase(Ease::Linear).play();
-}
-
-void Zoom1BtnController::squidPass(bool outward) {
-  BeachBtn1->image()->sprite = outward ? "North_01_Beach_O6" : "North_01_Beach_O7";
-  float y = laneY();
-  float from = outward ? 500.0f : -500.0f;
-  BeachBtn1->setPosition({from, y});
-  moveTo(*BeachBtn1, {-from, y}, 4).setEase(Ease::Linear).play();
+  BeachBtn1->setPosition({fromX, y});
+  int pass = ++swimPass_;
+  TweenSpec move;
+  move.duration = seconds;
+  move.ease = Ease::Linear;
+  move.begin = [this, pass, fromX, toX, y] {
+    return std::function<void(float)>([this, pass, fromX, toX, y](float p) {
+      if (pass == swimPass_) BeachBtn1->setPosition({fromX + (toX - fromX) * p, y});
+    });
+  };
+  move.play();
 }
 
 void Zoom1BtnController::BeachOn2F() {
-  if (_BeachOnNum == 0) fishPass(true);
+  if (_BeachOnNum == 0) swim("North_01_Beach_O1", -500, 500, 5);
   beachTick_ = delay(0.2, [this] { fishTick(); });
 }
 
 void Zoom1BtnController::BeachOn2S() {
-  if (_BeachOnNum == 0) squidPass(true);
+  if (_BeachOnNum == 0) swim("North_01_Beach_O6", 500, -500, 4);
   beachTick_ = delay(0.2, [this] { squidTick(); });
 }
 
@@ -84,7 +86,7 @@ void Zoom1BtnController::fishTick() {
     _BeachOnNum = 0;
     if (_BeachOn) BeachOn2F();
   } else if (n == 24) {
-    fishPass(false);
+    swim("North_01_Beach_O2", 500, -500, 5);
     if (_BeachOn) BeachOn2F();
   } else if (_BeachOn) {
     BeachOn2F();
@@ -99,7 +101,7 @@ void Zoom1BtnController::squidTick() {
     _BeachOnNum = 0;
     if (_BeachOn) BeachOn2S();
   } else if (n == 19) {
-    squidPass(false);
+    swim("North_01_Beach_O7", -500, 500, 4);
     if (_BeachOn) BeachOn2S();
   } else if (_BeachOn) {
     BeachOn2S();

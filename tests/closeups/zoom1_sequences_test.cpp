@@ -1,0 +1,373 @@
+// Taps of the first-level views: bubbles, item uses, deeper views and the scripted sequences
+// with their timing on the trace.
+
+#include <cmath>
+#include <vector>
+
+#include "closeups/Zoom2BtnController.h"
+#include "zoom1_helpers.h"
+
+namespace tv::test {
+namespace {
+
+class Zoom1Taps : public Zoom1Test {
+ protected:
+  // The times of `ev` after t0 must be exactly `want` (to the trace's millisecond).
+  void expectTimes(const std::string& ev, double t0, std::vector<double> want) {
+    std::vector<double> got = timesOf(ev, t0);
+    ASSERT_EQ(got.size(), want.size()) << ev << "\n" << traceText();
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.0015) << ev << " #" << i;
+  }
+  std::string bubbleSprite() const { return obj("Zoom1F")->image()->sprite; }
+  bool bubbleShown() const { return active("Zoom1F"); }
+  Zoom2BtnController* zoom2() const {
+    GameObject* o = obj("Zoom2BtnController");
+    return o ? dynamic_cast<Zoom2BtnController*>(o->behaviours().front().get()) : nullptr;
+  }
+  bool zoom2Open() const { return obj("Zoom2Canvas")->group()->interactable; }
+};
+
+TEST_F(Zoom1Taps, SharkBoyFallsOnItsTimelineAndSendsThePlayerSouth) {
+  startWith({}, {1});
+  openView(1);
+  ASSERT_TRUE(active("ItemBoxImage1"));
+  lines.clear();
+  double t0 = engine().now();
+  tapHotspot(2);
+  EXPECT_TRUE(blockerOn());
+  EXPECT_FALSE(active("ItemBoxImage1"));
+  EXPECT_EQ(picture(), "North_01_Beach4");
+  EXPECT_EQ(bubbleSprite(), "F1");
+  wait(2.5);
+  EXPECT_EQ(picture(), "North_01_Beach7");
+  wait(1.6);  // 4.1 s
+  EXPECT_EQ(picture(), "North_01_Beach11");
+  EXPECT_EQ(bubbleSprite(), "F2");
+  wait(2.4);  // 6.5 s
+  EXPECT_EQ(picture(), "North_01_Beach12");
+  EXPECT_FALSE(save().Flag14);
+  wait(1.6);  // 8.1 s
+  EXPECT_TRUE(save().Flag14);
+  EXPECT_FALSE(blockerOn());
+  EXPECT_FALSE(zoom1Open());
+
+  expectTimes("se SE/SE_Game_Shark2", t0, {2.4, 2.8, 3.2});
+  expectTimes("se SE/SE_Game_Hit", t0, {4.0});
+  expectTimes("se SE/SE_Game_Touch", t0, {0.0, 4.0});
+  expectTimes("se SE/SE_Game_Fall", t0, {6.4});
+  EXPECT_NEAR(timesOf("save", t0).at(0), 8.0, 0.0015);
+}
+
+TEST_F(Zoom1Taps, SharkBoyPictureKeepsTheBottleState) {
+  for (auto [flags, want] : {std::pair<std::vector<int>, const char*>{{5}, "North_01_Beach5"},
+                             {{5, 6}, "North_01_Beach6"}}) {
+    TearDown();
+    SetUp();
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      for (int f : flags) s.setFlag(f, true);
+    });
+    loadGame();
+    openView(1);
+    tapHotspot(2);
+    EXPECT_EQ(picture(), want);
+  }
+}
+
+TEST_F(Zoom1Taps, KappaGirlWaitsWithHerBubbleUntilTheHarpoonComes) {
+  startWith({14, 20, 23}, {9});
+  openView(1);
+  lines.clear();
+  double t0 = engine().now();
+  tapHotspot(3);  // nothing selected: she only looks
+  EXPECT_EQ(bubbleSprite(), "F4");
+  wait(0.5);
+  selectItem(9);
+  double t1 = engine().now();
+  tapHotspot(3);
+  EXPECT_TRUE(blockerOn());
+  EXPECT_FALSE(bubbleShown());  // the old bubble goes at once
+  wait(0.25);
+  EXPECT_TRUE(bubbleShown());
+  EXPECT_EQ(bubbleSprite(), "F9");
+  wait(1.9);  // 2.15 s: the new bubble lives its full time although an old one was showing
+  EXPECT_TRUE(bubbleShown());
+  EXPECT_FALSE(save().Flag24);
+  wait(0.5);
+  EXPECT_TRUE(save().Flag24);
+  EXPECT_FALSE(blockerOn());
+  expectTimes("se SE/SE_Game_Touch", t0, {0.0});
+  expectTimes("se SE/SE_Game_Heart", t1, {0.2});
+  EXPECT_NEAR(timesOf("save", t1).at(0), 2.6, 0.0015);
+}
+
+TEST_F(Zoom1Taps, BubbleAnswerOfTheKappaGirlDependsOnTheHarpoon) {
+  startWith({14, 20, 23});
+  openView(1);
+  tapHotspot(3);
+  EXPECT_EQ(bubbleSprite(), "F4");
+  EXPECT_EQ(count("se SE/SE_Game_Touch"), 1);
+  tapHotspot(3);  // a second tap inside 2.2 s is dropped, sound and all
+  EXPECT_EQ(count("se SE/SE_Game_Touch"), 1);
+  wait(2.3);
+  EXPECT_FALSE(bubbleShown());
+  tapHotspot(3);
+  EXPECT_EQ(count("se SE/SE_Game_Touch"), 2);
+}
+
+TEST_F(Zoom1Taps, SquidMakesTheSharkBoyHappyAndTheViewStaysOpen) {
+  startWith({1, 14, 20, 23, 24, 25, 30, 33}, {13});
+  openView(2);
+  selectItem(13);
+  lines.clear();
+  double t0 = engine().now();
+  tapHotspot(2);
+  EXPECT_TRUE(blockerOn());
+  EXPECT_EQ(picture(), "North_01_Isla5");
+  EXPECT_FALSE(active("ItemBoxImage1"));
+  wait(1.7);
+  EXPECT_EQ(picture(), "North_01_Isla6");
+  wait(1.6);
+  EXPECT_TRUE(save().Flag34);
+  EXPECT_EQ(save().Item13, 2);
+  EXPECT_FALSE(blockerOn());
+  EXPECT_TRUE(zoom1Open());
+  EXPECT_EQ(picture(), "North_01_Isla7");
+  expectTimes("se SE/SE_Game_Heart", t0, {0.0});
+  expectTimes("se SE/SE_Game_Shark3", t0, {1.6});
+  expectTimes("se-fade SE/SE_Game_Shark3 1", t0, {1.6});
+  EXPECT_NEAR(timesOf("save", t0).at(0), 3.2, 0.0015);
+}
+
+TEST_F(Zoom1Taps, SharkBoyWithoutTheSquidOnlyAnswers) {
+  startWith({1, 14, 20}, {6});
+  openView(2);
+  selectItem(6);
+  tapHotspot(2);
+  EXPECT_EQ(bubbleSprite(), "F11");
+  EXPECT_NEAR(obj("Zoom1F")->position().x, 212, 0.01);
+  EXPECT_FALSE(blockerOn());
+  wait(4);
+  EXPECT_FALSE(save().Flag34);
+}
+
+TEST_F(Zoom1Taps, KappaGirlSlidesDownTheCliff) {
+  startWith({});
+  openView(6);
+  lines.clear();
+  double t0 = engine().now();
+  tapHotspot(1);
+  EXPECT_TRUE(blockerOn());
+  EXPECT_EQ(picture(), "East_01_OCliff2");
+  EXPECT_FALSE(bubbleShown());
+  wait(1.7);
+  EXPECT_EQ(bubbleSprite(), "F4");
+  EXPECT_NEAR(obj("Zoom1F")->position().x, -152, 0.01);
+  wait(2.4);
+  EXPECT_TRUE(save().Flag16);
+  EXPECT_FALSE(blockerOn());
+  EXPECT_FALSE(zoom1Open());
+  expectTimes("se SE/SE_Game_Slide", t0, {0.0});
+  expectTimes("se-fade SE/SE_Game_Slide 2", t0, {0.0});
+  expectTimes("se SE/SE_Game_Touch", t0, {1.6});
+  EXPECT_NEAR(timesOf("save", t0).at(0), 4.0, 0.0015);
+}
+
+TEST_F(Zoom1Taps, CoconutShotNeedsTheLoadedSlingshot) {
+  startWith({7}, {22});
+  openView(7);
+  tapHotspot(1);  // nothing selected
+  EXPECT_EQ(count("se SE/SE_Game_Pachinko"), 0);
+  EXPECT_FALSE(blockerOn());
+  selectItem(22);
+  lines.clear();
+  double t0 = engine().now();
+  tapHotspot(1);
+  EXPECT_EQ(picture(), "South_01_PTree2");
+  EXPECT_TRUE(blockerOn());
+  wait(1.7);
+  EXPECT_TRUE(save().Flag8);
+  EXPECT_EQ(save().Item22, 2);
+  EXPECT_FALSE(blockerOn());
+  expectTimes("se SE/SE_Game_Pachinko", t0, {0.0});
+  expectTimes("se SE/SE_Game_Motion", t0, {1.6});
+}
+
+TEST_F(Zoom1Taps, ClearingTheStrawMatViewLastsUntilItIsOpenedAgain) {
+  for (auto [flags, cleared] : {std::pair<std::vector<int>, const char*>{{14}, "South_01_Goza1"},
+                                {{14, 15}, "South_01_Goza5"}}) {
+    TearDown();
+    SetUp();
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      for (int f : flags) s.setFlag(f, true);
+    });
+    loadGame();
+    openView(9);
+    std::string before = picture();
+    tapHotspot(4);
+    EXPECT_EQ(picture(), cleared);
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(active("Zoom1Btn" + std::to_string(k))) << k;
+    EXPECT_FALSE(save().flag(21));
+    press("BackButton");
+    wait(0.5);
+    press("SouthBtn3");
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(active("Zoom1Btn4"));
+  }
+}
+
+TEST_F(Zoom1Taps, ClearingTheStrawMatViewEndsABubbleAtOnce) {
+  startWith({14, 15});
+  openView(9);
+  tapHotspot(3);
+  EXPECT_EQ(bubbleSprite(), "F3");
+  EXPECT_TRUE(bubbleShown());
+  tapHotspot(4);
+  EXPECT_FALSE(bubbleShown());
+}
+
+TEST_F(Zoom1Taps, StepsReleasedByASingleTap) {
+  struct Case {
+    const char* name;
+    int view;
+    std::vector<int> flags;
+    int item;  // selected before the tap, 0 for none
+    int hotspot;
+    int step;
+    const char* sound;  // played with the release, or null
+  };
+  const std::vector<Case> cases = {
+      {"OysterKnife", 2, {}, 0, 1, 1, nullptr},
+      {"FallenCoconut", 7, {7, 8}, 0, 2, 9, nullptr},
+      {"Torch", 10, {30, 31}, 12, 1, 32, "se SE/SE_Game_Bright"},
+      {"Raft", 1, {14, 20, 24, 25, 30, 33, 34, 49}, 26, 4, 50, "se SE/SE_Game_Axe2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      for (int f : c.flags) s.setFlag(f, true);
+      if (c.item) s.setItem(c.item, 1);
+    });
+    loadGame();
+    openView(c.view);
+    if (c.item) {
+      tapHotspot(c.hotspot);  // with nothing selected nothing happens
+      EXPECT_FALSE(save().flag(c.step));
+      selectItem(c.item);
+    }
+    lines.clear();
+    tapHotspot(c.hotspot);
+    EXPECT_TRUE(save().flag(c.step));
+    if (c.sound) {
+      EXPECT_EQ(count(c.sound), 1);
+    }
+    EXPECT_EQ(count("save"), 1);
+  }
+}
+
+TEST_F(Zoom1Taps, BinocularsReleaseTheirStepAndOpenTheIslandInOneTap) {
+  startWith({1, 14, 20, 24, 25, 30, 33, 34, 35}, {14});
+  openView(2);
+  tapHotspot(3);  // nothing selected: nothing happens
+  EXPECT_FALSE(zoom2Open());
+  EXPECT_FALSE(save().Flag37);
+  selectItem(14);
+  tapHotspot(3);
+  EXPECT_TRUE(save().Flag37);
+  EXPECT_EQ(save().Item14, 2);
+  EXPECT_TRUE(zoom2Open());
+  EXPECT_EQ(zoom2()->Zoom2Num, 3);
+  EXPECT_TRUE(zoom1Open());  // the first level stays open beneath
+  press("BackButton");
+  wait(0.2);
+  EXPECT_FALSE(zoom2Open());
+  tapHotspot(3);  // from now on without any item
+  EXPECT_TRUE(zoom2Open());
+  EXPECT_EQ(count("save"), 1);
+}
+
+TEST_F(Zoom1Taps, HotspotsOpenTheirSecondLevelViews) {
+  struct Case {
+    int view;
+    std::vector<int> flags;
+    int hotspot;
+    int zoom2View;
+  };
+  const std::vector<Case> cases = {
+      {0, {34}, 1, 0},     {0, {34}, 2, 1},     {1, {}, 1, 2},       {3, {16}, 1, 11},
+      {4, {20}, 1, 4},     {5, {}, 1, 5},       {5, {}, 2, 7},       {5, {23}, 3, 8},
+      {5, {23}, 4, 9},     {5, {}, 5, 6},       {6, {}, 2, 10},      {8, {}, 1, 13},
+      {8, {40}, 4, 14},    {8, {40}, 5, 15},    {8, {40}, 6, 16},    {9, {14}, 2, 12},
+      {10, {32}, 2, 19},   {10, {32}, 3, 17},   {10, {32}, 4, 18},   {11, {}, 1, 21},
+      {11, {}, 2, 20},     {12, {}, 1, 22},     {12, {}, 2, 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.view) + " hotspot " + std::to_string(c.hotspot));
+    TearDown();
+    SetUp();
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      for (int f : c.flags) s.setFlag(f, true);
+    });
+    loadGame();
+    openView(c.view);
+    tapHotspot(c.hotspot);
+    EXPECT_TRUE(zoom2Open());
+    EXPECT_EQ(zoom2()->Zoom2Num, c.zoom2View);
+  }
+}
+
+TEST_F(Zoom1Taps, ReactionBubblesOfTheViews) {
+  struct Case {
+    int view;
+    std::vector<int> flags;
+    int hotspot;
+    const char* sprite;
+    float x, y;
+  };
+  const std::vector<Case> cases = {
+      {3, {16}, 2, "F4", -50, 182},
+      {4, {}, 2, "F5", 176, 102},
+      {9, {14, 15}, 3, "F3", -80, 310},
+      {1, {14, 20, 23, 24, 25}, 3, "F9", -130, 230},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.view));
+    TearDown();
+    SetUp();
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      for (int f : c.flags) s.setFlag(f, true);
+    });
+    loadGame();
+    openView(c.view);
+    tapHotspot(c.hotspot);
+    EXPECT_TRUE(bubbleShown());
+    EXPECT_EQ(bubbleSprite(), c.sprite);
+    wait(0.6);
+    EXPECT_NEAR(obj("Zoom1F")->position().x, c.x, 0.01);
+    EXPECT_NEAR(obj("Zoom1F")->position().y, c.y, 0.5);
+    EXPECT_NEAR(obj("Zoom1F")->image()->color.a, 1.0, 1e-4);
+    wait(1.7);  // 2.3 s
+    EXPECT_FALSE(bubbleShown());
+    EXPECT_EQ(count("save"), 0);
+  }
+}
+
+TEST_F(Zoom1Taps, TheCaveBeforeTheTorchIsOneHotspotForTheTorchOnly) {
+  startWith({30, 31}, {12, 5});
+  openView(10);
+  selectItem(5);
+  tapHotspot(1);
+  EXPECT_FALSE(save().Flag32);
+  EXPECT_EQ(count("se SE/SE_Game_Bright"), 0);
+  EXPECT_EQ(engine().hitTest({-280, 290}), obj("Zoom1Btn1"));
+  EXPECT_EQ(engine().hitTest({280, -290}), obj("Zoom1Btn1"));
+}
+
+}  // namespace
+}  // namespace tv::test
