@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "closeups/Zoom1BtnController.h"
 #include "exploration/GameBtnController.h"
 #include "exploration/MyCanvas.h"
 #include "inventory/ItemImageController.h"
@@ -329,6 +330,126 @@ TEST_F(Walls, LoadingScreenFadesFromThreeAndAHalfSecondsAndLetsTapsThroughAtFour
   EXPECT_FALSE(obj("StoryCanvas")->group()->interactable);  // no first run
   EXPECT_EQ(press("RButton")->name, "RButton");
   EXPECT_EQ(count("se SE/SE_Common_Move"), 1);
+}
+
+struct HotspotCase {
+  int rightTurns;  // from the north
+  const char* hotspot;
+  int view;
+};
+
+class WallHotspot : public Walls, public ::testing::WithParamInterface<HotspotCase> {};
+
+TEST_P(WallHotspot, OpensItsFirstLevelViewAndTheBackButtonLeavesIt) {
+  const HotspotCase& c = GetParam();
+  startReturning({16});  // the big leaf lies on the east wall
+  for (int i = 0; i < c.rightTurns; ++i) {
+    press("RButton");
+    wait(0.3);
+  }
+  CanvasGroup* level1 = obj("Zoom1Canvas")->group();
+  ASSERT_FALSE(level1->interactable);
+  EXPECT_EQ(press(c.hotspot)->name, c.hotspot);
+  EXPECT_TRUE(level1->interactable);
+  EXPECT_EQ(controller<Zoom1BtnController>()->Zoom1Num, c.view);
+  EXPECT_FALSE(obj("LButton")->activeSelf());
+  EXPECT_TRUE(obj("BackButton")->activeSelf());
+  wait(0.3);
+  press("BackButton");
+  wait(0.05);
+  EXPECT_FALSE(level1->interactable);
+  EXPECT_TRUE(obj("LButton")->activeSelf());
+  EXPECT_FALSE(obj("BackButton")->activeSelf());
+  EXPECT_EQ(facing(), c.rightTurns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallHotspot,
+                         ::testing::Values(HotspotCase{0, "NorthBtn1", 0}, HotspotCase{0, "NorthBtn2", 1},
+                                           HotspotCase{0, "NorthBtn3", 2}, HotspotCase{1, "EastBtn1", 3},
+                                           HotspotCase{1, "EastBtn2", 4}, HotspotCase{1, "EastBtn3", 5},
+                                           HotspotCase{1, "EastBtn4", 6}, HotspotCase{2, "SouthBtn1", 7},
+                                           HotspotCase{2, "SouthBtn2", 8}, HotspotCase{2, "SouthBtn3", 9},
+                                           HotspotCase{3, "WestBtn1", 10}, HotspotCase{3, "WestBtn2", 11},
+                                           HotspotCase{3, "WestBtn3", 12}),
+                         [](const ::testing::TestParamInfo<HotspotCase>& p) { return std::string(p.param.hotspot); });
+
+TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
+  startFrom([](SaveData& s) {
+    s.Tutorial = false;
+    s.Flag12 = s.Flag29 = true;
+    s.Item5 = 1;   // the knife stays
+    s.Item23 = 1;  // the opened coconut
+    s.Item25 = 1;  // the grilled fish
+  });
+  loadGame();
+  CanvasGroup* story = obj("StoryCanvas")->group();
+  CanvasGroup* white = obj("CanvasWhiteGame")->group();
+  press("RButton");
+  wait(0.3);
+  press("RButton");
+  wait(0.26);
+  // part 1: the box goes away and story 2 tells of the meal
+  ASSERT_TRUE(story->interactable);
+  EXPECT_EQ(obj("StoryImages")->image()->sprite, "Story_Img_Bg5");
+  for (const char* slot : {"ItemBoxImage1", "ItemButton1", "ItemWhiteButton1", "ItemButton3"})
+    EXPECT_FALSE(obj(slot)->activeSelf()) << slot;
+  wait(0.5);
+  press("StoryImages");
+
+  // part 2, 0.5 s later: blocked, white over 2 s, and back 3 s after its start
+  wait(0.49);
+  EXPECT_FALSE(blocked());
+  wait(0.02);
+  EXPECT_TRUE(blocked());
+  EXPECT_FALSE(story->interactable);
+  wait(0.99);
+  EXPECT_NEAR(white->alpha, 0.5, 0.01);
+  wait(1.0);
+  EXPECT_FLOAT_EQ(white->alpha, 1);
+  EXPECT_TRUE(blocked());
+  wait(0.98);  // 3.49 s after story 2's last tap
+  EXPECT_FALSE(story->interactable);
+  wait(0.02);
+  EXPECT_FALSE(blocked());
+  ASSERT_TRUE(story->interactable);
+  EXPECT_EQ(obj("StoryImages")->image()->sprite, "Story_Img_Bg3");
+  wait(0.09);
+  EXPECT_NEAR(white->alpha, 0.5, 0.06);
+  wait(0.1);
+  EXPECT_FLOAT_EQ(white->alpha, 0);
+
+  // story 1 has two pages; part 3 runs 0.5 s after its last
+  wait(0.4);
+  press("StoryImages");
+  wait(0.5);
+  lines.clear();
+  press("StoryImages");
+  const double story1Closed = engine().now();
+  wait(0.51);
+  EXPECT_TRUE(blocked());
+  EXPECT_EQ(obj("SouthImage")->image()->sprite, "South_00_Bg13");
+  EXPECT_FALSE(save().Flag30);
+  wait(2.4);
+  EXPECT_TRUE(save().Flag30);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(save().Item23, 2);
+  EXPECT_EQ(save().Item25, 2);
+  EXPECT_NEAR(timeOf("se SE/SE_Game_Run") - story1Closed, 0.5, 1e-6);
+  EXPECT_NEAR(timeOf("save") - story1Closed, 2.9, 1e-6);
+  EXPECT_EQ(count("se SE/SE_Game_getItem"), 0);
+  // the box is back with what is left, and the walls are redrawn after the meal
+  EXPECT_TRUE(obj("ItemButton1")->activeSelf());
+  EXPECT_EQ(save().Box1, 5);
+  EXPECT_FALSE(obj("ItemButton2")->activeSelf());
+  EXPECT_EQ(obj("SouthImage")->image()->sprite, "South_00_Bg1");
+  EXPECT_EQ(obj("EastImage")->image()->sprite, "East_00_Bg5");
+
+  // once eaten, turning into the south again starts nothing
+  press("LButton");
+  wait(0.3);
+  press("RButton");
+  wait(0.5);
+  EXPECT_FALSE(story->interactable);
 }
 
 }  // namespace
