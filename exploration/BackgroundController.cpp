@@ -10,7 +10,7 @@ void BackgroundController::build(GameScene& g) {
   // a dimmed sheet over the whole screen, tall screens included, that keeps taps off the game
   GameObject& sheet = g.BackgroundCanvas->addChild("BackgroundImage");
   sheet.size = {578, 1254.26f};
-  sheet.addImage().color = {0.05f, 0.12f, 0.2f, 0.85f};
+  sheet.addImage().color = {0.05f, 0.12f, 0.2f, 0.93f};
 
   // above the pause rectangle ad in the middle of the screen
   GameObject& title = g.BackgroundCanvas->addChild("BackgroundText");
