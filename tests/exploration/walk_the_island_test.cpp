@@ -64,6 +64,9 @@ TEST(WalkTheIsland, AFirstRunReadsTheStoryAndHelpThenTurnsRoundLookingCloserOnEv
       "6.800 tap 0.0 0.0 HelpImages",
       "7.400 tap 0.0 0.0 HelpImages",
       "8.000 tap 0.0 0.0 HelpImages",
+      // the banners held back for the first run come 0.4 s after the help
+      "8.400 ad banner1 show",
+      "8.400 ad banner2 show",
       "8.600 tap -140.0 110.0 NorthBtn1",
       shown,
       "8.900 tap 0.0 -440.0 BackButton",

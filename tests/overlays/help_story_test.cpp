@@ -67,6 +67,7 @@ TEST_F(Pages, TheFirstRunOpensStoryZeroAtFourAndAHalfSecondsThenTheHelp) {
   EXPECT_EQ(pages, (std::vector<std::string>{"Help_Img_Bg1", "Help_Img_Bg2", "Help_Img_Bg3"}));
   EXPECT_TRUE(save().Tutorial);
   wait(0.5);
+  lines.clear();
   press("HelpImages");
   EXPECT_FALSE(save().Tutorial);
   EXPECT_TRUE(help()->interactable);
@@ -76,6 +77,10 @@ TEST_F(Pages, TheFirstRunOpensStoryZeroAtFourAndAHalfSecondsThenTheHelp) {
   EXPECT_FALSE(help()->interactable);
   EXPECT_FALSE(help()->blocksRaycasts);
   EXPECT_EQ(help()->alpha, 0);
+  // the banners held back for the first run
+  double closed = time(lines.front());
+  EXPECT_NEAR(timeOf("ad banner1 show") - closed, 0.4, 1e-6) << traceText();
+  EXPECT_NEAR(timeOf("ad banner2 show") - closed, 0.4, 1e-6);
 }
 
 TEST_F(Pages, StoryZeroIsNotShownOnceTheFirstRunHelpHasClosed) {
@@ -87,18 +92,24 @@ TEST_F(Pages, StoryZeroIsNotShownOnceTheFirstRunHelpHasClosed) {
 
 TEST_F(Pages, SkipClosesTheHelpFromAnyPageButNotDuringAFade) {
   startReturning();
+  lines.clear();
   controller<HelpBtnController>()->openHelp();
+  // opened from the menu: the bottom banner in place of the menu rectangle
+  EXPECT_EQ(events(), (std::vector<std::string>{"ad banner3 hide", "ad banner2 show"}));
   press("SkipBtn");
   wait(0.5);
   EXPECT_TRUE(help()->interactable);
   press("HelpImages");
   EXPECT_EQ(helpPage(), "Help_Img_Bg2");
   wait(0.5);
+  lines.clear();
   press("SkipBtn");
   wait(0.3);
   press("SkipBtn");  // already closing
   wait(0.21);
   EXPECT_FALSE(help()->interactable);
+  // and back again, for the menu is still open beneath
+  EXPECT_EQ(linesMatching("ad "), (std::vector<std::string>{"6.400 ad banner2 hide", "6.400 ad banner3 show"}));
 
   // opened again it starts at the first page
   controller<HelpBtnController>()->openHelp();
