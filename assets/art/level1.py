@@ -111,13 +111,16 @@ def beach(n):
         fit(c, "kappa", (118, 42, 314, 520), hold=lambda cc: I.harpoon(cc), arms=(20, 160))
     elif n in (19, 20, 21):
         bottle_at(c, 24, opened)
-        fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(20, 160),
-            hold=lambda cc: (I.fish(cc)))
+        fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(75, 75))
+        with c.atw(118, -40, 2.2, rot=-8):
+            I.fish(c)
         S.sparkle(c, 40, 270, 16)
         S.sparkle(c, 230, 250, 12)
     elif n == 22:
         bottle_at(c, 24, 2)
-        fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(20, 160), hold=lambda cc: I.squid(cc))
+        fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(75, 75))
+        with c.atw(118, -40, 2.0, rot=90):
+            I.squid(c)
         S.sparkle(c, 40, 270, 16)
     elif n == 23:
         pass
@@ -425,11 +428,11 @@ def ocliff(n):
     if n == 1:
         fit(c, "kappa", (186, 94, 206, 324), expr="smile", arms=(60, 150))
     elif n == 2:
-        with c.atw(160, 40, 1.0, rot=30):
+        with c.atw(-130, 60, 1.0, rot=-28):
             leaf_shape(c, 0.8)
             with c.at(0, -6, 0.95):
-                C.kappa_girl(c, expr="happy", arms=(150, 150), legs="sit")
-        S.speed_lines(c, 240, 140, 3, 50)
+                C.kappa_girl(c, expr="happy", arms=(140, 140), legs="sit")
+        S.speed_lines(c, -20, 160, 3, 60)
     return c
 
 
@@ -441,7 +444,8 @@ family([(f"East_01_OCliff{n}", (n,)) for n in (1, 2, 3)], ocliff)
 def ptree(n):
     c = Canvas()
     S.sky(c, 100)
-    S.fern_wall(c, 120, -100, seed=5)
+    c.rect(0, wy(100), SCREEN_W, SCREEN_H, fill="#2d6b3a")
+    S.fern_wall(c, 140, -220, seed=5)
     S.ground(c, -200, "#7aa84a", "#5d8a3a")
     with c.group():
         tx, ty = S.palm(c, -20, -200, h=480, lean=50, coconuts=0, s=1.0)
@@ -591,16 +595,20 @@ def goza(n):
         for k in range(5):
             S.big_leaf_plant(c, -260 + k * 130, -300, 0.5, flip=k % 2 == 0, fill="#4ea655")
     if n == 2:
-        with c.atw(20, 84 - 10, 1.05, rot=-100):
+        # he tripped over the bell-mark object; his face lies at (10, 84)
+        with c.atw(230, 100, 1.45, rot=-80):
             C.shark_boy(c, expr="dizzy", arms=(160, 150))
         for k in range(3):
-            S.sparkle(c, -20 + k * 40, 170 + (k % 2) * 20, 12, colour="#ffe066")
+            S.sparkle(c, -40 + k * 50, 190 + (k % 2) * 24, 12, colour="#ffe066")
     if n in (3, 6):
-        with c.atw(-180, 150, 1.05, rot=-90):
+        # asleep on the mat: face at (-144, 186), round belly at (112, 152)
+        with c.atw(130, 186, 1.8, rot=-90):
             C.shark_boy(c, expr="sleep", arms=(150, 30))
-        c.text(wx(-60), wy(300), "ぐう〜", size=30, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+        c.text(wx(-230), wy(300), "z", size=34, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+        c.text(wx(-255), wy(335), "z", size=26, weight="bold", fill="#ffffff", stroke=INK, sw=5)
     if n == 4:
-        with c.atw(150, -60, 1.0):
+        # the chef stands on the mat; his face is at (158, 188)
+        with c.atw(158, -20, 1.2):
             C.kappa_chef(c, expr="smile", arms=(30, 60))
     return c
 

@@ -78,13 +78,19 @@ def bottle_close(c, state):
         c.path("M-180,-60 Q-200,-200 -60,-210 L80,-210 Q140,-210 170,-150 L260,-130 L260,-70 L170,-50 "
                "Q140,20 80,20 L-60,20 Q-200,20 -180,-60 Z", fill="#c9efe4", stroke=INK, sw=5, opacity=0.95)
         c.path("M-140,-170 L60,-170", stroke="#ffffff", sw=8)
-        if state == 1:
-            c.circle(-20, -60, 30, fill="#4fa8e8", stroke=INK, sw=4)
-            c.circle(-30, -72, 9, fill="#ffffff")
+        pass
+    if state == 1:
+        # the marble lies at the bottle's round end (-134, 104)
+        c.circle(wx(-134), wy(104), 32, fill="#4fa8e8", stroke=INK, sw=4)
+        c.circle(wx(-144), wy(114), 9, fill="#ffffff")
+        S.sparkle(c, -90, 150, 14)
     if state == 0:
         # the colour lock on the bottle's side: four buttons in two rows
-        with c.atw(-60, 60, 1.0):
-            c.rect(-130, -120, 260, 240, fill="#f6f1d8", stroke=INK, sw=4, rx=18, opacity=0.9)
+        with c.atw(-55, 55, 1.0):
+            c.rect(-135, -130, 270, 260, fill="#f6f1d8", stroke=INK, sw=4, rx=18, opacity=0.9)
+        for i in (1, 2, 3, 4):
+            x, y, w, h, _ = BUTTONS[f"BottleBtn{i}"]
+            c.rect(wx(x) - w / 2 - 5, wy(y) - h / 2 - 5, w + 10, h + 10, fill="#6a5a4a", opacity=0.45, rx=20)
     elif state >= 1:
         with c.atw(200, -180, 1.0, rot=30):
             c.rect(-20, -30, 40, 60, fill="#a0683a", stroke=INK, sw=4, rx=6)
@@ -127,8 +133,8 @@ def isla_binoculars(name):
         with c.atw(152, -130, 1.0):
             tv_set(c, screen="#8fd0ff")
             c.text(0, -70, "料理", size=30, weight="bold")
-    c.path(f"M{wx(-110)},{wy(0) - 230} a230,230 0 1 0 0.1,0 M{wx(110)},{wy(0) - 230} a230,230 0 1 0 0.1,0",
-           stroke="#000000", sw=14)
+    for x in (-110, 110):
+        c.circle(wx(x), wy(0), 232, stroke="#000000", sw=10)
     return c
 
 
@@ -162,24 +168,31 @@ def blue_drawers(name):
 
 
 def paddle_view(n):
+    """The yellow paddle, blade buried in a sand mound (-98, -134); 505 on its shaft."""
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
+    for k in range(6):
+        c.path(f"M0,{wy(460 - k * 90)} q150,-14 300,4 t280,-6", stroke="#a88a5c", sw=3)
     sand_close(c, -60)
-    with c.atw(-98, -40 if n == 1 else 60, 1.0, rot=-8):
-        c.rect(-26, -520, 52, 420, fill="#f2c53d", stroke=INK, sw=5, rx=10)
-        c.path("M-90,-110 Q-100,60 0,70 Q100,60 90,-110 Q40,-130 0,-130 Q-40,-130 -90,-110 Z",
+    lift = 0 if n == 1 else 150
+    with c.atw(-98, -170 + lift, 1.0, rot=6):
+        c.path("M-80,0 Q-90,150 0,170 Q90,150 80,0 Q40,-20 0,-20 Q-40,-20 -80,0 Z",
                fill="#f2c53d", stroke=INK, sw=5)
-        c.text(0, -300, "5", size=64, weight="bold")
-        c.text(0, -236, "0", size=64, weight="bold")
-        c.text(0, -172, "5", size=64, weight="bold")
+        c.rect(-24, -560, 48, 560, fill="#f2c53d", stroke=INK, sw=5, rx=10)
+        c.rect(-32, -590, 64, 40, fill="#e0a92a", stroke=INK, sw=4, rx=10)
+        for k, d in enumerate("505"):
+            c.text(0, -400 + k * 62, d, size=60, weight="bold")
     if n == 1:
-        c.path(f"M{wx(-289)},{wy(-120)} Q{wx(-98)},{wy(-60)} {wx(120)},{wy(-130)} L{wx(120)},{wy(-514)} L0,{SCREEN_H} Z",
-               fill="#eac27a", stroke=INK, sw=4)
+        S.blob(c, wx(-98), wy(-150), 190, 90, "#eac27a", seed=6, wobble=0.08, sw=4)
+        for k in range(5):
+            c.ellipse(wx(-200 + k * 50), wy(-130 - (k % 2) * 30), 6, 3, fill="#c99a52")
     else:
         with c.atw(-98, -250, 1.0):
             c.ellipse(0, 0, 170, 50, fill="#c99a52", stroke="#a87a3a", sw=4)
         for k in range(6):
             S.blob(c, wx(60 + k * 30), wy(100 - k * 40), 18, 12, "#eac27a", seed=k, sw=2)
+        with c.atw(140, -200, 2.2, rot=-20):
+            I.shovel(c)
     return c
 
 
@@ -261,29 +274,31 @@ def ocliff_sign(name):
 
 @sprite("East_02_LeafZ1")
 def leaf_marks(name):
-    """The big leaf: six panels; marks top row none/upper-right, middle upper-left/upper-right,
-    bottom upper-left/none."""
+    """The kappa girl's big leaf: two columns of three panels; holes at the top row right
+    (upper right), the middle row left (upper left) and right (upper right), the bottom
+    row left (upper left)."""
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#e8d9a8")
-    c.path(f"M{wx(0)},{wy(460)} Q{wx(270)},{wy(200)} {wx(200)},{wy(-300)} Q{wx(80)},{wy(-400)} {wx(0)},{wy(-420)} "
-           f"Q{wx(-80)},{wy(-400)} {wx(-200)},{wy(-300)} Q{wx(-270)},{wy(200)} {wx(0)},{wy(460)} Z",
-           fill="#57b04e", stroke=INK, sw=5)
-    c.line(wx(0), wy(450), wx(0), wy(-470), stroke="#2f7a34", sw=8)
-    c.line(wx(0), wy(-410), wx(0), wy(-480), stroke="#6a4a2a", sw=10)
-    rows = [(250, 90), (90, -70), (-70, -230)]
-    for y0, y1 in rows[1:] + [(-230, -300)]:
-        pass
-    for y in (170, 10, -150):
-        c.line(wx(-230), wy(y), wx(230), wy(y), stroke="#2f7a34", sw=5)
-    marks = [(None, "r"), ("l", "r"), ("l", None)]
-    tops = [330, 170, 10]
-    for row, (ml, mr) in enumerate(marks):
-        for side, m in ((-1, ml), (1, mr)):
-            if m is None:
-                continue
-            cx = side * 115 + (-60 if m == "l" else 60)
-            cy = tops[row] - 40
-            c.circle(wx(cx), wy(cy), 22, fill="#e8d9a8", stroke="#3d7a30", sw=4)
+    outline = (f"M{wx(0)},{wy(470)} Q{wx(290)},{wy(300)} {wx(250)},{wy(-250)} Q{wx(120)},{wy(-400)} {wx(0)},{wy(-420)} "
+               f"Q{wx(-120)},{wy(-400)} {wx(-250)},{wy(-250)} Q{wx(-290)},{wy(300)} {wx(0)},{wy(470)} Z")
+    c.path(outline, fill="#57b04e", stroke=INK, sw=5)
+    c.open("g", clip_path=c.clip("leafclip", f'<path d="{outline}"/>'))
+    c.line(wx(0), wy(460), wx(0), wy(-480), stroke="#2f7a34", sw=9)
+    c.line(wx(0), wy(-410), wx(0), wy(-490), stroke="#6a4a2a", sw=12)
+    rows = [(360, 160), (160, -40), (-40, -240)]   # top and bottom of each row of panels
+    for top, _ in rows[1:]:
+        c.line(wx(-250), wy(top), wx(250), wy(top), stroke="#2f7a34", sw=7)
+    marks = [(None, "ur"), ("ul", "ur"), ("ul", None)]
+    for (top, bottom), pair in zip(rows, marks):
+        for side, m in zip((-1, 1), pair):
+            # the panel spans x from the midrib to +-210 on its side
+            x0, x1 = (-210, -14) if side < 0 else (14, 210)
+            c.rect(wx(x0) + 4, wy(top) + 10, x1 - x0 - 8, top - bottom - 20, fill="none", stroke="#3d8a38",
+                   sw=2.5, rx=18, stroke_dasharray="8 8")
+            if m:
+                cx = (x0 + 46) if m == "ul" else (x1 - 46)
+                c.circle(wx(cx), wy(top - 50), 26, fill="#e8d9a8", stroke="#2f6a2a", sw=5)
+    c.close()
     return c
 
 
@@ -416,6 +431,13 @@ def goddess_in_pond(c, **kw):
     c.ellipse(wx(0), wy(-160), 150, 24, stroke="#ffffff", sw=4)
 
 
+def offered_axe(c, x, draw):
+    """An axe held up at world (x, 14), filling the tap rectangle 154 x 280."""
+    c.circle(wx(x), wy(14), 96, fill=c.rad("axeglow", [(0, "#fff6c8", 0.9), (1, "#fff6c8", 0)]))
+    with c.atw(x, 14, 2.5, rot=-10 if x < 0 else 10, flip=x > 0):
+        draw(c)
+
+
 def pond_z(n):
     c = Canvas()
     pond_scene(c)
@@ -429,9 +451,12 @@ def pond_z(n):
     if n == 2:
         goddess_in_pond(c, arms=(150, 150))
     elif n == 3:
-        goddess_in_pond(c, arms=(80, 80), hold_l=I.gold_axe, hold_r=I.silver_axe)
+        goddess_in_pond(c, arms=(95, 95))
+        offered_axe(c, -154, I.gold_axe)
+        offered_axe(c, 154, I.silver_axe)
     elif n == 4:
-        goddess_in_pond(c, arms=(80, 20), hold_l=lambda cc: I.axe(cc))
+        goddess_in_pond(c, arms=(95, 20))
+        offered_axe(c, -154, lambda cc: I.axe(cc))
     elif n == 5:    # she sinks back, leaving ripples
         for k in range(3):
             c.ellipse(wx(0), wy(-200), 60 + k * 60, 16 + k * 14, stroke="#ffffff", sw=4, opacity=0.9 - k * 0.2)
@@ -526,18 +551,26 @@ def bronze_view(n):
     S.sky(c, 300)
     c.rect(0, wy(300), SCREEN_W, 800, fill="#8c8378")
     S.sand(c, -300, wet=False)
-    with c.atw(0, -300, 1.9):
+    with c.atw(0, -360, 2.5):
         lion_statue(c)
-    # the round plate in the lion's mouth holds the circle buttons
-    with c.atw(0, -46 if n > 1 else 0, 1.0):
-        if n == 1:
-            c.circle(0, 0, 190, fill="#b08a3e", stroke=INK, sw=5)
-            c.circle(0, 0, 170, fill="#c89a48", stroke="#8a6428", sw=3)
-        else:
-            c.rect(-280, -60, 560, 120, fill="#5a4020", stroke=INK, sw=5, rx=20)
-            if n == 2:
-                with c.at(0, 0, 3.2, rot=-45):
-                    I.stick(c)
+    if n == 1:
+        # the plate with three round sockets for the circle buttons
+        c.circle(wx(0), wy(0), 196, fill="#9a7330", stroke=INK, sw=5)
+        c.circle(wx(0), wy(0), 178, fill="#c89a48", stroke="#8a6428", sw=3)
+        for k in range(24):
+            import math as _m
+            a = _m.radians(k * 15)
+            c.circle(wx(186 * _m.cos(a)), wy(186 * _m.sin(a)), 4, fill="#7a5420")
+        from layout import BUTTONS as _B
+        for i in (1, 2, 3):
+            x, y, w, h, _ = _B[f"BronzeBtn{i}"]
+            c.circle(wx(x), wy(y), w / 2 + 6, fill="#5a4020", opacity=0.6)
+    else:
+        c.rect(wx(-280), wy(-46) - 50, 560, 100, fill="#3a2a14", stroke=INK, sw=5, rx=24)
+        c.rect(wx(-260), wy(-46) - 36, 520, 72, fill="#5a4020", rx=18)
+        if n == 2:
+            c.line(wx(-240), wy(-46), wx(240), wy(-46), stroke=INK, sw=16)
+            c.line(wx(-240), wy(-46), wx(240), wy(-46), stroke="#c89a5a", sw=10)
     return c
 
 
@@ -545,12 +578,13 @@ family([(f"West_02_Bronze{n}", (n,)) for n in (1, 2, 3)], bronze_view)
 
 
 def bronze_button(n):
-    c = Canvas(130, 130)
-    c.circle(65, 65, 60, fill="#8a6428", stroke=INK, sw=4)
-    c.circle(65, 65, 52, fill="#b08a3e")
+    c = Canvas(120, 120)
+    c.circle(60, 60, 56, fill="#8a6428", stroke=INK, sw=4)
+    c.circle(60, 60, 48, fill="#b08a3e")
     r = {0: 0, 1: 14, 2: 26, 3: 40}[n]
     if r:
-        c.circle(65, 65, r, fill="#f5b020", stroke=INK, sw=3)
+        c.circle(60, 60, r, fill="#f5b020", stroke=INK, sw=3)
+        c.circle(60 - r * 0.35, 60 - r * 0.35, r * 0.3, fill="#ffe9a0")
     return c
 
 

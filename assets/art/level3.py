@@ -51,7 +51,7 @@ def drawer_views(prefix, colour, dark, item, rect, lock_fn):
             drawer_front(c, colour, dark, open_=True)
             if n == 2:
                 x, y, w, h = rect
-                s = min(w, h) / 100 * 0.9
+                s = min(w / 120, h / 100)
                 with c.atw(x, y, s):
                     I.ITEMS[item][1](c)
         return c

@@ -240,8 +240,8 @@ def shell(c, x, y, s=1.0, open_=False, pearl=False, svg=False, rot=0):
             c.path("M-42,-4 Q0,-12 42,-4 Q36,30 0,34 Q-36,30 -42,-4 Z", fill="#fbeee6", stroke=INK, sw=SW)
             c.ellipse(0, 10, 28, 16, fill="#f5d3dc", stroke="#d8a0b0", sw=2)
             if pearl:
-                c.circle(0, 8, 14, fill=c.rad("pearl", [(0, "#ffffff"), (0.7, "#f1eef7"), (1, "#c9c3d8")], cx=0.35, cy=0.35), stroke=INK, sw=2.5)
-                c.circle(-4, 3, 4, fill="#ffffff")
+                c.circle(0, 8, 20, fill=c.rad("pearl", [(0, "#ffffff"), (0.7, "#f1eef7"), (1, "#c9c3d8")], cx=0.35, cy=0.35), stroke=INK, sw=2.5)
+                c.circle(-6, 1, 6, fill="#ffffff")
         else:
             c.path("M-40,10 Q-44,-40 0,-44 Q44,-40 40,10 Q20,22 0,22 Q-20,22 -40,10 Z", fill="#f0c2a8", stroke=INK, sw=SW)
             for k in range(-3, 4):

@@ -120,8 +120,8 @@ def leaf_shape(c, s=1.0, marks=False):
 
 MUSHROOMS = [("purple", -55, -262),
              ("lightblue", 62, -228), ("lightblue", -232, -182),
-             ("brown", -22, -88), ("brown", 208, 118), ("brown", -190, -286),
-             ("yellow", 104, -290), ("yellow", 236, -250), ("yellow", -118, -212), ("yellow", 66, 236)]
+             ("brown", -22, -88), ("brown", 100, -80), ("brown", -190, -286),
+             ("yellow", 104, -290), ("yellow", 236, -250), ("yellow", -118, -212), ("yellow", -200, -110)]
 
 
 def jungle_backdrop(c, seed=3):
