@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "closeups/Zoom1BtnController.h"
+#include "closeups/Zoom2BtnController.h"
 #include "closeups/Zoom3BtnController.h"
 #include "exploration/GameDirector.h"
 #include "platform/Json.h"
@@ -59,18 +60,18 @@ class ReleaseFlagTest : public test::GameFixture {
     ASSERT_NE(director, nullptr);
   }
 
-  // A player in the first and third close-up levels, with every picture and slot marked so a
-  // redraw or a box rebuild shows.
+  // A player in all three close-up levels, with every picture and slot marked so a redraw or a
+  // box rebuild shows.
   void prepareViews() {
     controller<Zoom1BtnController>()->openZoom1(0);
+    controller<Zoom2BtnController>()->openZoom2(1);
     controller<Zoom3BtnController>()->openZoom3(2);
     wait(1);
     SaveData& s = save();
     for (int k = 1; k <= 26; ++k) s.setItem(k, kUntouched);
     for (int N = 1; N <= 6; ++N) s.setBox(N, 99);
     for (const char* w : kWalls) obj(w)->image()->sprite = "Stale";
-    obj("Zoom1Image")->image()->sprite = "Stale";
-    obj("Zoom3Image")->image()->sprite = "Stale";
+    for (const char* z : {"Zoom1Image", "Zoom2Image", "Zoom3Image"}) obj(z)->image()->sprite = "Stale";
     lines.clear();
   }
 
@@ -129,8 +130,11 @@ TEST_P(ReleaseRowTest, StepMovesItsItemsAndEndsAsItsRowSays) {
   for (const char* w : kWalls) EXPECT_TRUE(redrawn(w)) << w;
   const bool leavesLevel1 = ending == Ending::BackToWall || ending == Ending::ToSouthWall || ending == Ending::HandOver;
   EXPECT_EQ(redrawn("Zoom1Image"), !leavesLevel1 || ending == Ending::ToSouthWall);
+  EXPECT_EQ(redrawn("Zoom2Image"),
+            ending == Ending::Plain || ending == Ending::ToSouthWall || ending == Ending::CloseLevel3);
   EXPECT_EQ(redrawn("Zoom3Image"), ending == Ending::Plain || ending == Ending::ToSouthWall);
   EXPECT_EQ(open("Zoom1Canvas"), !leavesLevel1);
+  EXPECT_EQ(open("Zoom2Canvas"), ending != Ending::CloseLevel2 && n != 23);
   EXPECT_EQ(open("Zoom3Canvas"), ending != Ending::CloseLevel3);
   EXPECT_EQ(obj("SouthImage")->position().x == 0, ending == Ending::ToSouthWall);
 
@@ -164,9 +168,8 @@ TEST_F(ReleaseFlagTest, NumbersWithoutAStepOnlyRedrawAndSave) {
     EXPECT_EQ(save().box(1), 99);
     EXPECT_EQ(count("save"), 1);
     for (const char* w : kWalls) EXPECT_TRUE(redrawn(w)) << w;
-    EXPECT_TRUE(redrawn("Zoom1Image"));
-    EXPECT_TRUE(redrawn("Zoom3Image"));
-    EXPECT_TRUE(open("Zoom1Canvas"));
+    for (const char* z : {"Zoom1Image", "Zoom2Image", "Zoom3Image"}) EXPECT_TRUE(redrawn(z)) << z;
+    for (const char* z : {"Zoom1Canvas", "Zoom2Canvas", "Zoom3Canvas"}) EXPECT_TRUE(open(z)) << z;
   }
 }
 
