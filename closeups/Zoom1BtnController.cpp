@@ -60,6 +60,11 @@ void Zoom1BtnController::build(GameScene& g) {
   PanelBlack = &black.addImage();
   PanelBlack->color = {0, 0, 0, 1};
   PanelBlack->raycastTarget = false;
+
+  // the white panel's picture: plain white, faded in and out with its canvas
+  GameObject& white = g.CanvasWhiteGame->addChild("PanelWhite");
+  white.size = {578, 1254.26f};
+  white.addImage().raycastTarget = false;
 }
 
 void Zoom1BtnController::connect(GameScene& g) {
