@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/Driver.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -79,6 +80,18 @@ class GameFixture : public ::testing::Test {
     engine().advance(settle);
   }
   void wait(double seconds) { engine().advance(seconds); }
+  // The game past the first-run story and help, its ads loaded, idle on the north wall, with
+  // the trace empty; `edit` changes the saved state it starts from.
+  void startGame(const std::function<void(SaveData&)>& edit = {}) {
+    startFrom([&](SaveData& s) {
+      s.Tutorial = false;
+      if (edit) edit(s);
+    });
+    loadGame(5.5);
+    lines.clear();
+  }
+  // A canvas group that takes taps: interactable and blocking.
+  static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
 
   // Any object of the scene by name, active or not; null when there is none.
   GameObject* obj(const std::string& name) const {
@@ -111,6 +124,23 @@ class GameFixture : public ::testing::Test {
       return nullptr;
     }
     return engine().tap(target->position());
+  }
+
+  // Plays a driver script file as `torvanel --headless --script FILE` would, in the running
+  // engine; its dump lines join the trace. A script error fails the test.
+  void playScript(const std::string& path) {
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "cannot read " << path;
+    ScriptDriver driver(in, [this](const std::string& line) { lines.push_back(line); });
+    for (;;) {
+      auto step = driver.next(engine());
+      if (step.kind == ScriptDriver::Step::Kind::Wait) {
+        engine().advance(step.seconds);
+        continue;
+      }
+      EXPECT_EQ(step.error, "") << path;
+      return;
+    }
   }
 
   // --- the trace -------------------------------------------------------------
