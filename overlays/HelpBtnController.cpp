@@ -18,13 +18,15 @@ void HelpBtnController::build(GameScene& g) {
   HelpImages->addButton([this] { HelpImagesBtnDown(); });
 
   GameObject& skip = g.HelpCanvas->addChild("SkipBtn");
-  skip.localPosition = {200, 380};
-  skip.size = {140, 60};
-  skip.addImage().color = {1, 1, 1, 0.85f};
+  skip.localPosition = {205, 380};
+  skip.size = {110, 50};
+  skip.addImage().color = {0.3f, 0.55f, 0.85f, 1};
   skip.addButton([this] { SkipBtnDown(); });
   GameObject& label = skip.addChild("SkipBtnLabel");
-  label.size = {140, 60};
-  label.addText("スキップ").fontSize = 24;
+  label.size = {110, 50};
+  Text& text = label.addText("スキップ");
+  text.fontSize = 22;
+  text.color = {1, 1, 1, 1};
 }
 
 void HelpBtnController::connect(GameScene& g) {
