@@ -67,6 +67,8 @@ void Zoom3BtnController::build(GameScene& g) {
   MBoxZBtn2 = addLockButton("MBoxZBtn2", {-50, -60}, {110, 110}, [this] { MBoxZBtn2Down(); });
   MBoxZBtn3 = addLockButton("MBoxZBtn3", {60, 90}, {110, 110}, [this] { MBoxZBtn3Down(); });
   MBoxZBtn4 = addLockButton("MBoxZBtn4", {160, -50}, {110, 110}, [this] { MBoxZBtn4Down(); });
+  // they take taps through a clear image
+  for (GameObject* b : {MBoxZBtn1, MBoxZBtn2, MBoxZBtn3, MBoxZBtn4}) b->image()->color = {1, 1, 1, 0};
 
   // middle blue drawer: four columns of rising levels, and a fifth that never moves
   DraByLock.states = {&SaveData::DraBy1, &SaveData::DraBy2, &SaveData::DraBy3, &SaveData::DraBy4};
@@ -138,6 +140,7 @@ void Zoom3BtnController::build(GameScene& g) {
   DraPzBtn1 = addLockButton("DraPzBtn1", {-160, 20}, {140, 140}, [this] { DraPzBtn1Down(); });
   DraPzBtn2 = addLockButton("DraPzBtn2", {0, 20}, {140, 140}, [this] { DraPzBtn2Down(); });
   DraPzBtn3 = addLockButton("DraPzBtn3", {160, 20}, {140, 140}, [this] { DraPzBtn3Down(); });
+  for (GameObject* b : {DraPzBtn1, DraPzBtn2, DraPzBtn3}) b->image()->color = {1, 1, 1, 0};
 
   // the TV's programme (full-screen pictures) and the crab only show; taps go to the picture beneath
   North_03_TvNum = &c.addChild("North_03_TvNum");
@@ -149,6 +152,10 @@ void Zoom3BtnController::build(GameScene& g) {
   North_03_RockyZZ_O->size = {1, 1};
   North_03_RockyZZ_O->addImage("North_03_RockyZZ_O0").raycastTarget = false;
   North_03_RockyZZ_O->SetActive(false);
+
+  // until its first display a dial shows its first picture, never a blank box
+  for (DialLock* lock : {&DraBxLock, &DraBzLock, &StoneZLock, &DraByLock, &DraPxLock, &DraPyLock, &ChestZLock})
+    for (GameObject* b : lock->buttons) b->image()->sprite = lock->sprites.front();
 
   zoom.buildHotspots(1, [this](int) { Zoom3Btn1Down(); });
   Zoom3Btn1 = zoom.hotspots[0];
@@ -168,8 +175,7 @@ GameObject* Zoom3BtnController::addLockButton(const std::string& name, Vec2 at, 
   GameObject& b = zoom.canvas->addChild(name);
   b.setPosition(at);
   b.size = size;
-  // spots without a picture of their own still take taps: a clear image
-  b.addImage().color = {1, 1, 1, 0};
+  b.addImage();
   b.addButton(std::move(onClick));
   b.SetActive(false);
   return &b;

@@ -208,6 +208,17 @@ TEST_F(Zoom3Test, AReleaseWhileClosedRedrawsTheLastViewBehindTheHiddenPanel) {
   EXPECT_EQ(obj("Zoom3Canvas")->group()->alpha, 0);
 }
 
+TEST_F(Zoom3Test, DialsShowTheirPicturesWhileTheTapOrderSpotsStayClear) {
+  startWith({});
+  open3(2);
+  EXPECT_EQ(obj("DraBxBtn1")->image()->color.a, 1);
+  open3(8);
+  EXPECT_EQ(obj("MBoxZBtn1")->image()->color.a, 0);
+  open3(11);
+  EXPECT_EQ(obj("DraPzBtn3")->image()->color.a, 0);
+  EXPECT_EQ(engine().hitTest(obj("DraPzBtn3")->position()), obj("DraPzBtn3")) << "clear, but it takes taps";
+}
+
 TEST_F(Zoom3Test, HotspotIsFaintlyVisibleInADevelopmentBuildOnly) {
   startWith({});
   EXPECT_EQ(obj("Zoom3Btn1")->image()->color, (Color{1, 1, 1, 0}));
