@@ -388,7 +388,7 @@ TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
   wait(0.3);
   press("RButton");
   wait(0.26);
-  // part 1: the box goes away and story 2 tells of the meal
+  // first the box goes away and story 2 tells of the meal
   ASSERT_TRUE(story->interactable);
   EXPECT_EQ(obj("StoryImages")->image()->sprite, "Story_Img_Bg5");
   for (const char* slot : {"ItemBoxImage1", "ItemButton1", "ItemWhiteButton1", "ItemButton3"})
@@ -396,7 +396,7 @@ TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
   wait(0.5);
   press("StoryImages");
 
-  // part 2, 0.5 s later: blocked, white over 2 s, and back 3 s after its start
+  // 0.5 s after its last tap: blocked, white over 2 s, and back 3 s after that began
   wait(0.49);
   EXPECT_FALSE(blocked());
   wait(0.02);
@@ -418,7 +418,7 @@ TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
   wait(0.1);
   EXPECT_FLOAT_EQ(white->alpha, 0);
 
-  // story 1 has two pages; part 3 runs 0.5 s after its last
+  // story 1 has two pages; the run starts 0.5 s after its last
   wait(0.4);
   press("StoryImages");
   wait(0.5);
