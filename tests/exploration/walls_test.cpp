@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -259,6 +260,26 @@ TEST_P(HotspotTint, FaintInADevelopmentBuildAndInvisibleOtherwise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, HotspotTint, ::testing::Bool());
+
+TEST_F(Walls, HotspotsLieWhereTheArtistPutThemOnTheWallPictures) {
+  startReturning({16});
+  std::ifstream in(TV_SOURCE_DIR "/assets/art/wall_hotspots.txt");
+  ASSERT_TRUE(in);
+  int seen = 0;
+  std::string name;
+  float hx, hy, hw, hh;
+  while (in >> name >> hx >> hy >> hw >> hh) {
+    SCOPED_TRACE(name);
+    GameObject* h = obj(name);
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h->parent(), nullptr);
+    EXPECT_EQ(h->parent()->name.substr(0, 4), name.substr(0, 4));  // a child of its wall's picture
+    EXPECT_EQ(h->localPosition, (Vec2{hx, hy}));
+    EXPECT_EQ(h->worldSize(), (Vec2{hw, hh}));
+    ++seen;
+  }
+  EXPECT_EQ(seen, 13);
+}
 
 TEST_F(Walls, ArrowsOffAndOnThroughTheirNames) {
   startReturning();
