@@ -15,17 +15,7 @@ namespace {
 
 class MenuTest : public GameFixture {
  protected:
-  // The game after the first-run help, idle on the north wall with its ads loaded.
-  void startGame(const std::function<void(SaveData&)>& edit = {}) {
-    startFrom([&](SaveData& s) {
-      s.Tutorial = false;
-      if (edit) edit(s);
-    });
-    loadGame(5.5);
-    lines.clear();
-  }
   CanvasGroup& menu() { return *obj("MenuCanvas")->group(); }
-  static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
   // The events from the first one equal to `from` on.
   std::vector<std::string> eventsFrom(const std::string& from) const {
     std::vector<std::string> out;

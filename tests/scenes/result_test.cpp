@@ -18,7 +18,6 @@ class ResultTest : public GameFixture {
     engine().advance(settle);
   }
   CanvasGroup& group(const std::string& name) { return *obj(name)->group(); }
-  static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
 };
 
 TEST_F(ResultTest, FadesInPlaysTheJingleAndShowsTheButtonsAtSevenSeconds) {

@@ -20,7 +20,6 @@ class TitleTest : public GameFixture {
   }
   const std::string& sprite(const std::string& name) { return obj(name)->image()->sprite; }
   CanvasGroup& group(const std::string& name) { return *obj(name)->group(); }
-  static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
 };
 
 TEST_F(TitleTest, FirstRunShowsNewGameAndNoPromptAndWritesNothing) {
