@@ -343,7 +343,7 @@ def chef_scene(c, n):
             C.kappa_chef(c, expr="smile", arms=(-40, 60))
         S.speed_lines(c, 200, 200, 4, 70)
     elif n == 6:    # proudly at his place
-        fit(c, "chef", (-40, 160, 320, 470), expr="proud", arms=(150, 150))
+        fit(c, "chef", (70, 100, 320, 440), expr="proud", arms=(150, 150))
         S.sparkle(c, -220, 380, 22)
         S.sparkle(c, 200, 400, 18)
     elif n == 7:    # the shark boy dashes off to the beach
@@ -351,8 +351,10 @@ def chef_scene(c, n):
         with c.atw(200, 60, 0.7, rot=-12):
             C.shark_boy(c, expr="happy", legs="run", arms=(-50, 60))
         S.speed_lines(c, 260, 100, 4, 40)
-    elif n in (8, 9, 10):
-        fit(c, "chef", (0, 160, 300, 450), expr="smile" if n != 9 else "sad", arms=(30, 120 if n == 8 else 30))
+    elif n in (8, 9):       # he introduces himself, then sighs: no skillet
+        fit(c, "chef", (90, 60, 300, 400), expr="smile" if n == 8 else "sad", arms=(30, 120 if n == 8 else 30))
+    elif n == 10:           # waiting for a skillet
+        fit(c, "chef", (0, 160, 300, 450), expr="smile", arms=(30, 30))
     elif n == 11:
         fit(c, "chef", (0, 160, 300, 450), expr="happy", arms=(30, 140), hold=I.skillet)
         heart(c, -170, 380, 30)

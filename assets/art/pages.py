@@ -17,7 +17,8 @@ def page(c, caption, bg="#fff8e6"):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#3a2a22")
     c.rect(14, 66, SCREEN_W - 28, 900, fill=bg, stroke="#c89a5a", sw=6, rx=26)
     c.rect(PX, PY, PW, PH, fill="#ffffff", stroke=INK, sw=4, rx=14)
-    c.lines(289, 778, caption, size=30, weight="bold")
+    size = min(30, int(510 / max(len(r) for r in caption)))
+    c.lines(289, 778, caption, size=size, weight="bold")
     c.text(289, 940, "▼ タップで つぎへ", size=20, fill="#9a7a5a")
     return c.clip("pic", f'<rect x="{PX}" y="{PY}" width="{PW}" height="{PH}" rx="14"/>')
 
@@ -39,7 +40,7 @@ def story(n):
     c = Canvas()
     caps = {
         1: ["大きな嵐の夜…", "乗っていた船が しずんでしまった！"],
-        2: ["気がつくと 見知らぬ島に いた。", "島のなかまと いっしょに 脱出しよう！"],
+        2: ["気がつくと 見知らぬ島に いた。", "島のなかまの 力を借りて 脱出しよう！"],
         5: ["ごはんの 準備が できた！", "焼き魚と ヤシの実ジュース！"],
         3: ["みんなで いただきます！"],
         4: ["ごちそうさま！ おなか いっぱい！", "シェフは ジャングルへ 帰っていった。"],

@@ -64,6 +64,11 @@ def cloud(c, x, y, s=1.0):
             c.circle(dx, dy, r, fill="#ffffff")
 
 
+def gull(c, x, y, s=1.0):
+    c.path(f"M{wx(x) - 16 * s:.0f},{wy(y):.0f} q{8 * s:.0f},{-9 * s:.0f} {16 * s:.0f},0 q{8 * s:.0f},{-9 * s:.0f} {16 * s:.0f},0",
+           stroke=INK, sw=3)
+
+
 def sun(c, x, y, r=36):
     c.circle(wx(x), wy(y), r * 1.6, fill="#fff4b0", opacity=0.45)
     c.circle(wx(x), wy(y), r, fill="#ffe066", stroke="#f5b335", sw=3)

@@ -40,12 +40,16 @@ def north(n):
     S.sun(c, -190, 410, 34)
     S.cloud(c, 30, 400, 0.9)
     S.cloud(c, 150, 320, 0.6)
+    S.gull(c, -60, 330, 1.2)
+    S.gull(c, -20, 350, 0.9)
     S.sea(c, 200, 40)
     S.small_island(c, 150, 186, 0.55, shark=False)
     S.reef(c, -145, 95, 0.7)
     S.shore(c, 40)
     S.sand(c, 40)
-    beach_bottle(c, -85, -195, 0.7)
+    beach_bottle(c, -85, -195, 0.9)
+    for x, y in ((-230, -120), (220, -240), (-160, -270)):
+        c.ellipse(wx(x), wy(y), 9, 4, fill="#d9ae66")
     if 1 in f:
         dug_hole(c, 110, 12, 0.8)
     else:
@@ -217,10 +221,10 @@ def west(n):
         c.rect(-20, -52, 46, 34, fill="#9a5a3a", stroke=INK, sw=3, rx=4)
         c.rect(-24, -58, 54, 10, fill="#b0683f", stroke=INK, sw=2.5, rx=3)
     # the lion bronze statue and its flowers
-    with c.atw(-40, -80, 0.5):
+    with c.atw(-40, -95, 0.56):
         lion_statue(c)
-    for k, col in enumerate(("#ffffff", "#f59a3a", "#e5403b", "#f5d033")):
-        S.flower(c, -80 + k * 26, -150, col, 0.45)
+    for col, dx, dy in (("#ffffff", -1, 1), ("#f59a3a", 1, 1), ("#e5403b", -1, -1), ("#f5d033", 1, -1)):
+        S.flower(c, -40 + dx * 24, -128 + dy * 12, col, 0.42)
     return c
 
 
