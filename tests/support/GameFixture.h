@@ -93,19 +93,6 @@ class GameFixture : public ::testing::Test {
   // A canvas group that takes taps: interactable and blocking.
   static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
 
-  // The game past the first-run story and help, its ads loaded, idle on the north wall, with
-  // the trace empty; `edit` changes the saved state it starts from.
-  void startGame(const std::function<void(SaveData&)>& edit = {}) {
-    startFrom([&](SaveData& s) {
-      s.Tutorial = false;
-      if (edit) edit(s);
-    });
-    loadGame(5.5);
-    lines.clear();
-  }
-  // A canvas group that takes taps: interactable and blocking.
-  static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
-
   // Any object of the scene by name, active or not; null when there is none.
   GameObject* obj(const std::string& name) const {
     return engine().scene() ? engine().scene()->find(name) : nullptr;
