@@ -136,7 +136,8 @@ TEST_P(Zoom3Dial, LeavingTheViewWithinHalfASecondStillOpens) {
 TEST_P(Zoom3Dial, ButtonsShowTheSavedStatesAndStepRoundTheCycle) {
   // a pattern off the target, read back from the file as after a restart
   startArmed([&](SaveData& s) {
-    for (size_t i = 0; i < lock().states.size(); ++i) s.*lock().states[i] = (lock().target[i] + 1 + int(i)) % (lock().highest + 1);
+    for (size_t i = 0; i < lock().states.size(); ++i)
+      s.*lock().states[i] = (lock().target[i] + 1 + int(i)) % (lock().highest + 1);
   });
   for (size_t i = 0; i < lock().states.size(); ++i) {
     SCOPED_TRACE(button(i));
