@@ -173,6 +173,34 @@ TEST(SpriteFiles, FramedPicturesHaveTheirFrameSize) {
   }
 }
 
+// Every picture name written in the game code is one that is drawn.
+// Display objects named like their pictures are not pictures themselves.
+TEST(SpriteFiles, EveryPictureNamedInTheCodeIsDrawn) {
+  const std::regex pictureName(
+      R"((North|East|South|West)_0[0-3]_\w+|F\d+|ItemBoxImage[CZ]\w+|(Story|Help)_Img_Bg\d+|(Title|Menu|Game)_(Btn|Loading)\w*)");
+  const std::set<std::string> objects = {"East_03_DraByNum", "North_01_BeachNumM", "North_03_RockyZZ_O",
+                                         "North_03_TvNum", "South_02_PondZNum"};
+  const auto all = allSprites();
+  const std::set<std::string> listed(all.begin(), all.end());
+  const std::regex literal(R"re("([A-Za-z0-9_]+)")re");
+  size_t seen = 0;
+  for (const char* dir : {"state", "scenes", "exploration", "closeups", "inventory", "overlays", "ads"}) {
+    if (!fs::exists(kSource / dir)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(kSource / dir)) {
+      const auto ext = e.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      const std::string text = readFile(e.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+        const std::string n = (*it)[1];
+        if (!std::regex_match(n, pictureName) || objects.count(n)) continue;
+        ++seen;
+        EXPECT_TRUE(listed.count(n) && fs::exists(svgPath(n))) << n << " used in " << e.path();
+      }
+    }
+  }
+  EXPECT_GT(seen, 0u) << "no picture names found in the game code";
+}
+
 TEST(SpriteFiles, NoStraySvgOutsideTheLists) {
   const auto all = allSprites();
   const std::set<std::string> listed(all.begin(), all.end());
