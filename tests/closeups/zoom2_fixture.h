@@ -2,6 +2,7 @@
 // The second close-up level as the player meets it: a game started from chosen steps and
 // items, the level opened over the first-level view it belongs to, items selected in the box.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,27 +15,24 @@ namespace tv::test {
 
 class Zoom2Fixture : public GameFixture {
  protected:
-  // Starts the game after the story pages were once read, with these steps done and items held.
-  void startWith(const std::vector<int>& flags, const std::vector<int>& held = {}) {
-    startFrom([&](SaveData& s) {
-      s.Tutorial = false;
-      for (int f : flags) s.setFlag(f, true);
-      for (int i : held) s.setItem(i, 1);
-    });
-    loadGame();
+  // The game started from a saved state that `edit` makes.
+  void startEdited(const std::function<void(SaveData&)>& edit) {
+    startGame(edit);
     z2 = controller<Zoom2BtnController>();
     ASSERT_NE(z2, nullptr);
   }
-  // Steps 1 … last done.
-  void startAfter(int last, const std::vector<int>& held = {}) {
-    startFrom([&](SaveData& s) {
-      s.Tutorial = false;
-      for (int f = 1; f <= last; ++f) s.setFlag(f, true);
+  // The game started with these steps done and these items held.
+  void startWith(const std::vector<int>& flags, const std::vector<int>& held = {}) {
+    startEdited([&](SaveData& s) {
+      for (int f : flags) s.setFlag(f, true);
       for (int i : held) s.setItem(i, 1);
     });
-    loadGame();
-    z2 = controller<Zoom2BtnController>();
-    ASSERT_NE(z2, nullptr);
+  }
+  // Steps 1 … last done.
+  void startAfter(int last, const std::vector<int>& held = {}) {
+    std::vector<int> flags;
+    for (int f = 1; f <= last; ++f) flags.push_back(f);
+    startWith(flags, held);
   }
 
   // The first-level view that holds second-level view `view`.

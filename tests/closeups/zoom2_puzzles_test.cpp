@@ -85,13 +85,10 @@ TEST_F(Zoom2Locks, FourTapsBringAButtonRoundAndStatesOutliveTheView) {
 }
 
 TEST_F(Zoom2Locks, AHalfEnteredCodeSurvivesARestart) {
-  startFrom([](SaveData& s) {
-    s.Tutorial = false;
+  startEdited([](SaveData& s) {
     s.Bottle2 = 2;
     s.Bottle3 = 3;
   });
-  loadGame();
-  z2 = controller<Zoom2BtnController>();
   openView(2);
   EXPECT_EQ(buttonSprite("BottleBtn2"), "North_02_BottleNum2");
   EXPECT_EQ(buttonSprite("BottleBtn3"), "North_02_BottleNum3");
@@ -101,12 +98,9 @@ TEST_F(Zoom2Locks, AHalfEnteredCodeSurvivesARestart) {
 }
 
 TEST_F(Zoom2Locks, ADamagedButtonStateKeepsItsPictureAndStepsOn) {
-  startFrom([](SaveData& s) {
-    s.Tutorial = false;
+  startEdited([](SaveData& s) {
     s.Bottle1 = 2;
   });
-  loadGame();
-  z2 = controller<Zoom2BtnController>();
   openView(2);
   ASSERT_EQ(buttonSprite("BottleBtn1"), "North_02_BottleNum2");
   save().Bottle1 = 7;
@@ -137,15 +131,12 @@ TEST_F(Zoom2Locks, StatueIgnoresItsCodeBeforeTheChefHasTheSkillet) {
 }
 
 TEST_F(Zoom2Locks, AfterTheSkilletTheStatueIsReArmedAndOpensByATap) {
-  startFrom([](SaveData& s) {
-    s.Tutorial = false;
+  startEdited([](SaveData& s) {
     for (int f = 1; f <= 25; ++f) s.setFlag(f, true);
     s.Bronze1 = 1;
     s.Bronze2 = 2;
     s.Bronze3 = 3;
   });
-  loadGame();
-  z2 = controller<Zoom2BtnController>();
   openView(20);
   // the code entered too early is put one step off
   EXPECT_EQ(save().Bronze3, 0);
@@ -168,15 +159,12 @@ TEST_F(Zoom2Locks, AfterTheSkilletTheStatueIsReArmedAndOpensByATap) {
 }
 
 TEST_F(Zoom2Locks, AStatueCodeOffTargetIsNotTouchedByTheReArm) {
-  startFrom([](SaveData& s) {
-    s.Tutorial = false;
+  startEdited([](SaveData& s) {
     s.Flag23 = true;
     s.Bronze1 = 1;
     s.Bronze2 = 2;
     s.Bronze3 = 2;
   });
-  loadGame();
-  z2 = controller<Zoom2BtnController>();
   openView(20);
   EXPECT_EQ(save().Bronze3, 2);
   press("BronzeBtn3");
