@@ -199,13 +199,20 @@ def help_page(n):
                 I.draw(c, item, x + 35, 235, 0.55)
         c.rect(146, 200, 70, 70, fill="none", stroke="#f5b335", sw=6, rx=10)
         finger(c, 190, 250, 0.7)
-        c.text(360, 250, "← えらぶ", size=26, weight="bold", fill="#e5403b")
-        c.rect(110, 320, 360, 240, fill="#cdeeff", stroke=INK, sw=3, rx=12)
-        c.rect(110, 460, 360, 100, fill="#f9e4ad")
-        with c.at(300, 430, 1.0):
-            I.bell_mark(c)
-        finger(c, 310, 440, 0.7)
-        c.lines(289, 640, ["アイテムを えらんでから", "使いたい所を タップ！", "", "えらんだアイテムを もう一度", "タップすると 大きく 見られるよ。"], size=28)
+        c.text(181, 312, "えらぶ", size=24, weight="bold", fill="#e5403b")
+        # use it on a spot ...
+        c.rect(50, 340, 250, 230, fill="#cdeeff", stroke=INK, sw=3, rx=12)
+        c.rect(50, 480, 250, 90, fill="#f9e4ad")
+        with c.group(clip_path=c.clip("help2", '<rect x="50" y="340" width="250" height="230" rx="12"/>')):
+            S.palm(c, 150 - 289, 514 - 560, h=150, lean=10, coconuts=1, s=1.0)
+        c.rect(50, 340, 250, 230, fill="none", stroke=INK, sw=3, rx=12)
+        finger(c, 162, 430, 0.6)
+        c.text(175, 600, "使う", size=24, weight="bold", fill="#e5403b")
+        # ... or tap it again to see it large
+        c.rect(330, 340, 200, 230, fill="#fff8e6", stroke="#b89a6a", sw=4, rx=16)
+        I.draw(c, 2, 430, 440, 1.6)
+        c.text(430, 600, "もう一度 タップ", size=22, weight="bold", fill="#e5403b")
+        c.lines(289, 680, ["アイテムを えらんでから", "使いたい所を タップ！", "", "えらんだアイテムを もう一度", "タップすると 大きく 見られるよ。"], size=28)
     else:
         c.rect(130, 180, 200, 200, fill="#fff8e6", stroke="#b89a6a", sw=4, rx=16)
         I.draw(c, 3, 230, 270, 1.5)

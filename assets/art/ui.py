@@ -133,7 +133,7 @@ def panel(name, w=500, h=420, title=None):
     c.rect(6, 6, w - 12, h - 12, fill="#fff8e6", stroke=INK, sw=5, rx=30)
     c.rect(20, 20, w - 40, h - 40, fill="none", stroke="#e8d2a4", sw=3, rx=22)
     if title:
-        c.text(w / 2, 76, title, size=34, weight="bold")
+        c.text(w / 2, 76, title, size=min(34, int((w - 60) / len(title))), weight="bold")
     return c
 
 
