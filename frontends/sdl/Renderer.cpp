@@ -140,8 +140,15 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
   ++frame_;
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
-  SDL_RenderSetClipRect(r_, &view);
   float k = worldScale(e, view);
+  // the game screen is 578 units wide: what lies beyond (the neighbouring walls) stays unseen
+  SDL_Rect clip = view;
+  int gameW = static_cast<int>(std::lround(578 * k));
+  if (gameW < clip.w) {
+    clip.x += (clip.w - gameW) / 2;
+    clip.w = gameW;
+  }
+  SDL_RenderSetClipRect(r_, &clip);
   for (GameObject* o : e.drawList()) {
     if (!o->image() && !o->text()) continue;
     float alpha = 1;
