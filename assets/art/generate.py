@@ -6,7 +6,8 @@
 
 A file is rewritten only when its text changes, so the build rasterises
 only pictures that really changed.  Every listed name must have a drawer
-and every drawer a listed name.
+and every drawer a listed name.  Names in handmade.txt belong to an artist
+who has replaced the generated file; they are never overwritten.
 """
 
 import fnmatch
@@ -38,8 +39,17 @@ def listed():
     return names
 
 
+def handmade():
+    path = os.path.join(HERE, "handmade.txt")
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as fh:
+        return {ln.split("#")[0].strip() for ln in fh} - {""}
+
+
 def main(argv):
     names = listed()
+    keep = handmade()
     missing = [n for n in names if n not in SPRITES]
     extra = sorted(set(SPRITES) - set(names))
     if missing or extra:
@@ -48,7 +58,7 @@ def main(argv):
     os.makedirs(OUT, exist_ok=True)
     written = 0
     for n in names:
-        if not any(fnmatch.fnmatchcase(n, p) for p in pats):
+        if n in keep or not any(fnmatch.fnmatchcase(n, p) for p in pats):
             continue
         text = SPRITES[n]().svg()
         path = os.path.join(OUT, n + ".svg")

@@ -586,7 +586,7 @@ def goza(n):
                stroke="#b33a2e", sw=5)
         with c.atw(-176, -130, 2.6):
             I.bell_mark(c)
-        if n in (4, 6):
+        if n in (4, 5, 6):
             with c.atw(-176, -118, 1.5):
                 I.bell(c)
     else:

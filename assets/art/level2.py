@@ -133,8 +133,7 @@ def isla_binoculars(name):
         with c.atw(152, -130, 1.0):
             tv_set(c, screen="#8fd0ff")
             c.text(0, -70, "料理", size=30, weight="bold")
-    for x in (-110, 110):
-        c.circle(wx(x), wy(0), 232, stroke="#000000", sw=10)
+    c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("binoedge", [(0.75, "#000000", 0), (1, "#000000", 0.5)]))
     return c
 
 

@@ -290,7 +290,11 @@ def ship(c, x, y, s=1.0, tilt=-8, hatch_open=False, snore=False):
             c.line(65, -12, 65, -48, stroke=INK, sw=2)
         c.path("M-150,-10 Q0,10 150,-10", fill="#d9b26a", stroke=None, opacity=0.9)
     if snore:
-        pass
+        # the kappa chef naps in the gap under the hull: only his feet show
+        with c.atw(x, y, s, rot=tilt):
+            c.path("M40,-10 Q65,-30 92,-10 Z", fill="#20140c")
+            for dx in (56, 76):
+                c.path(f"M{dx},-11 l-5,-12 l6,4 l5,-6 l3,8 Z", fill="#73b35f", stroke=INK, sw=2)
 
 
 def cliff(c, x0=40, top=330, bottom=-300, colour="#b9956a"):

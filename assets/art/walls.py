@@ -85,7 +85,7 @@ def east(n):
     S.shore(c, -20)
     S.sand(c, -20)
     S.cliff(c, 40, 250, -60)
-    S.ship(c, -100, -30, 0.72, hatch_open=20 in f)
+    S.ship(c, -100, -30, 0.72, hatch_open=20 in f, snore=20 not in f)
     # below the cliff: the blue drawers, the paddle, the stone or the bonfire
     S.cabinet(c, 75, -150, 64, 80, "#4f86d6", rows=3, dark="#2f5fa6")
     if 54 not in f:
