@@ -27,6 +27,7 @@ import bubbles  # noqa: E402,F401
 import itemart  # noqa: E402,F401
 import pages  # noqa: E402,F401
 import ui  # noqa: E402,F401
+import layout  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(HERE), "sprites")
 
@@ -70,6 +71,7 @@ def main(argv):
             with open(path, "w", encoding="utf-8") as fh:
                 fh.write(text)
             written += 1
+    layout.write(os.path.join(HERE, "layout.txt"))
     print(f"{written} sprite(s) written")
 
 
