@@ -45,7 +45,8 @@ void buildResultScene(Scene& s) {
   GameObject& review = addSceneCanvas(s, "ReviewCanvas", 21);
   addPanel(review, "ReviewBg", kDimColor);
   GameObject& reviewWin = addWindow(review, "ReviewWindow", {480, 420});
-  addLabel(reviewWin, "ReviewText", {0, 100}, {440, 140}, "遊んでいただき\nありがとうございます！\nレビューで応援してください", 30);
+  addLabel(reviewWin, "ReviewText", {0, 100}, {440, 140},
+           "遊んでいただき\nありがとうございます！\nレビューで応援してください", 30);
   addTextButton(reviewWin, "ReviewBtnYes", {0, -50}, {300, 76}, "レビューする", [c] { c->ReviewBtnYesDown(); });
   addTextButton(reviewWin, "ReviewBtnNo", {0, -150}, {300, 76}, "あとで", [c] { c->ReviewBtnNoDown(); });
 

@@ -48,8 +48,8 @@ GameObject& addLabel(GameObject& parent, const std::string& name, Vec2 pos, Vec2
   return l;
 }
 
-GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
-                          const std::string& caption, std::function<void()> onClick) {
+GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& caption,
+                          std::function<void()> onClick) {
   GameObject& b = parent.addChild(name);
   b.localPosition = pos;
   b.size = size;
@@ -59,8 +59,8 @@ GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos,
   return b;
 }
 
-GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
-                            const std::string& sprite, std::function<void()> onClick) {
+GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                            std::function<void()> onClick) {
   GameObject& b = parent.addChild(name);
   b.localPosition = pos;
   b.size = size;

@@ -32,12 +32,12 @@ GameObject& addLabel(GameObject& parent, const std::string& name, Vec2 pos, Vec2
                      float fontSize = 28);
 
 // A button with a plain face and a caption as its child "<name>Label".
-GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
-                          const std::string& caption, std::function<void()> onClick);
+GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& caption,
+                          std::function<void()> onClick);
 
 // A button drawn by a sprite.
-GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
-                            const std::string& sprite, std::function<void()> onClick);
+GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                            std::function<void()> onClick);
 
 // A group takes taps (interactable and blocking) or lets them through untouched.
 void setTakesInput(CanvasGroup& group, bool on);

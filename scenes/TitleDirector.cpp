@@ -7,8 +7,7 @@ namespace tv {
 void TitleDirector::Start() {
   if (!isTallScreen()) return;
   cameraTitle->orthographicSize = kTallCameraSize;
-  for (GameObject* c :
-       {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle})
+  for (GameObject* c : {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle})
     c->canvas()->referenceResolution = kTallReferenceResolution;
 }
 

@@ -95,13 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                    kAnswer + "座礁した船の右側、\n青色の引き出しの上段、\n上列左から丸無し・丸・丸、\n"
                              "下列左から丸・丸無しを入力\n（貝の真珠の有無）"},
         QuotedCase{7, 1,
-                   kAnswer + "手持ちの「パチンコ」と「ビー\n玉」を組み合わせる（２回タッ\nプでアイテム拡大。もう一つの\n"
-                             "アイテムを選択して拡大したア\nイテムに重ねる）"},
+                   kAnswer +
+                       "手持ちの「パチンコ」と「ビー\n玉」を組み合わせる（２回タッ\nプでアイテム拡大。もう一つの\n"
+                       "アイテムを選択して拡大したア\nイテムに重ねる）"},
         QuotedCase{7, 0, kDefaultHint}, QuotedCase{12, 0, kDefaultHint}, QuotedCase{28, 0, kDefaultHint},
         QuotedCase{49, 0, kDefaultHint}, QuotedCase{14, 0, kSharkHint}, QuotedCase{34, 0, kSharkHint},
         QuotedCase{16, 0, kKappaHint}, QuotedCase{33, 0, kKappaHint},
         QuotedCase{55, 0, kHint + "イカダとパドル！これでやっと\n島から抜け出せる！"},
-        QuotedCase{55, 1, kAnswer + "砂浜中央の先の海にあるイカダ\nにパドルを使用して脱出！"}));
+        QuotedCase{55, 1, kAnswer + "砂浜中央の先の海にあるイカダ\nにパドルを使用して脱出！"}),
+    [](const testing::TestParamInfo<QuotedCase>& i) {
+      return "Stage" + std::to_string(i.param.stage) + (i.param.num == 0 ? "Hint" : "Answer");
+    });
 
 // Stages that share a hint still tell their own answer.
 TEST_F(HintOverlayTest, SharedHintsKeepTheirOwnAnswers) {

@@ -38,8 +38,8 @@ TEST_F(MenuTest, OpensAndClosesWithTheBanners) {
 
   lines.clear();
   EXPECT_EQ(press("CloseBtn")->name, "CloseBtn");
-  EXPECT_EQ(events(), (std::vector<std::string>{"tap 0.0 -160.0 CloseBtn", "se SE/SE_Common_Select",
-                                                "ad banner3 hide", "ad banner2 show"}));
+  EXPECT_EQ(events(), (std::vector<std::string>{"tap 0.0 -160.0 CloseBtn", "se SE/SE_Common_Select", "ad banner3 hide",
+                                                "ad banner2 show"}));
   EXPECT_FLOAT_EQ(menu().alpha, 0);
   EXPECT_FALSE(takesInput(menu()));
   // the wall is back within reach
@@ -102,8 +102,9 @@ TEST_F(MenuTest, PicturesFollowTheSavedSwitches) {
     const char* bgmSprite;
     const char* seSprite;
   };
-  for (Case c : {Case{true, true, "Menu_Btn_BGM1", "Menu_Btn_SE1"}, Case{false, true, "Menu_Btn_BGM2", "Menu_Btn_SE1"},
-                 Case{true, false, "Menu_Btn_BGM1", "Menu_Btn_SE2"}, Case{false, false, "Menu_Btn_BGM2", "Menu_Btn_SE2"}}) {
+  for (Case c :
+       {Case{true, true, "Menu_Btn_BGM1", "Menu_Btn_SE1"}, Case{false, true, "Menu_Btn_BGM2", "Menu_Btn_SE1"},
+        Case{true, false, "Menu_Btn_BGM1", "Menu_Btn_SE2"}, Case{false, false, "Menu_Btn_BGM2", "Menu_Btn_SE2"}}) {
     SCOPED_TRACE(testing::Message() << "BGM " << c.bgm << " SE " << c.se);
     startGame([&](SaveData& s) {
       s.BGM = c.bgm;

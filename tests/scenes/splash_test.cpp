@@ -70,7 +70,11 @@ TEST_P(SplashSoundTest, AppliesTheSavedSoundSettingsBeforeTheLogoSound) {
 
 INSTANTIATE_TEST_SUITE_P(Switches, SplashSoundTest,
                          testing::Values(SoundCase{true, true}, SoundCase{false, true}, SoundCase{true, false},
-                                         SoundCase{false, false}));
+                                         SoundCase{false, false}),
+                         [](const testing::TestParamInfo<SoundCase>& i) {
+                           return std::string(i.param.bgm ? "MusicOn" : "MusicOff") +
+                                  (i.param.se ? "EffectsOn" : "EffectsOff");
+                         });
 
 // The record is first read at 0.2 s: a file replaced before then is the one that counts.
 TEST_F(SplashTest, ReadsTheSaveFileAtTheSoundSettingsStep) {
@@ -113,7 +117,10 @@ TEST_P(SplashScreenTest, FitsTallScreens) {
 INSTANTIATE_TEST_SUITE_P(Screens, SplashScreenTest,
                          testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1080, 2340, true},
                                          ScreenCase{550, 1000, true}, ScreenCase{551, 1000, false},
-                                         ScreenCase{1536, 2048, false}));
+                                         ScreenCase{1536, 2048, false}),
+                         [](const testing::TestParamInfo<ScreenCase>& i) {
+                           return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
 
 TEST_F(SplashTest, IgnoresTaps) {
   startSplash();

@@ -179,7 +179,11 @@ TEST_P(TitleResetTest, ResetKeepsClearAndAttAndRestoresTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Markers, TitleResetTest,
                          testing::Values(ResetCase{true, true}, ResetCase{true, false}, ResetCase{false, true},
-                                         ResetCase{false, false}));
+                                         ResetCase{false, false}),
+                         [](const testing::TestParamInfo<ResetCase>& i) {
+                           return std::string(i.param.clear ? "Cleared" : "NotCleared") +
+                                  (i.param.att ? "Att" : "NoAtt");
+                         });
 
 TEST_F(TitleTest, ResetNoLeavesTheRecordAlone) {
   startFrom([](SaveData& s) { s.Flag1 = true; });
@@ -204,10 +208,10 @@ TEST_F(TitleTest, CreditsOpenTheirSevenLinks) {
   for (int i = 1; i <= 7; ++i) press("Credit" + std::to_string(i) + "Btn");
   std::vector<std::string> urls;
   for (const auto& l : linesMatching("url ")) urls.push_back(event(l));
-  const std::vector<std::string> expected = {
-      "url https://credit1.example/", "url https://credit2.example/", "url https://credit3.example/",
-      "url https://credit4.example/", "url https://credit5.example/", "url https://credit6.example/",
-      "url https://credit7.example/"};
+  const std::vector<std::string> expected = {"url https://credit1.example/", "url https://credit2.example/",
+                                             "url https://credit3.example/", "url https://credit4.example/",
+                                             "url https://credit5.example/", "url https://credit6.example/",
+                                             "url https://credit7.example/"};
   EXPECT_EQ(urls, expected);
   EXPECT_TRUE(linesMatching("se SE/").empty());
   press("CreditCloseBtn");
@@ -259,8 +263,8 @@ TEST_F(TitleTest, FitsTallScreens) {
   device().screenHeight = 2400;
   startTitle(0);
   EXPECT_FLOAT_EQ(engine().scene()->camera->orthographicSize, 627.13f);
-  for (const char* c : {"CanvasTitle", "CanvasDL", "CanvasReset", "CanvasCredit", "CanvasLoading1", "CanvasATT",
-                        "CanvasWhiteTitle"})
+  for (const char* c :
+       {"CanvasTitle", "CanvasDL", "CanvasReset", "CanvasCredit", "CanvasLoading1", "CanvasATT", "CanvasWhiteTitle"})
     EXPECT_FLOAT_EQ(obj(c)->canvas()->referenceResolution.y, 1254.26f) << c;
 }
 
