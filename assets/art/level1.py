@@ -150,8 +150,13 @@ def ending(c, n):
         c.rect(0, wy(150) - 6, SCREEN_W, 80, fill=c.lin("sea2", [(0, "#47b4e6"), (1, "#6fcfed")]), opacity=0.9)
         for k in range(6):
             c.path(f"M{wx(-260 + k * 100)},{wy(150)} q25,-10 50,0 q25,-10 50,0", stroke="#ffffff", sw=3)
-    C.place(c, "kappa", -170, -150, 170, 230, expr="happy" if n != 25 else "sad", arms=(20, 160))
-    C.place(c, "chef", 150, -150, 190, 270, expr="happy", arms=(150, 25))
+    cheer = (150, 150) if n == 27 else None
+    C.place(c, "kappa", -170, -150, 170, 230, expr="happy" if n != 25 else "sad", arms=cheer or (20, 160))
+    C.place(c, "chef", 150, -150, 190, 270, expr="proud" if n == 27 else "happy", arms=cheer or (150, 25))
+    if n == 27:
+        S.speed_lines(c, 130, 250, 3, 70)
+        for x, y in ((-60, 120), (230, 110), (-240, 40)):
+            S.sparkle(c, x, y, 16)
     if n in (25, 28):
         C.place(c, "shark", 10, -200, 170, 210, expr="sad" if n == 25 else "happy", arms=(160, 20))
 
