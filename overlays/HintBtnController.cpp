@@ -11,19 +11,19 @@ namespace tv {
 void HintBtnController::build(GameScene& g) {
   GameObject& canvas = *g.HintCanvas;
   addPanel(canvas, "HintBg", {0, 0, 0, 0.7f});
-  GameObject& window = addWindow(canvas, "HintWindow", {540, 660});
-  window.localPosition = {0, 40};
+  GameObject& window = addWindow(canvas, "HintWindow", {540, 600});
+  window.localPosition = {0, 100};
 
   HintText1 = &addLabel(window, "HintText1", {0, 220}, {510, 70}, "", 26);
   HintText2 = &addLabel(window, "HintText2", {0, 100}, {510, 140},
                         "動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。", 24);
-  HintText3 = &addLabel(window, "HintText3", {0, 90}, {500, 420}, "", 28);
+  HintText3 = &addLabel(window, "HintText3", {0, 60}, {460, 420}, "", 32);
   HintText3->text()->align = TextAlign::Left;
   HintText4 = &addLabel(window, "HintText4", {0, 120}, {510, 160},
                         "ただいま動画広告を\n表示できません。\n時間をおいてお試しください。", 28);
   HintYesBtn = &addTextButton(window, "HintYesBtn", {-120, -110}, {200, 80}, "はい", [this] { HintYesBtnDown(); });
   HintNoBtn = &addTextButton(window, "HintNoBtn", {120, -110}, {200, 80}, "いいえ", [this] { HintNoBtnDown(); });
-  HintCloseBtn = &addTextButton(window, "HintCloseBtn", {0, -240}, {260, 80}, "閉じる", [this] { HintCloseBtnDown(); });
+  HintCloseBtn = &addTextButton(window, "HintCloseBtn", {0, -220}, {260, 80}, "閉じる", [this] { HintCloseBtnDown(); });
 }
 
 void HintBtnController::connect(GameScene& g) {

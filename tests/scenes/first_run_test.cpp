@@ -49,10 +49,10 @@ TEST_F(FirstRun, SplashTitleGameMenuAndHintQuestion) {
       "13.500 ad banner3 show",
       "13.500 tap -130.0 280.0 HintBtn",
       "13.500 se SE/SE_Common_Select",
-      R"(object {"name":"HintText1","parent":"HintWindow","active":true,"x":0,"y":260,"w":510,"h":70,"text":"動画広告を視聴してヒントを見ますか？"})",
-      "13.500 tap 120.0 -70.0 HintNoBtn",
+      R"(object {"name":"HintText1","parent":"HintWindow","active":true,"x":0,"y":320,"w":510,"h":70,"text":"動画広告を視聴してヒントを見ますか？"})",
+      "13.500 tap 120.0 -10.0 HintNoBtn",
       "13.500 tap 130.0 280.0 AnswerBtn",
-      R"(object {"name":"HintText1","parent":"HintWindow","active":true,"x":0,"y":260,"w":510,"h":70,"text":"動画広告を視聴して答えを見ますか？"})",
+      R"(object {"name":"HintText1","parent":"HintWindow","active":true,"x":0,"y":320,"w":510,"h":70,"text":"動画広告を視聴して答えを見ますか？"})",
   });
   // a first run writes no save file on the way
   EXPECT_EQ(count("save"), 0) << traceText();
