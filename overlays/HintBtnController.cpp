@@ -17,7 +17,7 @@ void HintBtnController::build(GameScene& g) {
   HintText1 = &addLabel(window, "HintText1", {0, 220}, {510, 70}, "", 26);
   HintText2 = &addLabel(window, "HintText2", {0, 100}, {510, 140},
                         "動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。", 24);
-  HintText3 = &addLabel(window, "HintText3", {0, 60}, {460, 420}, "", 32);
+  HintText3 = &addLabel(window, "HintText3", {0, 30}, {500, 420}, "", 32);
   HintText3->text()->align = TextAlign::Left;
   HintText4 = &addLabel(window, "HintText4", {0, 120}, {510, 160},
                         "ただいま動画広告を\n表示できません。\n時間をおいてお試しください。", 28);
