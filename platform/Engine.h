@@ -134,7 +134,6 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
-  bool loading_ = false;
   bool paused_ = false;
   std::vector<std::function<void(Scene&)>> sceneListeners_;
   std::function<void(const std::string&)> traceSink_;
