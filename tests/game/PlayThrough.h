@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -184,6 +186,31 @@ struct Dump {
   }
 };
 
+// The walkthrough from the title on for a game that starts on this save file (none: a fresh
+// install): only the steps not yet done, and only the once-only sections the game will show.
+inline std::vector<const Section*> resumeFrom(const std::vector<Section>& all, const std::optional<Json>& file) {
+  auto boolField = [&](const char* key, bool none) {
+    const Json* v = file ? file->get(key) : nullptr;
+    return v && v->isBool() ? v->asBool() : none;
+  };
+  const bool tutorial = boolField("Tutorial", true);
+  const bool otherApps = boolField("DL", true);
+  const bool cleared = boolField("Clear", false);
+  const int first = file ? firstOpenStep(*file) : 1;
+
+  std::vector<const Section*> parts{&section(all, "splash")};
+  if (!tutorial && otherApps) parts.push_back(&section(all, "other apps"));
+  parts.push_back(&section(all, "new game"));
+  if (tutorial) parts.push_back(&section(all, "intro"));
+  for (int n = first; n <= 54; ++n) parts.push_back(&section(all, stepName(n)));
+  parts.push_back(&section(all, "escape"));
+  if (!cleared) parts.push_back(&section(all, "review"));
+  parts.push_back(&section(all, "to the title"));
+  if (tutorial && otherApps) parts.push_back(&section(all, "other apps"));
+  parts.push_back(&section(all, "the end"));
+  return parts;
+}
+
 // What the dump at the end of a walkthrough section must show: after a step, that step and
 // every earlier one done, at the north wall with no close-up and no item view open (where the
 // next section starts); after the escape, the result scene; at the end, the title, cleared.
@@ -203,7 +230,7 @@ inline void expectSectionEnd(const Dump& d, const std::string& section) {
   } else if (section == "escape") {
     EXPECT_EQ(d.scene(), "04_ResultScene");
     expectStepsDone(d.save(), 54, section);
-  } else if (section == "other apps") {
+  } else if (section == "the end") {
     EXPECT_EQ(d.scene(), "02_TitleScene");
     expectStepsDone(d.save(), 54, section);
     EXPECT_TRUE(d.save().get("Clear")->asBool());
@@ -257,9 +284,9 @@ inline std::optional<std::string> readFile(const std::string& path) {
 }
 
 // The game started headless on `dataDir` with the script text; its output is read line by line.
-// With `stopAfter` the process is killed (SIGKILL) as soon as that many dumps have come out.
-inline GameRun runGame(const std::string& dataDir, const std::string& script, int stopAfter = -1,
-                   const std::vector<std::string>& extraArgs = {}) {
+// The process is killed without warning (SIGKILL) as soon as `killWhen` holds for what came out.
+inline GameRun runGame(const std::string& dataDir, const std::string& script,
+                       const std::function<bool(const GameRun&)>& killWhen = {}) {
   GameRun run;
   TempDir work;
   const std::string scriptPath = work.path + "/script.txt";
@@ -272,7 +299,6 @@ inline GameRun runGame(const std::string& dataDir, const std::string& script, in
     return run;
   }
   std::vector<std::string> args = {kGame, "--headless", "--seed", "1", "--data-dir", dataDir, "--script", scriptPath};
-  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(out[1], 1);
@@ -301,14 +327,14 @@ inline GameRun runGame(const std::string& dataDir, const std::string& script, in
         run.dumps.push_back({*j});
       else
         ADD_FAILURE() << "a dump that is no JSON: " << line.substr(0, 200);
-      if (static_cast<int>(run.dumps.size()) == stopAfter && !killed) {
-        ::kill(pid, SIGKILL);
-        killed = true;
-      }
     } else {
       run.trace.push_back(line);
     }
     line.clear();
+    if (killWhen && !killed && killWhen(run)) {
+      ::kill(pid, SIGKILL);
+      killed = true;
+    }
   }
   std::fclose(f);
   int status = 0;
