@@ -1,7 +1,7 @@
 // Measures the game in its window: time to first frame, frames and CPU while idle, peak
 // memory and wake-ups. Prints figures; asserts nothing.
 //
-//   torvanel_bench [--seconds N] [--scene NAME] [--data-dir DIR] [--headless-script FILE]
+//   torvanel_bench [--seconds N] [--scene NAME] [--data-dir DIR] [--headless-script FILE] [--saves N]
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,6 +16,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Storage.h"
+#include "state/SaveData.h"
 
 namespace {
 
@@ -74,14 +78,34 @@ int main(int argc, char** argv) {
   std::string scene = "03_GameScene";
   std::string dataDir = "/tmp/torvanel-bench";
   std::string script;
+  int saves = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--seconds") idle = std::atof(argv[i + 1]);
     if (a == "--scene") scene = argv[i + 1];
     if (a == "--data-dir") dataDir = argv[i + 1];
     if (a == "--headless-script") script = argv[i + 1];
+    if (a == "--saves") saves = std::atoi(argv[i + 1]);
   }
   std::string game = exeDir() + "/torvanel";
+
+  if (saves > 0) {
+    // the whole record written to the file, flushed and renamed, as every step does
+    tv::Engine& e = tv::Engine::reset();
+    e.setTraceSink(nullptr);
+    std::string mk = "mkdir -p " + dataDir;
+    if (std::system(mk.c_str()) != 0) return 1;
+    e.storage().persistentDataPath = dataDir;
+    tv::SaveData& record = tv::SaveData::Instance();
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < saves; ++i) {
+      record.HintNum = 1 + i % 55;
+      record.Save();
+    }
+    double each = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / saves;
+    std::printf("save: %.3f ms each over %d saves\n", each, saves);
+    return 0;
+  }
 
   if (!script.empty()) {
     Result h = run({game, "--headless", "--data-dir", dataDir, "--seed", "1", "--script", script}, 0, {});
