@@ -1,0 +1,192 @@
+// Random play: a seeded monkey taps random points and whatever buttons are on screen, waits
+// random times and sends the app to the background, from a fresh game or from a game some
+// steps in. After every action the game must hold together: item states only move forward,
+// the hint stage is the lowest step not released, the box shows the held items in ascending
+// order, and nothing is logged as an error.
+//   MONKEY_SEEDS=N    how many seeds (default 4)
+//   MONKEY_ACTIONS=N  actions per seed (default 2500)
+
+#include <array>
+#include <cstdlib>
+#include <random>
+
+#include "game/PlayThrough.h"
+#include "support/GameFixture.h"
+
+namespace tv::test {
+namespace {
+
+int envInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+class Monkey : public GameFixture {
+ protected:
+  // A game with steps 1 … done already, as the step table leaves them, idle on the north wall.
+  void startAfterStep(int done) {
+    auto items = play::itemsAfter(done);
+    startGame([&](SaveData& s) {
+      std::vector<int> held;
+      for (int n = 1; n <= done; ++n) s.setFlag(n, true);
+      for (int k = 1; k <= 26; ++k) {
+        s.setItem(k, items[static_cast<size_t>(k)]);
+        if (items[static_cast<size_t>(k)] == 1) held.push_back(k);
+      }
+      for (int slot = 1; slot <= 6; ++slot)
+        s.setBox(slot, slot <= static_cast<int>(held.size()) ? held[static_cast<size_t>(slot - 1)] : 0);
+      s.HintNum = done + 1;
+    });
+  }
+
+  // Every button a tap on its centre would reach now, in tree order; on the title only the way
+  // into the game and the prompts, never the reset (which rightly takes every item back).
+  std::vector<GameObject*> buttonsOnScreen() const {
+    std::vector<GameObject*> out;
+    if (!engine().scene()) return out;
+    const bool title = engine().scene()->name == "02_TitleScene";
+    for (const auto& r : engine().scene()->roots())
+      visitTree(*r, [&](GameObject& o) {
+        if (!o.activeInHierarchy() || !o.button() || engine().hitTest(o.position()) != &o) return;
+        if (title && o.name != "Btn_New" && o.name != "DLBtn1" && o.name != "DLBtn2" && o.name != "ATTBtn") return;
+        out.push_back(&o);
+      });
+    return out;
+  }
+
+  std::string act() {
+    std::uniform_real_distribution<float> x(-289, 289), y(-514, 514);
+    const bool title = engine().scene() && engine().scene()->name == "02_TitleScene";
+    int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+    if (roll < 45) {
+      auto buttons = buttonsOnScreen();
+      if (!buttons.empty()) {
+        GameObject* b = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
+        // the tap may end the scene and the button with it
+        std::string name = b->name;
+        engine().tap(b->position());
+        return "press " + name;
+      }
+    }
+    if (roll < 75 && !title) {
+      Vec2 p{x(rng), y(rng)};
+      engine().tap(p);
+      return "tap " + std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    if (roll < 99) {
+      // mostly short waits, now and then long enough for a whole sequence
+      double s = roll < 95 ? std::uniform_real_distribution<double>(0, 1.2)(rng)
+                           : std::uniform_real_distribution<double>(2, 26)(rng);
+      wait(s);
+      return "wait " + std::to_string(s);
+    }
+    engine().setPaused(true);
+    wait(std::uniform_real_distribution<double>(0, 5)(rng));
+    engine().setPaused(false);
+    return "background and back";
+  }
+
+  void check(const std::string& after) {
+    SaveData& s = save();
+    int lowestOpen = 55;
+    for (int n = 54; n >= 1; --n)
+      if (!s.flag(n)) lowestOpen = n;
+    ASSERT_EQ(s.HintNum, lowestOpen) << after;
+
+    std::vector<int> held;
+    for (int k = 1; k <= 26; ++k) {
+      ASSERT_GE(s.item(k), items_[static_cast<size_t>(k)]) << "Item" << k << " went back, " << after;
+      items_[static_cast<size_t>(k)] = s.item(k);
+      if (s.item(k) == 1) held.push_back(k);
+    }
+    if (held.size() <= 6) {
+      for (int slot = 1; slot <= 6; ++slot)
+        ASSERT_EQ(s.box(slot), slot <= static_cast<int>(held.size()) ? held[static_cast<size_t>(slot - 1)] : 0)
+            << "Box" << slot << ", " << after;
+    }
+
+    for (; seenLines_ < lines.size(); ++seenLines_) {
+      const std::string ev = event(lines[seenLines_]);
+      ASSERT_NE(ev.rfind("error ", 0), 0u) << lines[seenLines_] << ", " << after;
+      if (ev.rfind("scene ", 0) == 0) sceneStart_ = time(lines[seenLines_]);
+    }
+
+    if (boxOnShow()) expectBoxDrawn(after);
+  }
+
+  // The game scene at rest: past the box's first rebuild, no sequence holding the input
+  // blocker, no story on screen. The box pictures then show the record's slots.
+  bool boxOnShow() const {
+    if (!engine().scene() || engine().scene()->name != "03_GameScene") return false;
+    if (engine().now() - sceneStart_ < 0.6) return false;
+    GameObject* blocker = obj("ForegroundCanvas");
+    GameObject* story = obj("StoryCanvas");
+    return blocker && story && !blocker->canvas()->enabled && !story->group()->blocksRaycasts;
+  }
+
+  void expectBoxDrawn(const std::string& after) {
+    for (int slot = 1; slot <= 6; ++slot) {
+      GameObject* picture = obj("ItemBoxImage" + std::to_string(slot));
+      ASSERT_NE(picture, nullptr);
+      int item = save().box(slot);
+      ASSERT_EQ(picture->activeSelf(), item != 0) << "ItemBoxImage" << slot << ", " << after;
+      if (item != 0) {
+        char want[24];
+        std::snprintf(want, sizeof want, "ItemBoxImageC%02d", item);
+        ASSERT_EQ(picture->image()->sprite, want) << after;
+      }
+    }
+  }
+
+  void play(unsigned seed, int actions) {
+    rng.seed(seed);
+    engine().device().seed(seed);
+    items_.fill(0);
+    for (int k = 1; k <= 26; ++k) items_[static_cast<size_t>(k)] = save().item(k);
+    std::vector<std::string> recent;
+    for (int i = 0; i < actions; ++i) {
+      std::string what = act();
+      recent.push_back(what);
+      if (recent.size() > 12) recent.erase(recent.begin());
+      std::string history;
+      for (const auto& r : recent) history += "\n  " + r;
+      check("action " + std::to_string(i) + " of seed " + std::to_string(seed) + ", the last ones:" + history);
+      if (HasFatalFailure()) return;
+    }
+  }
+
+  std::mt19937 rng;
+  std::array<int, 27> items_{};
+  size_t seenLines_ = 0;
+  double sceneStart_ = 0;
+};
+
+TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
+  const int seeds = envInt("MONKEY_SEEDS", 4);
+  const int actions = envInt("MONKEY_ACTIONS", 2500);
+  for (int seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TearDown();
+    SetUp();
+    seenLines_ = 0;
+    sceneStart_ = -1e9;
+    // the first seed from a fresh install, the others from a game some steps in
+    if (seed == 1) {
+      loadGame(0.1);
+    } else {
+      std::mt19937 pick(static_cast<unsigned>(seed));
+      startAfterStep(std::uniform_int_distribution<int>(0, 54)(pick));
+    }
+    play(static_cast<unsigned>(seed), actions);
+    if (HasFatalFailure()) return;
+    auto file = readSaveFile();
+    if (file) {
+      auto j = Json::parse(*file);
+      ASSERT_TRUE(j && j->isObject()) << "the save file after seed " << seed;
+      EXPECT_EQ(j->members().size(), 144u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tv::test
