@@ -31,6 +31,14 @@ float worldScale(const Engine& e, SDL_Rect view) {
 }
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Whole pixels from rounded edges: two pictures that meet in world units meet on screen too, without
+// the one-pixel seam or overlap that rounding position and size separately leaves.
+SDL_Rect snap(const SDL_FRect& f) {
+  int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+  int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes) : r_(r), budget_(budgetBytes) {
@@ -158,22 +166,23 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     Vec2 s = o->worldSize();
     SDL_FRect dst{view.x + view.w / 2.0f + (c.x - s.x / 2) * k, view.y + view.h / 2.0f - (c.y + s.y / 2) * k, s.x * k,
                   s.y * k};
+    const SDL_Rect cell = snap(dst);
     if (const Image* img = o->image()) {
       float a = alpha * img->color.a;
       if (a > 0.001f) {
         if (img->sprite.empty()) {
           SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
-          SDL_RenderFillRectF(r_, &dst);
+          SDL_RenderFillRect(r_, &cell);
         } else if (Tex* t = sprite(e, img->sprite)) {
           SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
           SDL_SetTextureAlphaMod(t->tex, byte(a));
-          SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+          SDL_RenderCopy(r_, t->tex, nullptr, &cell);
         } else {
           // a picture that is not there: a magenta box with its name
           SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(r_, 255, 0, 255, byte(a));
-          SDL_RenderFillRectF(r_, &dst);
+          SDL_RenderFillRect(r_, &cell);
           int tw = 0, th = 0;
           if (SDL_Texture* tt = textTexture(img->sprite, std::max(8, static_cast<int>(14 * k)),
                                             static_cast<int>(std::max(10.0f, dst.w)), 1, &tw, &th)) {
