@@ -12,22 +12,27 @@ void BackgroundController::build(GameScene& g) {
   sheet.size = {578, 1254.26f};
   sheet.addImage().color = {0.05f, 0.12f, 0.2f, 0.93f};
 
-  // above the pause rectangle ad in the middle of the screen
+  // the panel's title sits above the pause rectangle ad in the middle of the screen, its button below
+  GameObject& panel = g.BackgroundCanvas->addChild("BackgroundPanel");
+  panel.size = {520, 640};
+  panel.addImage("Pause_Bg").raycastTarget = false;
+
+  // the title and the button's caption are in the pictures
   GameObject& title = g.BackgroundCanvas->addChild("BackgroundText");
   title.localPosition = {0, 260};
   title.size = {500, 80};
-  Text& t = title.addText("一時停止中");
+  Text& t = title.addText("");
   t.fontSize = 44;
   t.color = {1, 1, 1, 1};
 
   GameObject& close = g.BackgroundCanvas->addChild("CloseBackgroundBtn");
   close.localPosition = {0, -260};
   close.size = {300, 84};
-  close.addImage().color = {0.96f, 0.78f, 0.3f, 1};
+  close.addImage("Pause_Btn_Close");
   close.addButton([this] { CloseBackgroundBtnDown(); });
   GameObject& label = close.addChild("CloseBackgroundBtnText");
   label.size = {300, 84};
-  label.addText("ゲームにもどる").fontSize = 34;
+  label.addText("").fontSize = 34;
 }
 
 void BackgroundController::connect(GameScene& g) {

@@ -16,16 +16,19 @@ namespace {
 
 constexpr float kScreenWidth = 578;
 constexpr double kTurnSeconds = 0.27;
+// dark driftwood, the colour of the story pages' surround
+constexpr Color kFrameColour{0.227f, 0.165f, 0.133f, 1};
 
-GameObject& arrow(GameObject& canvas, const char* name, float x, const char* label, std::function<void()> onClick) {
+// The arrow is drawn in the picture; its label stays, empty.
+GameObject& arrow(GameObject& canvas, const char* name, float x, const char* sprite, std::function<void()> onClick) {
   GameObject& b = canvas.addChild(name);
   b.localPosition = {x, 0};
   b.size = {60, 120};
-  b.addImage();
+  b.addImage(sprite);
   b.addButton(std::move(onClick));
   GameObject& t = b.addChild(std::string(name) + "Label");
   t.size = {60, 120};
-  t.addText(label).fontSize = 40;
+  t.addText("").fontSize = 40;
   return b;
 }
 
@@ -44,14 +47,26 @@ bool mealIsDue() {
 }  // namespace
 
 void GameBtnController::build(GameScene& g) {
+  // the frame around the pictures where a tall screen shows more than their 1028 units
+  GameObject& frame = g.CanvasFlame->addChild("FlameImage");
+  frame.size = {578, 1254.26f};
+  Image& frameImage = frame.addImage();
+  frameImage.color = kFrameColour;
+  frameImage.raycastTarget = false;
+
   g.GameButtonCanvas->addBehaviour<MyCanvas>();
-  LButton = &arrow(*g.GameButtonCanvas, "LButton", -254, "<", [this] { LBtn_Game(); });
-  RButton = &arrow(*g.GameButtonCanvas, "RButton", 254, ">", [this] { RBtn_Game(); });
+  LButton = &arrow(*g.GameButtonCanvas, "LButton", -254, "UI_ArrowL", [this] { LBtn_Game(); });
+  RButton = &arrow(*g.GameButtonCanvas, "RButton", 254, "UI_ArrowR", [this] { RBtn_Game(); });
 
   // a transparent sheet over everything: while its canvas is enabled no tap gets through
   GameObject& blocker = g.ForegroundCanvas->addChild("ForegroundImage");
   blocker.size = {578, 1254.26f};
   blocker.addImage().color = {1, 1, 1, 0};
+
+  // the loading screen keeps the frame's colour around its picture, so lifting it leaves the frame still
+  GameObject& loadingFrame = g.CanvasLoading2->addChild("LoadingFrame");
+  loadingFrame.size = {578, 1254.26f};
+  loadingFrame.addImage().color = kFrameColour;
 
   Game_ImgNowLoading = &g.CanvasLoading2->addChild("Game_ImgNowLoading");
   Game_ImgNowLoading->size = {578, 1028};

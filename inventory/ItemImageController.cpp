@@ -21,6 +21,8 @@ constexpr float kSlotY = -350;
 constexpr float kViewSeconds = 0.2f;
 constexpr Vec2 kViewDown{0, -7};
 constexpr Vec2 kViewUp{0, 43};
+// the box strip's brown, opaque
+constexpr Color kSlotWell{0.3f, 0.22f, 0.17f, 1};
 
 // "ItemBoxImageC07", "ItemBoxImageZ26": the slot and view pictures of item n.
 std::string itemSprite(char kind, int n) {
@@ -31,16 +33,17 @@ std::string itemSprite(char kind, int n) {
 
 float slotX(int N) { return -240 + 96.0f * static_cast<float>(N - 1); }
 
-GameObject& labelled(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const char* label,
+// A button whose picture carries its own caption; the label stays, empty.
+GameObject& pictured(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const char* sprite,
                      std::function<void()> onClick) {
   GameObject& b = parent.addChild(name);
   b.localPosition = pos;
   b.size = size;
-  b.addImage();
+  b.addImage(sprite);
   b.addButton(std::move(onClick));
   GameObject& t = b.addChild(name + "Label");
   t.size = size;
-  t.addText(label).fontSize = 26;
+  t.addText("").fontSize = 26;
   return b;
 }
 
@@ -68,6 +71,12 @@ void ItemImageController::build(GameScene& g) {
   ItemViewImage->addButton([this] { ItemViewImageDown_Game(); });
   ItemViewImage->SetActive(false);
 
+  // the box's strip behind the six slots; taps between the slots still reach the view beneath
+  GameObject& strip = c.addChild("ItemBoxBg");
+  strip.localPosition = {0, kSlotY};
+  strip.size = {578, 110};
+  strip.addImage("UI_ItemBoxBg").raycastTarget = false;
+
   // per slot: the slot button (the selected look), the white button over it, the picture on top
   std::function<void()> slotDown[6] = {
       [this] { ItemButton1Down_Game(); }, [this] { ItemButton2Down_Game(); }, [this] { ItemButton3Down_Game(); },
@@ -82,14 +91,18 @@ void ItemImageController::build(GameScene& g) {
     GameObject& slot = c.addChild(numbered("ItemButton", N));
     slot.localPosition = at;
     slot.size = {90, 90};
-    slot.addImage().color = {1.0f, 0.75f, 0.3f, 1};
+    slot.addImage("UI_SlotSelected");
     slot.addButton(slotDown[N - 1]);
     slot.SetActive(false);
+    // opaque, so the selected look beneath stays hidden until the white button goes
     GameObject& white = c.addChild(numbered("ItemWhiteButton", N));
     white.localPosition = at;
     white.size = {90, 90};
-    white.addImage();
+    white.addImage().color = kSlotWell;
     white.addButton(whiteDown[N - 1]);
+    GameObject& rim = white.addChild(numbered("ItemWhiteButton", N) + "Rim");
+    rim.size = {90, 90};
+    rim.addImage("UI_SlotWhite").raycastTarget = false;
     white.SetActive(false);
     GameObject& picture = c.addChild(numbered("ItemBoxImage", N));
     picture.localPosition = at;
@@ -100,9 +113,9 @@ void ItemImageController::build(GameScene& g) {
     *pictures[N - 1] = &img;
   }
 
-  BackButton = &labelled(c, "BackButton", {0, -440}, {200, 56}, "もどる", [this] { BackButtonDown_Game(); });
+  BackButton = &pictured(c, "BackButton", {0, -440}, {200, 56}, "UI_BackButton", [this] { BackButtonDown_Game(); });
   BackButton->SetActive(false);
-  labelled(c, "MenuButton", {240, 420}, {80, 60}, "MENU", [this] { MenuButtonDown_Game(); });
+  pictured(c, "MenuButton", {240, 420}, {80, 60}, "UI_MenuButton", [this] { MenuButtonDown_Game(); });
 }
 
 void ItemImageController::connect(GameScene& g) {

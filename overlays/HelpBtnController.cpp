@@ -12,6 +12,11 @@ constexpr float kFadeSeconds = 0.5f;
 
 void HelpBtnController::build(GameScene& g) {
   canvas_ = g.HelpCanvas;
+  // the page's cream all the way out on a tall screen, and behind a page while it fades in
+  GameObject& backdrop = g.HelpCanvas->addChild("HelpBackdrop");
+  backdrop.size = {578, 1254.26f};
+  backdrop.addImage().color = {1, 0.973f, 0.902f, 1};
+
   HelpImages = &g.HelpCanvas->addChild("HelpImages");
   HelpImages->size = {578, 1028};
   HelpImages->addImage(Help_Img_Bg1);
@@ -20,11 +25,12 @@ void HelpBtnController::build(GameScene& g) {
   GameObject& skip = g.HelpCanvas->addChild("SkipBtn");
   skip.localPosition = {205, 380};
   skip.size = {110, 50};
-  skip.addImage().color = {0.3f, 0.55f, 0.85f, 1};
+  skip.addImage("Help_Btn_Skip");
   skip.addButton([this] { SkipBtnDown(); });
+  // the caption is in the picture
   GameObject& label = skip.addChild("SkipBtnLabel");
   label.size = {110, 50};
-  Text& text = label.addText("スキップ");
+  Text& text = label.addText("");
   text.fontSize = 22;
   text.color = {1, 1, 1, 1};
 }

@@ -13,6 +13,11 @@ constexpr float kFadeSeconds = 0.5f;
 
 void StoryController::build(GameScene& g) {
   canvas_ = g.StoryCanvas;
+  // the pages' dark surround all the way out on a tall screen, and behind a page while it fades in
+  GameObject& backdrop = g.StoryCanvas->addChild("StoryBackdrop");
+  backdrop.size = {578, 1254.26f};
+  backdrop.addImage().color = {0.227f, 0.165f, 0.133f, 1};
+
   StoryImages = &g.StoryCanvas->addChild("StoryImages");
   StoryImages->size = {578, 1028};
   StoryImages->addImage(Story_Img_Bg1);
