@@ -1,6 +1,5 @@
 #include "frontends/App.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -75,11 +74,8 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   e.assets().root = opt.assetsDir.empty() ? exeDir + "/assets" : opt.assetsDir;
   if (!opt.dataDir.empty()) {
     e.storage().persistentDataPath = opt.dataDir;
-  } else if (char* pref = SDL_GetPrefPath("torvanel", "Torvanel")) {
-    std::string p = pref;
-    SDL_free(pref);
-    if (!p.empty() && p.back() == '/') p.pop_back();
-    e.storage().persistentDataPath = p;
+  } else if (std::string dir = defaultDataDir(); !dir.empty()) {
+    e.storage().persistentDataPath = dir;
   }
   e.settings().loadFile(e.assets().root + "/settings.json");
   if (!opt.settings.empty() && !e.settings().loadFile(opt.settings))

@@ -22,6 +22,8 @@ struct Options {
 
 // Parses the command line; on a fault prints usage to stderr and returns nullopt.
 std::optional<Options> parseOptions(int argc, char** argv);
+// The platform's per-user data folder (each frontend defines it); empty when there is none.
+std::string defaultDataDir();
 // Prepares a fresh engine: folders, settings, screen, seed, scenes; then loads the first scene.
 void startEngine(const Options& opt, const std::string& exeDir);
 

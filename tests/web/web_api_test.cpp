@@ -1,0 +1,238 @@
+// The C API the browser page drives: what it is told to draw, where taps land, what it is asked
+// to play and open, and the save on going to the background.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frontends/web/WebApi.h"
+#include "platform/Json.h"
+#include "support/GameFixture.h"
+
+namespace tv::test {
+namespace {
+
+constexpr double kTol = 0.02;
+
+class WebApiTest : public GameFixture {
+ protected:
+  // A phone's screen in portrait, as the page reports it.
+  void start(const std::string& scene, int w = 390, int h = 844, bool trace = true) {
+    Json o = Json::object();
+    Json screen = Json::array();
+    screen.push(w);
+    screen.push(h);
+    o.set("screen", std::move(screen));
+    o.set("assets", TV_BINARY_DIR "/assets");
+    o.set("data", dataDir);
+    o.set("scene", scene);
+    o.set("seed", 7);
+    o.set("trace", trace);
+    tv_web_start(o.dump().c_str());
+  }
+
+  static Json parse(const char* text) {
+    auto j = Json::parse(text);
+    EXPECT_TRUE(j.has_value()) << text;
+    return j ? *j : Json();
+  }
+  static Json frame() { return parse(tv_web_frame()); }
+  std::vector<Json> takeEvents() {
+    Json all = parse(tv_web_events());
+    std::vector<Json> out = all.items();
+    for (const Json& e : out)
+      if (e.items()[0].asString() == "trace") traced.push_back(e.items()[1].asString());
+    return out;
+  }
+  // Events of one kind, the trace kept aside.
+  std::vector<Json> takeEvents(const std::string& kind) {
+    std::vector<Json> out;
+    for (const Json& e : takeEvents())
+      if (e.items()[0].asString() == kind) out.push_back(e);
+    return out;
+  }
+  bool tracedEvent(const std::string& ev) const {
+    for (const auto& l : traced)
+      if (event(l) == ev) return true;
+    return false;
+  }
+  static std::string sceneName() { return parse(tv_web_dump()).get("scene")->asString(); }
+
+  struct Box {
+    double x, y, w, h;
+  };
+  // Centre and size in view pixels of the named object.
+  static Box find(const std::string& name) {
+    Json j = parse(tv_web_find(name.c_str()));
+    if (!j.isObject()) {
+      ADD_FAILURE() << "not found: " << name;
+      return {};
+    }
+    return {j.get("x")->asDouble(), j.get("y")->asDouble(), j.get("w")->asDouble(), j.get("h")->asDouble()};
+  }
+  static const Json* drawItem(const Json& f, const std::string& kind, const std::string& label) {
+    for (const Json& d : f.get("draw")->items())
+      if (d.items()[0].asString() == kind && d.items()[5].asString() == label) return &d;
+    return nullptr;
+  }
+  static double num(const Json& item, size_t i) { return item.items()[i].asDouble(); }
+
+  std::vector<std::string> traced;
+};
+
+TEST_F(WebApiTest, TheTitleIsListedInViewPixelsBackToFront) {
+  start("02_TitleScene");
+  tv_web_advance(1);
+  Json f = frame();
+  ASSERT_TRUE(f.isObject());
+  EXPECT_EQ(f.get("w")->asInt(), 390);
+  EXPECT_EQ(f.get("h")->asInt(), 844);
+  const auto& clip = f.get("clip")->items();
+  ASSERT_EQ(clip.size(), 4u);
+  double k = f.get("scale")->asDouble();
+  EXPECT_NEAR(clip[2].asDouble(), 578 * k, kTol);
+  EXPECT_NEAR(clip[0].asDouble(), (390 - clip[2].asDouble()) / 2, kTol) << "the game screen is centred";
+  EXPECT_EQ(clip[3].asInt(), 844);
+
+  // the start button: 320 x 110 units, 40 units below the centre (y grows downwards on the page)
+  const Json* button = drawItem(f, "image", "Title_Btn_New");
+  ASSERT_NE(button, nullptr) << f.dump();
+  EXPECT_NEAR(num(*button, 3), 320 * k, 0.05);
+  EXPECT_NEAR(num(*button, 4), 110 * k, 0.05);
+  EXPECT_NEAR(num(*button, 1) + num(*button, 3) / 2, 195, 0.05);
+  EXPECT_NEAR(num(*button, 2) + num(*button, 4) / 2, 422 + 40 * k, 0.05);
+  Box found = find("Btn_New");
+  EXPECT_NEAR(found.x, num(*button, 1) + num(*button, 3) / 2, kTol);
+  EXPECT_NEAR(found.y, num(*button, 2) + num(*button, 4) / 2, kTol);
+  EXPECT_NEAR(found.w, num(*button, 3), kTol);
+
+  // the Japanese label is text for the page to set, with its colour and a pixel size
+  const Json* label = drawItem(f, "text", "〜無人島からの脱出〜");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->items()[6].asInt(), std::lround(32 * k));
+  EXPECT_EQ(label->items()[7].asString(), "center");
+  EXPECT_GT(num(*label, 11), 0.99);
+
+  // the title's backdrop is a plain rectangle, drawn before the button
+  const auto& items = f.get("draw")->items();
+  size_t backdrop = items.size(), buttonAt = items.size();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].items()[0].asString() == "rect" && backdrop == items.size()) backdrop = i;
+    if (&items[i] == button) buttonAt = i;
+  }
+  ASSERT_LT(backdrop, items.size());
+  EXPECT_LT(backdrop, buttonAt);
+  EXPECT_NEAR(num(items[backdrop], 3), 578 * k, 0.05) << "the backdrop spans the game screen";
+}
+
+TEST_F(WebApiTest, AWideWindowKeepsThePhoneScreenInTheMiddle) {
+  start("02_TitleScene", 1000, 800);
+  tv_web_advance(1);
+  Json f = frame();
+  const auto& clip = f.get("clip")->items();
+  double k = 800 / (2 * 514.0);
+  EXPECT_NEAR(f.get("scale")->asDouble(), k, 1e-5) << "a screen of 9:16 or wider shows 1028 units of height";
+  EXPECT_NEAR(clip[2].asDouble(), 578 * k, kTol);
+  EXPECT_NEAR(clip[0].asDouble(), (1000 - clip[2].asDouble()) / 2, kTol);
+  // beside the game screen there is nothing to tap
+  EXPECT_EQ(tv_web_tap(10, 400), 0);
+  EXPECT_EQ(sceneName(), "02_TitleScene");
+}
+
+TEST_F(WebApiTest, ATapAtTheButtonsPixelStartsTheGameWithItsSoundAndMusic) {
+  start("02_TitleScene");
+  tv_web_advance(1);
+  takeEvents();
+  Box b = find("Btn_New");
+  EXPECT_EQ(tv_web_tap(b.x, b.y), 1);
+  std::vector<Json> effects = takeEvents("se");
+  ASSERT_FALSE(effects.empty()) << "the button sounds";
+  for (const Json& e : effects) {
+    const auto& a = e.items();
+    EXPECT_EQ(a[1].asString(), std::string(TV_BINARY_DIR "/assets/sounds/") + a[2].asString() + ".wav");
+    EXPECT_GT(a[3].asDouble(), 0);
+    EXPECT_FALSE(a[5].asBool());
+  }
+  tv_web_advance(3);
+  EXPECT_EQ(sceneName(), "03_GameScene");
+  takeEvents();
+  tv_web_advance(3 + 4.6);
+  std::vector<Json> music = takeEvents("bgm");
+  ASSERT_EQ(music.size(), 1u) << "the music starts as the loading screen lifts";
+  EXPECT_EQ(music[0].items()[1].asString(), TV_BINARY_DIR "/assets/sounds/BGM/BGM_Game.wav");
+  EXPECT_TRUE(music[0].items()[3].asBool()) << "and loops";
+}
+
+TEST_F(WebApiTest, LinksAreHandedToThePage) {
+  start("02_TitleScene");
+  tv_web_advance(1);
+  takeEvents();
+  Box b = find("LINEBtn");
+  tv_web_tap(b.x, b.y);
+  std::vector<Json> urls = takeEvents("url");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_EQ(urls[0].items()[1].asString(), "https://line.me/R/ti/p/@velmoraapps");
+  EXPECT_EQ(std::string(tv_web_events()), "[]") << "every event is handed out once";
+}
+
+TEST_F(WebApiTest, GoingToTheBackgroundSavesTheGameOnce) {
+  start("03_GameScene");
+  tv_web_advance(5.5);
+  takeEvents();
+  EXPECT_FALSE(readSaveFile().has_value());
+  tv_web_set_paused(1);
+  takeEvents();
+  EXPECT_TRUE(tracedEvent("pause"));
+  EXPECT_TRUE(tracedEvent("save"));
+  auto saved = readSaveFile();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(parse(tv_web_dump()).get("save")->dump(), *saved) << "the file holds the record as it is";
+
+  // the page reports hiding and leaving both; the second is no new pause
+  traced.clear();
+  tv_web_set_paused(1);
+  takeEvents();
+  EXPECT_FALSE(tracedEvent("pause"));
+  EXPECT_FALSE(tracedEvent("save"));
+  tv_web_set_paused(0);
+  takeEvents();
+  EXPECT_TRUE(tracedEvent("resume"));
+}
+
+TEST_F(WebApiTest, WithoutTracingOnlyProblemsComeOut) {
+  start("02_TitleScene", 390, 844, false);
+  tv_web_advance(1);
+  tv_web_missing_sprite("NoSuchPicture");
+  tv_web_missing_sprite("NoSuchPicture");
+  std::vector<Json> lines = takeEvents("trace");
+  ASSERT_EQ(lines.size(), 1u) << "a missing picture is warned about once";
+  EXPECT_EQ(event(lines[0].items()[1].asString()), "warning missing sprite: NoSuchPicture");
+}
+
+TEST_F(WebApiTest, WakingWhenAskedReachesTheTitleWithoutBusyWaiting) {
+  start("01_SplashScene");
+  double t = 0;
+  int calls = 0;
+  while (sceneName() != "02_TitleScene" && calls < 1000) {
+    double wake = tv_web_wake();
+    ASSERT_NE(wake, -1) << "the splash has its next step planned at " << t;
+    t = wake == 0 ? t + 1.0 / 60 : std::max(t, wake);
+    tv_web_advance(t);
+    ++calls;
+  }
+  EXPECT_EQ(sceneName(), "02_TitleScene");
+  EXPECT_NEAR(t, 2.4, 0.02);
+  EXPECT_LT(calls, 2.4 * 60) << "idle stretches are slept through, not polled";
+}
+
+TEST_F(WebApiTest, FindSeesOnlyActiveObjects) {
+  start("02_TitleScene");
+  tv_web_advance(1);
+  EXPECT_EQ(std::string(tv_web_find("NoSuchObject")), "null");
+  EXPECT_NE(std::string(tv_web_find("Btn_New")), "null");
+}
+
+}  // namespace
+}  // namespace tv::test
