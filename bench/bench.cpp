@@ -2,6 +2,7 @@
 // memory and wake-ups. Prints figures; asserts nothing.
 //
 //   torvanel_bench [--seconds N] [--scene NAME] [--data-dir DIR] [--headless-script FILE] [--saves N]
+//                  [--window-script FILE]   (the script played in the window for --seconds)
 
 #include <fcntl.h>
 #include <signal.h>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   std::string dataDir = "/tmp/torvanel-bench";
   std::string script;
   int saves = 0;
+  std::string windowScript;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--seconds") idle = std::atof(argv[i + 1]);
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     if (a == "--data-dir") dataDir = argv[i + 1];
     if (a == "--headless-script") script = argv[i + 1];
     if (a == "--saves") saves = std::atoi(argv[i + 1]);
+    if (a == "--window-script") windowScript = argv[i + 1];
   }
   std::string game = exeDir() + "/torvanel";
 
@@ -116,7 +119,12 @@ int main(int argc, char** argv) {
   }
 
   // the window: SDL's software path, as on a machine without a GPU
-  Result w = run({game, "--scene", scene, "--data-dir", dataDir, "--seed", "1"}, idle,
+  std::vector<std::string> args = {game, "--scene", scene, "--data-dir", dataDir, "--seed", "1"};
+  if (!windowScript.empty()) {
+    args.push_back("--script");
+    args.push_back(windowScript);
+  }
+  Result w = run(args, idle,
                  {"TORVANEL_STATS=1", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"});
   long frames = -1;
   double firstMs = -1;
