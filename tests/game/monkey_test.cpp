@@ -112,6 +112,47 @@ class Monkey : public GameFixture {
     }
 
     if (boxOnShow()) expectBoxDrawn(after);
+    expectAWayOn(after);
+  }
+
+  // No soft lock: the input blocker never stays on longer than the longest sequence, and when
+  // nothing covers the screen the player can always leave what is open, or turn at a wall.
+  // A state must last a while to count: some endings bring the back button back 0.5 s later.
+  void expectAWayOn(const std::string& after) {
+    const double now = engine().now();
+    GameObject* blocker = engine().scene() && engine().scene()->name == "03_GameScene" ? obj("ForegroundCanvas") : nullptr;
+    if (blocker && blocker->canvas()->enabled) {
+      if (blockedSince_ < 0) blockedSince_ = now;
+      ASSERT_LT(now - blockedSince_, 40) << "the input blocker stays on, " << after;
+    } else {
+      blockedSince_ = -1;
+    }
+
+    std::string missing = blocker && !blocker->canvas()->enabled ? missingWayOn() : "";
+    if (missing.empty()) {
+      strandedSince_ = -1;
+      return;
+    }
+    if (strandedSince_ < 0) strandedSince_ = now;
+    ASSERT_LT(now - strandedSince_, 3) << missing << " cannot be tapped, " << after;
+  }
+
+  // With the menu button in reach nothing covers the game screen; then the back button must be
+  // in reach while a close-up or the item view is open, and the wall arrows at a wall.
+  std::string missingWayOn() const {
+    if (engine().now() - sceneStart_ < 5) return "";
+    auto reachable = [](GameObject* b) {
+      return b && b->activeInHierarchy() && b->button() && b->button()->interactable &&
+             engine().hitTest(b->position()) == b;
+    };
+    if (!reachable(obj("MenuButton"))) return "";
+    GameObject* zoom1 = obj("Zoom1Canvas");
+    GameObject* view = obj("ItemViewImage");
+    if ((zoom1 && zoom1->group()->interactable) || (view && view->activeSelf()))
+      return reachable(obj("BackButton")) ? "" : "BackButton";
+    if (!reachable(obj("LButton"))) return "LButton";
+    if (!reachable(obj("RButton"))) return "RButton";
+    return "";
   }
 
   // The game scene at rest: past the box's first rebuild, no sequence holding the input
@@ -157,6 +198,8 @@ class Monkey : public GameFixture {
 
   std::mt19937 rng;
   std::array<int, 27> items_{};
+  double blockedSince_ = -1;
+  double strandedSince_ = -1;
   size_t seenLines_ = 0;
   double sceneStart_ = 0;
 };
@@ -170,6 +213,7 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
     SetUp();
     seenLines_ = 0;
     sceneStart_ = -1e9;
+    blockedSince_ = strandedSince_ = -1;
     // the first seed from a fresh install, the others from a game some steps in
     if (seed == 1) {
       loadGame(0.1);
