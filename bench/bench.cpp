@@ -127,12 +127,12 @@ int main(int argc, char** argv) {
   Result w = run(args, idle,
                  {"TORVANEL_STATS=1", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"});
   long frames = -1;
-  double firstMs = -1;
+  double firstMs = -1, lastMs = -1;
   if (const char* s = std::strstr(w.stderrText.c_str(), "stats frames "))
-    std::sscanf(s, "stats frames %ld first-frame-ms %lf", &frames, &firstMs);
-  std::printf("window, %s, %.0f s: first frame %.1f ms, frames %ld, cpu %.3f s, peak memory %.1f MB, "
-              "context switches %ld\n",
-              scene.c_str(), idle, firstMs, frames, seconds(w.use.ru_utime) + seconds(w.use.ru_stime),
+    std::sscanf(s, "stats frames %ld first-frame-ms %lf last-frame-ms %lf", &frames, &firstMs, &lastMs);
+  std::printf("window, %s, %.0f s: first frame %.1f ms, frames %ld, last frame at %.1f s, cpu %.3f s, "
+              "peak memory %.1f MB, context switches %ld\n",
+              scene.c_str(), idle, firstMs, frames, lastMs / 1000, seconds(w.use.ru_utime) + seconds(w.use.ru_stime),
               w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw);
   return frames < 0 ? 1 : 0;
 }

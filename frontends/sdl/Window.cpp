@@ -44,6 +44,7 @@ int runWindow(const Options& opt) {
   const bool stats = std::getenv("TORVANEL_STATS") != nullptr;
   long frames = 0;
   double firstFrameMs = -1;
+  double lastFrameMs = -1;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -117,8 +118,8 @@ int runWindow(const Options& opt) {
       SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
       renderer->draw(e, view);
       SDL_RenderPresent(ren);
-      if (++frames == 1)
-        firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+      lastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+      if (++frames == 1) firstFrameMs = lastFrameMs;
       drawn = e.changeCount();
       forceDraw = false;
     }
@@ -177,7 +178,9 @@ int runWindow(const Options& opt) {
       got = SDL_PollEvent(&ev);
     }
   }
-  if (stats) std::cerr << "stats frames " << frames << " first-frame-ms " << firstFrameMs << "\n";
+  if (stats)
+    std::cerr << "stats frames " << frames << " first-frame-ms " << firstFrameMs << " last-frame-ms " << lastFrameMs
+              << "\n";
   renderer.reset();
   e.sound().setOutput(nullptr);
   SDL_DestroyRenderer(ren);
