@@ -124,30 +124,22 @@ TEST(Restart, KilledAtACutTheSaveHoldsEveryStepDoneAndTheGamePlaysOn) {
   }
 }
 
-// Killed at whatever moment the process has reached just after its m-th save (step m done),
-// possibly in the middle of writing the next one.
+// Killed at whatever moment the process has reached just after the dump of step m, possibly
+// in the middle of writing the next save.
 TEST(Restart, KilledWhileRunningTheSaveIsWholeAndTheGamePlaysOn) {
   auto all = readSections();
   ASSERT_FALSE(all.empty());
   std::vector<const Section*> parts;
   for (const Section& s : all) parts.push_back(&s);
-  for (int m : {1, 8, 14, 25, 30, 42, 54}) {
-    SCOPED_TRACE("killed after save " + std::to_string(m));
+  for (size_t m : {1, 8, 14, 25, 30, 42, 54}) {
+    SCOPED_TRACE("killed after the dump of step " + std::to_string(m));
     TempDir data;
-    int saves = 0;
-    size_t seen = 0;
-    GameRun cutRun = runGame(data.path, text(parts), [&](const GameRun& r) {
-      for (; seen < r.trace.size(); ++seen) {
-        const std::string& l = r.trace[seen];
-        saves += l.size() > 5 && l.compare(l.size() - 5, 5, " save") == 0;
-      }
-      return saves == m;
-    });
+    GameRun cutRun = runGame(data.path, text(parts), [&](const GameRun& r) { return r.dumps.size() == m; });
     ASSERT_EQ(cutRun.signal, SIGKILL) << cutRun.traceText();
     auto file = readSaveFile(data.path);
-    ASSERT_TRUE(file) << "no save file after " << m << " saves";
+    ASSERT_TRUE(file) << "no save file after step " << m;
     int done = firstOpenStep(*file) - 1;
-    EXPECT_GE(done, m);
+    EXPECT_GE(done, static_cast<int>(m));
     expectStepsDone(*file, done, "the save file after the kill");
     playOnToTheEnd(all, data.path);
     if (HasFatalFailure()) return;
