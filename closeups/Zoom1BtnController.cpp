@@ -57,8 +57,8 @@ void Zoom1BtnController::build(GameScene& g) {
 
   GameObject& black = g.CanvasBlackGame->addChild("PanelBlack");
   black.size = {578, 1028};
+  // shows the walking picture as the panel fades in
   PanelBlack = &black.addImage();
-  PanelBlack->color = {0, 0, 0, 1};
   PanelBlack->raycastTarget = false;
 
   // the white panel's picture: plain white, faded in and out with its canvas

@@ -63,11 +63,6 @@ void GameBtnController::build(GameScene& g) {
   blocker.size = {578, 1254.26f};
   blocker.addImage().color = {1, 1, 1, 0};
 
-  // the loading screen keeps the frame's colour around its picture, so lifting it leaves the frame still
-  GameObject& loadingFrame = g.CanvasLoading2->addChild("LoadingFrame");
-  loadingFrame.size = {578, 1254.26f};
-  loadingFrame.addImage().color = kFrameColour;
-
   Game_ImgNowLoading = &g.CanvasLoading2->addChild("Game_ImgNowLoading");
   Game_ImgNowLoading->size = {578, 1028};
   Game_ImgNowLoading->addImage();

@@ -88,6 +88,8 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   std::string file = e.assets().spriteFile(name);
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
     t.tex = SDL_CreateTextureFromSurface(r_, s);
+    // a picture without an alpha channel still fades with its image's or group's alpha
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
