@@ -260,6 +260,21 @@ struct GameRun {
   }
 };
 
+// Every press of the script was taken by the object it names: nothing lay over it.
+inline void expectEveryPressReachedItsButton(const std::vector<const Section*>& parts, const GameRun& run) {
+  std::vector<std::string> pressed, took;
+  for (const Section* s : parts)
+    for (const std::string& l : s->lines)
+      if (l.rfind("press ", 0) == 0) pressed.push_back(l.substr(6));
+  for (const std::string& l : run.trace) {
+    std::istringstream words(l);
+    std::string t, kind, x, y, target;
+    if (words >> t >> kind >> x >> y >> target && kind == "tap") took.push_back(target);
+  }
+  ASSERT_EQ(took.size(), pressed.size());
+  for (size_t i = 0; i < pressed.size(); ++i) EXPECT_EQ(took[i], pressed[i]) << "press number " << i + 1;
+}
+
 // A fresh folder under the temp dir, removed with the object.
 struct TempDir {
   TempDir() {
@@ -286,7 +301,8 @@ inline std::optional<std::string> readFile(const std::string& path) {
 // The game started headless on `dataDir` with the script text; its output is read line by line.
 // The process is killed without warning (SIGKILL) as soon as `killWhen` holds for what came out.
 inline GameRun runGame(const std::string& dataDir, const std::string& script,
-                       const std::function<bool(const GameRun&)>& killWhen = {}) {
+                       const std::function<bool(const GameRun&)>& killWhen = {},
+                       const std::vector<std::string>& extraArgs = {}) {
   GameRun run;
   TempDir work;
   const std::string scriptPath = work.path + "/script.txt";
@@ -299,6 +315,7 @@ inline GameRun runGame(const std::string& dataDir, const std::string& script,
     return run;
   }
   std::vector<std::string> args = {kGame, "--headless", "--seed", "1", "--data-dir", dataDir, "--script", scriptPath};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(out[1], 1);

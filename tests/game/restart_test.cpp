@@ -84,6 +84,7 @@ void playOnToTheEnd(const std::vector<Section>& all, const std::string& dataDir)
   auto labels = dumpLabels(parts);
   ASSERT_EQ(run.dumps.size(), labels.size()) << run.traceText();
   for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(run.dumps[i], labels[i]);
+  expectEveryPressReachedItsButton(parts, run);
   EXPECT_FALSE(run.hasTraceKind("error")) << run.traceText();
   auto end = readSaveFile(dataDir);
   ASSERT_TRUE(end);

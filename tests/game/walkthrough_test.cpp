@@ -12,6 +12,36 @@ std::vector<const Section*> everySection(const std::vector<Section>& all) {
   return parts;
 }
 
+// The whole game on this screen: every section's end, the trace, the file at the end.
+void playEverything(const std::vector<std::string>& screen) {
+  auto all = readSections();
+  auto parts = everySection(all);
+  TempDir data;
+  GameRun run = runGame(data.path, text(parts), {}, screen);
+  ASSERT_EQ(run.exitCode, 0) << run.traceText();
+  EXPECT_EQ(run.stderrText, "");
+
+  auto labels = dumpLabels(parts);
+  ASSERT_EQ(run.dumps.size(), labels.size()) << run.traceText();
+  for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(run.dumps[i], labels[i]);
+  expectEveryPressReachedItsButton(parts, run);
+
+  EXPECT_FALSE(run.hasTraceKind("error")) << run.traceText();
+  EXPECT_FALSE(run.hasTraceKind("warning")) << run.traceText();
+  std::vector<std::string> scenes;
+  for (const std::string& l : run.trace)
+    if (auto at = l.find(" scene "); at != std::string::npos) scenes.push_back(l.substr(at + 7));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"01_SplashScene", "02_TitleScene", "03_GameScene",
+                                              "04_ResultScene", "02_TitleScene"}));
+
+  auto file = readSaveFile(data.path);
+  ASSERT_TRUE(file);
+  expectStepsDone(*file, 54, "the save file at the end");
+  EXPECT_TRUE(file->get("Clear")->asBool());
+  EXPECT_FALSE(file->get("Tutorial")->asBool());
+  EXPECT_FALSE(file->get("DL")->asBool()) << "the other apps were advertised once";
+}
+
 TEST(Walkthrough, HasEveryStepInHintOrderEachEndingInADump) {
   auto all = readSections();
   ASSERT_FALSE(all.empty()) << kWalkthrough;
@@ -28,32 +58,34 @@ TEST(Walkthrough, HasEveryStepInHintOrderEachEndingInADump) {
   }
 }
 
-TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) {
+TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}); }
+
+// A tall phone: the scenes frame more of the pictures above and below, the buttons stay put.
+TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2400"}); }
+
+// Cleared, reset from the title, and played again from the first step: the reset brings back
+// every lock and sequence to its first state, and keeps only that the game was cleared.
+TEST(Walkthrough, PlaysAgainAfterAResetFromTheTitle) {
   auto all = readSections();
-  auto parts = everySection(all);
   TempDir data;
-  GameRun run = runGame(data.path, text(parts));
-  ASSERT_EQ(run.exitCode, 0) << run.traceText();
-  EXPECT_EQ(run.stderrText, "");
+  GameRun first = runGame(data.path, text(everySection(all)));
+  ASSERT_EQ(first.exitCode, 0) << first.traceText();
 
-  auto labels = dumpLabels(parts);
-  ASSERT_EQ(run.dumps.size(), labels.size()) << run.traceText();
-  for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(run.dumps[i], labels[i]);
-
-  EXPECT_FALSE(run.hasTraceKind("error")) << run.traceText();
-  EXPECT_FALSE(run.hasTraceKind("warning")) << run.traceText();
-  std::vector<std::string> scenes;
-  for (const std::string& l : run.trace)
-    if (auto at = l.find(" scene "); at != std::string::npos) scenes.push_back(l.substr(at + 7));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"01_SplashScene", "02_TitleScene", "03_GameScene",
-                                              "04_ResultScene", "02_TitleScene"}));
-
+  const Section reset{"reset", {"press ResetBtn", "wait 0.3", "press ResetBtnYes", "wait 0.3"}};
+  Json cleared = Json::object();
+  cleared.set("Clear", true);
+  auto again = resumeFrom(all, cleared);
+  again.insert(again.begin() + 1, &reset);
+  GameRun second = runGame(data.path, text(again));
+  ASSERT_EQ(second.exitCode, 0) << second.traceText();
+  auto labels = dumpLabels(again);
+  ASSERT_EQ(second.dumps.size(), labels.size()) << second.traceText();
+  for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(second.dumps[i], labels[i]);
+  expectEveryPressReachedItsButton(again, second);
+  EXPECT_FALSE(second.hasTraceKind("error")) << second.traceText();
   auto file = readSaveFile(data.path);
   ASSERT_TRUE(file);
-  expectStepsDone(*file, 54, "the save file at the end");
-  EXPECT_TRUE(file->get("Clear")->asBool());
-  EXPECT_FALSE(file->get("Tutorial")->asBool());
-  EXPECT_FALSE(file->get("DL")->asBool()) << "the other apps were advertised once";
+  expectStepsDone(*file, 54, "the save file after the second play");
 }
 
 }  // namespace
