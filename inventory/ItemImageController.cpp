@@ -21,8 +21,8 @@ constexpr float kSlotY = -350;
 constexpr float kViewSeconds = 0.2f;
 constexpr Vec2 kViewDown{0, -7};
 constexpr Vec2 kViewUp{0, 43};
-// the box strip's brown, opaque
-constexpr Color kSlotWell{0.3f, 0.22f, 0.17f, 1};
+// a warm brown between the strip over sand and over jungle, opaque
+constexpr Color kSlotWell{0.42f, 0.33f, 0.25f, 1};
 
 // "ItemBoxImageC07", "ItemBoxImageZ26": the slot and view pictures of item n.
 std::string itemSprite(char kind, int n) {
@@ -75,7 +75,9 @@ void ItemImageController::build(GameScene& g) {
   GameObject& strip = c.addChild("ItemBoxBg");
   strip.localPosition = {0, kSlotY};
   strip.size = {578, 110};
-  strip.addImage("UI_ItemBoxBg").raycastTarget = false;
+  Image& stripImage = strip.addImage("UI_ItemBoxBg");
+  stripImage.color.a = 0.6f;
+  stripImage.raycastTarget = false;
 
   // per slot: the slot button (the selected look), the white button over it, the picture on top
   std::function<void()> slotDown[6] = {
