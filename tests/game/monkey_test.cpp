@@ -1,8 +1,8 @@
 // Random play: a seeded monkey taps random points and whatever buttons are on screen, waits
-// random times and sends the app to the background, from a fresh game or from a game some
-// steps in. After every action the game must hold together: item states only move forward,
-// the hint stage is the lowest step not released, the box shows the held items in ascending
-// order, and nothing is logged as an error.
+// random times, sends the app to the background and switches the network and the ad fill on
+// and off, from a fresh game or from a game some steps in. After every action the game must
+// hold together: item states only move forward, the hint stage is the lowest step not
+// released, the box shows the held items in ascending order, no soft lock, no error logged.
 //   MONKEY_SEEDS=N    how many seeds (default 4)
 //   MONKEY_ACTIONS=N  actions per seed (default 2500)
 
@@ -73,12 +73,22 @@ class Monkey : public GameFixture {
       engine().tap(p);
       return "tap " + std::to_string(p.x) + " " + std::to_string(p.y);
     }
-    if (roll < 99) {
+    if (roll < 98) {
       // mostly short waits, now and then long enough for a whole sequence
-      double s = roll < 95 ? std::uniform_real_distribution<double>(0, 1.2)(rng)
+      double s = roll < 94 ? std::uniform_real_distribution<double>(0, 1.2)(rng)
                            : std::uniform_real_distribution<double>(2, 26)(rng);
       wait(s);
       return "wait " + std::to_string(s);
+    }
+    if (roll == 99) {
+      // the network comes and goes, and the ad network sometimes has nothing to show
+      Device& d = engine().device();
+      if (std::uniform_int_distribution<int>(0, 1)(rng)) {
+        d.internetReachable = !d.internetReachable;
+        return d.internetReachable ? "network on" : "network off";
+      }
+      d.adNetworkFills = !d.adNetworkFills;
+      return d.adNetworkFills ? "ads fill" : "ads nofill";
     }
     engine().setPaused(true);
     wait(std::uniform_real_distribution<double>(0, 5)(rng));
