@@ -10,20 +10,22 @@ namespace tv {
 
 void HintBtnController::build(GameScene& g) {
   GameObject& canvas = *g.HintCanvas;
-  addPanel(canvas, "HintBg", {0, 0, 0, 0.7f});
-  GameObject& window = addWindow(canvas, "HintWindow", {540, 600});
-  window.localPosition = {0, 100};
+  addPanel(canvas, "HintBg", kDimColor);
+  GameObject& window = addWindow(canvas, "HintWindow", {0, 120}, {560, 668}, "Hint_Bg");
 
-  HintText1 = &addLabel(window, "HintText1", {0, 220}, {510, 70}, "", 26);
-  HintText2 = &addLabel(window, "HintText2", {0, 100}, {510, 140},
+  HintText1 = &addLabel(window, "HintText1", {0, 200}, {510, 70}, "", 26);
+  HintText2 = &addLabel(window, "HintText2", {0, 80}, {510, 140},
                         "動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。", 24);
-  HintText3 = &addLabel(window, "HintText3", {0, 30}, {500, 420}, "", 32);
+  HintText3 = &addLabel(window, "HintText3", {0, 10}, {500, 420}, "", 32);
   HintText3->text()->align = TextAlign::Left;
-  HintText4 = &addLabel(window, "HintText4", {0, 120}, {510, 160},
+  HintText4 = &addLabel(window, "HintText4", {0, 100}, {510, 160},
                         "ただいま動画広告を\n表示できません。\n時間をおいてお試しください。", 28);
-  HintYesBtn = &addTextButton(window, "HintYesBtn", {-120, -110}, {200, 80}, "はい", [this] { HintYesBtnDown(); });
-  HintNoBtn = &addTextButton(window, "HintNoBtn", {120, -110}, {200, 80}, "いいえ", [this] { HintNoBtnDown(); });
-  HintCloseBtn = &addTextButton(window, "HintCloseBtn", {0, -220}, {260, 80}, "閉じる", [this] { HintCloseBtnDown(); });
+  HintYesBtn = &addSpriteButton(window, "HintYesBtn", {-120, -130}, {200, 80}, "Hint_Btn_Yes",
+                                [this] { HintYesBtnDown(); });
+  HintNoBtn = &addSpriteButton(window, "HintNoBtn", {120, -130}, {200, 80}, "Hint_Btn_No",
+                               [this] { HintNoBtnDown(); });
+  HintCloseBtn = &addSpriteButton(window, "HintCloseBtn", {0, -240}, {200, 80}, "Hint_Btn_Close",
+                                  [this] { HintCloseBtnDown(); });
 }
 
 void HintBtnController::connect(GameScene& g) {

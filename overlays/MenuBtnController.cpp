@@ -14,25 +14,26 @@ namespace tv {
 
 namespace {
 constexpr double kAdNoticeSeconds = 1.5;
+// the menu's button pictures, a little smaller so two fit side by side inside the window's rim
+constexpr Vec2 kButton{220, 77};
 }
 
 void MenuBtnController::build(GameScene& g) {
   GameObject& canvas = *g.MenuCanvas;
-  addPanel(canvas, "MenuBg", {0.05f, 0.12f, 0.2f, 0.85f});
-  addLabel(canvas, "MenuTitle", {0, 390}, {400, 70}, "メニュー", 44).text()->color = {1, 1, 1, 1};
-  addTextButton(canvas, "HintBtn", {-130, 280}, {220, 90}, "ヒント", [this] { HintBtnDown(); });
-  addTextButton(canvas, "AnswerBtn", {130, 280}, {220, 90}, "答え", [this] { AnswerBtnDown(); });
-  addTextButton(canvas, "HelpBtn", {-130, 170}, {220, 90}, "遊び方", [this] { HelpBtnDown(); });
-  addTextButton(canvas, "TitleBtn", {130, 170}, {220, 90}, "タイトルへ", [this] { TitleBtnDown(); });
-  BGMBtn = &addSpriteButton(canvas, "BGMBtn", {-130, 60}, {220, 90}, Menu_Btn_BGM1, [this] { BGMBtnDown(); });
-  SEBtn = &addSpriteButton(canvas, "SEBtn", {130, 60}, {220, 90}, Menu_Btn_SE1, [this] { SEBtnDown(); });
-  addTextButton(canvas, "TwitterBtn", {-130, -50}, {220, 90}, "Twitter", [this] { TwitterBtnDown(); });
-  addTextButton(canvas, "LINEBtn", {130, -50}, {220, 90}, "LINE", [this] { LINEBtnDown(); });
-  addTextButton(canvas, "CloseBtn", {0, -160}, {260, 80}, "閉じる", [this] { CloseBtnDown(); });
+  addPanel(canvas, "MenuBg", kDimColor);
+  addWindow(canvas, "MenuWindow", {0, 0}, {520, 860}, "Menu_Bg");
+  addSpriteButton(canvas, "HintBtn", {-130, 280}, kButton, "Menu_Btn_Hint", [this] { HintBtnDown(); });
+  addSpriteButton(canvas, "AnswerBtn", {130, 280}, kButton, "Menu_Btn_Answer", [this] { AnswerBtnDown(); });
+  addSpriteButton(canvas, "HelpBtn", {-130, 170}, kButton, "Menu_Btn_Help", [this] { HelpBtnDown(); });
+  addSpriteButton(canvas, "TitleBtn", {130, 170}, kButton, "Menu_Btn_Title", [this] { TitleBtnDown(); });
+  BGMBtn = &addSpriteButton(canvas, "BGMBtn", {-130, 60}, kButton, Menu_Btn_BGM1, [this] { BGMBtnDown(); });
+  SEBtn = &addSpriteButton(canvas, "SEBtn", {130, 60}, kButton, Menu_Btn_SE1, [this] { SEBtnDown(); });
+  addSpriteButton(canvas, "TwitterBtn", {-130, -50}, kButton, "Menu_Btn_Twitter", [this] { TwitterBtnDown(); });
+  addSpriteButton(canvas, "LINEBtn", {130, -50}, kButton, "Menu_Btn_LINE", [this] { LINEBtnDown(); });
+  addSpriteButton(canvas, "CloseBtn", {0, -160}, kButton, "Menu_Btn_Close", [this] { CloseBtnDown(); });
 
   ADImage1 = &addPanel(canvas, "ADImage1", kDimColor);
-  ADImage2 = &addWindow(canvas, "ADImage2", {440, 160});
-  addLabel(*ADImage2, "ADImage2Label", {0, 0}, {420, 140}, "このあと広告が\n表示されます", 32);
+  ADImage2 = &addWindow(canvas, "ADImage2", {0, 0}, {420, 120}, "AD_Notice");
   ADImage1->SetActive(false);
   ADImage2->SetActive(false);
 }

@@ -8,6 +8,13 @@
 
 namespace tv {
 
+namespace {
+// the edges of the result picture: the evening sky above, sand below
+constexpr Color kDuskEdge = rgb(244, 154, 106);
+constexpr Color kSandEdge = rgb(239, 203, 134);
+constexpr Vec2 kButton{240, 72};
+}  // namespace
+
 void buildResultScene(Scene& s) {
   GameObject& cam = s.add("Main Camera");
   s.camera = &cam.addCamera();
@@ -19,36 +26,33 @@ void buildResultScene(Scene& s) {
   ctl.resultGoogleMobileAds = &ads;
 
   GameObject& bg = addSceneCanvas(s, "ResultBgCanvas", 0);
-  addPanel(bg, "ResultBgImage", {0.98f, 0.86f, 0.55f, 1});
-  addLabel(bg, "ResultTitle", {0, 280}, {540, 110}, "脱出成功！", 72);
-  addLabel(bg, "ResultMessage", {0, 140}, {540, 120}, "イカダに乗って\n無人島から脱出した！", 34);
+  addBackdrop(bg, "ResultBgImage", "Result_Bg", kDuskEdge, kSandEdge);
+  addLabel(bg, "ResultMessage", {0, 180}, {540, 100}, "イカダに乗って\n無人島から脱出した！", 32);
 
   GameObject& buttons = addSceneCanvas(s, "ResultButtonCanvas", 10);
-  addTextButton(buttons, "TweetBtn", {0, -100}, {360, 80}, "結果をツイート", [c] { c->TweetBtnDown(); });
-  addTextButton(buttons, "ReviewBtn", {0, -200}, {360, 80}, "レビューを書く", [c] { c->ReviewBtnDown(); });
-  addTextButton(buttons, "TitleBtn", {0, -300}, {360, 80}, "タイトルへ", [c] { c->TitleBtnDown(); });
+  // below the castaways and their friends, so the picture keeps their faces
+  addSpriteButton(buttons, "TitleBtn", {0, -300}, kButton, "Result_Btn_Title", [c] { c->TitleBtnDown(); });
+  addSpriteButton(buttons, "TweetBtn", {-130, -400}, kButton, "Result_Btn_Tweet", [c] { c->TweetBtnDown(); });
+  addSpriteButton(buttons, "ReviewBtn", {130, -400}, kButton, "Result_Btn_Review", [c] { c->ReviewBtnDown(); });
   // the notice before the interstitial also keeps further taps off the buttons
   ctl.ADImageResult1 = &addPanel(buttons, "ADImageResult1", kDimColor);
-  GameObject& notice = buttons.addChild("ADImageResult2");
-  notice.size = {440, 160};
-  notice.addImage().color = kWindowColor;
-  addLabel(notice, "ADImageResult2Label", {0, 0}, {420, 140}, "このあと広告が\n表示されます", 32);
-  ctl.ADImageResult2 = &notice;
+  ctl.ADImageResult2 = &addWindow(buttons, "ADImageResult2", {0, 0}, {420, 120}, "AD_Notice");
 
   GameObject& line = addSceneCanvas(s, "LINECanvas", 20);
   addPanel(line, "LINEBg", kDimColor);
-  GameObject& lineWin = addWindow(line, "LINEWindow", {480, 420});
-  addLabel(lineWin, "LINEText", {0, 100}, {440, 140}, "LINE公式アカウントで\n新作の情報を\nお届けしています！", 30);
-  addTextButton(lineWin, "LINEBtn1", {0, -50}, {300, 76}, "友だち追加", [c] { c->LINEBtn1Down(); });
-  addTextButton(lineWin, "LINEBtn2", {0, -150}, {300, 76}, "閉じる", [c] { c->LINEBtn2Down(); });
+  GameObject& lineWin = addWindow(line, "LINEWindow", {0, 0}, {500, 380}, "Result_LINE_Bg");
+  addLabel(lineWin, "LINEText", {0, 30}, {440, 110}, "LINE公式アカウントで\n新作の情報を\nお届けしています！", 26);
+  addSpriteButton(lineWin, "LINEBtn1", {-110, -110}, {200, 80}, "Result_Btn_LINE", [c] { c->LINEBtn1Down(); });
+  addSpriteButton(lineWin, "LINEBtn2", {110, -110}, {200, 80}, "Hint_Btn_Close", [c] { c->LINEBtn2Down(); });
 
   GameObject& review = addSceneCanvas(s, "ReviewCanvas", 21);
   addPanel(review, "ReviewBg", kDimColor);
-  GameObject& reviewWin = addWindow(review, "ReviewWindow", {480, 420});
-  addLabel(reviewWin, "ReviewText", {0, 100}, {440, 140},
-           "遊んでいただき\nありがとうございます！\nレビューで応援してください", 30);
-  addTextButton(reviewWin, "ReviewBtnYes", {0, -50}, {300, 76}, "レビューする", [c] { c->ReviewBtnYesDown(); });
-  addTextButton(reviewWin, "ReviewBtnNo", {0, -150}, {300, 76}, "あとで", [c] { c->ReviewBtnNoDown(); });
+  GameObject& reviewWin = addWindow(review, "ReviewWindow", {0, 0}, {500, 380}, "Result_Review_Bg");
+  addLabel(reviewWin, "ReviewText", {0, 30}, {440, 110},
+           "遊んでいただき\nありがとうございます！\nレビューで応援してください", 26);
+  addSpriteButton(reviewWin, "ReviewBtnYes", {-110, -110}, {200, 80}, "Result_Btn_Yes",
+                  [c] { c->ReviewBtnYesDown(); });
+  addSpriteButton(reviewWin, "ReviewBtnNo", {110, -110}, {200, 80}, "Result_Btn_No", [c] { c->ReviewBtnNoDown(); });
 
   GameObject& white = addSceneCanvas(s, "CanvasWhiteResult", 40);
   addPanel(white, "WhiteResultImage", {1, 1, 1, 1});

@@ -6,14 +6,19 @@
 namespace tv {
 
 namespace {
-constexpr Color kButtonFace{1, 1, 1, 0.92f};
-constexpr Color kCaption{0.16f, 0.2f, 0.28f, 1};
+// the look of the drawn buttons: cream face, dark ink rim
+constexpr Color kButtonRim{0.23f, 0.16f, 0.13f, 1};
+constexpr Color kButtonFace{1, 0.97f, 0.9f, 1};
+constexpr float kRim = 4;
+constexpr Vec2 kScreen{578, 1028};
 }  // namespace
 
 bool isTallScreen() {
   const Device& d = device();
   return static_cast<double>(d.screenWidth) / d.screenHeight <= 0.55;
 }
+
+Vec2 visibleScreenSize() { return isTallScreen() ? kTallReferenceResolution : kScreen; }
 
 GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order) {
   GameObject& c = scene.add(name);
@@ -23,17 +28,35 @@ GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order) {
   return c;
 }
 
-GameObject& addPanel(GameObject& parent, const std::string& name, Color color, const std::string& sprite) {
+GameObject& addPanel(GameObject& parent, const std::string& name, Color color) {
   GameObject& p = parent.addChild(name);
-  p.size = {578, 1028};
-  p.addImage(sprite).color = color;
+  p.size = visibleScreenSize();
+  p.addImage().color = color;
   return p;
 }
 
-GameObject& addWindow(GameObject& parent, const std::string& name, Vec2 size) {
+GameObject& addBackdrop(GameObject& parent, const std::string& name, const std::string& sprite, Color top,
+                        Color bottom) {
+  GameObject& p = parent.addChild(name);
+  p.size = kScreen;
+  p.addImage(sprite);
+  const float band = (visibleScreenSize().y - kScreen.y) / 2;
+  if (band > 0) {
+    for (const bool above : {true, false}) {
+      GameObject& b = p.addChild(name + (above ? "Top" : "Bottom"));
+      b.size = {kScreen.x, band};
+      b.localPosition = {0, (above ? 1 : -1) * (kScreen.y + band) / 2};
+      b.addImage().color = above ? top : bottom;
+    }
+  }
+  return p;
+}
+
+GameObject& addWindow(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
   GameObject& w = parent.addChild(name);
+  w.localPosition = pos;
   w.size = size;
-  w.addImage().color = kWindowColor;
+  w.addImage(sprite);
   return w;
 }
 
@@ -44,7 +67,7 @@ GameObject& addLabel(GameObject& parent, const std::string& name, Vec2 pos, Vec2
   l.size = size;
   Text& t = l.addText(text);
   t.fontSize = fontSize;
-  t.color = kCaption;
+  t.color = kCaptionColor;
   return l;
 }
 
@@ -53,8 +76,13 @@ GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos,
   GameObject& b = parent.addChild(name);
   b.localPosition = pos;
   b.size = size;
-  b.addImage().color = kButtonFace;
+  b.addImage().color = kButtonRim;
   b.addButton(std::move(onClick));
+  GameObject& face = b.addChild(name + "Face");
+  face.size = {size.x - 2 * kRim, size.y - 2 * kRim};
+  Image& f = face.addImage();
+  f.color = kButtonFace;
+  f.raycastTarget = false;
   addLabel(b, name + "Label", {0, 0}, size, caption, size.y >= 70 ? 30 : 24);
   return b;
 }

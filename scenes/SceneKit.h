@@ -16,22 +16,32 @@ bool isTallScreen();
 inline constexpr float kTallCameraSize = 627.13f;
 inline constexpr Vec2 kTallReferenceResolution{578, 1254.26f};
 
+// What the screen shows in world units: 578 wide, taller on tall phones.
+Vec2 visibleScreenSize();
+
 // A full-screen canvas with its canvas group, drawn in `order`.
 GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order);
 
-// A full-screen picture; it swallows every tap aimed at what lies beneath.
-GameObject& addPanel(GameObject& parent, const std::string& name, Color color, const std::string& sprite = {});
+// A plain colour over the whole visible screen; it swallows every tap aimed at what lies beneath.
+GameObject& addPanel(GameObject& parent, const std::string& name, Color color);
 
-// The backing of a prompt: a dim full-screen panel under a light window of `size`.
+// A full-screen picture drawn for the 9:16 screen; on taller phones bands of its top and bottom edge
+// colours ("<name>Top", "<name>Bottom") carry it on to the screen's edges. Like a panel, it swallows taps.
+GameObject& addBackdrop(GameObject& parent, const std::string& name, const std::string& sprite, Color top,
+                        Color bottom);
+inline constexpr Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+// The dim full-screen panel behind a prompt's window.
 inline constexpr Color kDimColor{0, 0, 0, 0.6f};
-inline constexpr Color kWindowColor{0.98f, 0.96f, 0.9f, 1};
-GameObject& addWindow(GameObject& parent, const std::string& name, Vec2 size);
+// A prompt's window drawn by its picture.
+GameObject& addWindow(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite);
 
 // A text without a picture of its own (taps pass through it to its parent's picture).
+inline constexpr Color kCaptionColor{0.23f, 0.16f, 0.13f, 1};
 GameObject& addLabel(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
                      float fontSize = 28);
 
-// A button with a plain face and a caption as its child "<name>Label".
+// A button with a plain face and a caption as its child "<name>Label", for a button that has no picture.
 GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& caption,
                           std::function<void()> onClick);
 

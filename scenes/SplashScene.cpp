@@ -10,8 +10,11 @@ void buildSplashScene(Scene& s) {
   GameObject& cam = s.add("Main Camera");
   s.camera = &cam.addCamera();
   GameObject& canvas = addSceneCanvas(s, "CanvasSplash", 0);
+  // the logo picture is white around the maker's mark, and the white runs on to the edges of tall screens
   addPanel(canvas, "SplashBg", {1, 1, 1, 1});
-  addLabel(canvas, "SplashLogo", {0, 20}, {520, 90}, "Velmora Apps", 52);
+  GameObject& logo = canvas.addChild("SplashLogo");
+  logo.size = {578, 1028};
+  logo.addImage("Splash_Logo");
 
   auto& director = s.add("SplashDirector").addBehaviour<SplashDirector>();
   director.cameraSplash = s.camera;

@@ -8,6 +8,32 @@
 
 namespace tv {
 
+namespace {
+
+constexpr Color kCreditRowColor{0.96f, 0.89f, 0.75f, 1};
+// the edges of the title and loading pictures: sky above, sand below
+constexpr Color kSkyEdge = rgb(93, 183, 240);
+constexpr Color kSandEdge = rgb(239, 203, 134);
+// the small buttons share one row under the castaways' feet
+constexpr Vec2 kSmallButton{126, 40};
+
+// A credit: what is credited on the left, the link's picture on the right; the whole row opens the link.
+void addCreditRow(GameObject& window, const std::string& name, float y, const std::string& caption,
+                  std::function<void()> onClick) {
+  GameObject& row = window.addChild(name);
+  row.localPosition = {0, y};
+  row.size = {440, 64};
+  row.addImage().color = kCreditRowColor;
+  row.addButton(std::move(onClick));
+  addLabel(row, name + "Label", {-95, 0}, {230, 64}, caption, 24).text()->align = TextAlign::Left;
+  GameObject& link = row.addChild(name + "Link");
+  link.localPosition = {120, 0};
+  link.size = {180, 38.4f};
+  link.addImage("Title_Btn_Link").raycastTarget = false;
+}
+
+}  // namespace
+
 void buildTitleScene(Scene& s) {
   GameObject& cam = s.add("Main Camera");
   s.camera = &cam.addCamera();
@@ -16,57 +42,57 @@ void buildTitleScene(Scene& s) {
   TitleBtnController* c = &ctl;
 
   GameObject& title = addSceneCanvas(s, "CanvasTitle", 0);
-  addPanel(title, "TitleBg", {0.55f, 0.82f, 0.93f, 1});
-  addLabel(title, "TitleLogo", {0, 260}, {540, 110}, "Torvanel", 72);
-  addLabel(title, "TitleSubtitle", {0, 180}, {540, 50}, "〜無人島からの脱出〜", 32);
-  ctl.Btn_New = &addSpriteButton(title, "Btn_New", {0, -40}, {320, 110}, TitleBtnController::Title_Btn_New,
+  addBackdrop(title, "TitleBg", "Title_Bg", kSkyEdge, kSandEdge);
+  ctl.Btn_New = &addSpriteButton(title, "Btn_New", {0, -40}, {320, 96}, TitleBtnController::Title_Btn_New,
                                  [c] { c->NewGameBtnDown(); });
-  ctl.Btn_Apps = &addSpriteButton(title, "Btn_Apps", {0, -180}, {260, 90}, {}, [c] { c->AppsBtnDown(); });
-  addTextButton(title, "ResetBtn", {-185, -310}, {170, 60}, "リセット", [c] { c->ResetBtnDown(); });
-  addTextButton(title, "CreditBtn", {0, -310}, {170, 60}, "クレジット", [c] { c->CreditBtnDown(); });
-  addTextButton(title, "LINEBtn", {185, -310}, {170, 60}, "LINE", [c] { c->LINEBtnDown(); });
-  addTextButton(title, "PpBtn", {0, -400}, {320, 56}, "プライバシーポリシー", [c] { c->PpBtnDown(); });
+  ctl.Btn_Apps = &addSpriteButton(title, "Btn_Apps", {0, -325}, {220, 72}, {}, [c] { c->AppsBtnDown(); });
+  addSpriteButton(title, "ResetBtn", {-204, -425}, kSmallButton, "Title_Btn_Reset", [c] { c->ResetBtnDown(); });
+  addSpriteButton(title, "CreditBtn", {-68, -425}, kSmallButton, "Title_Btn_Credit", [c] { c->CreditBtnDown(); });
+  addSpriteButton(title, "LINEBtn", {68, -425}, kSmallButton, "Title_Btn_LINE", [c] { c->LINEBtnDown(); });
+  addSpriteButton(title, "PpBtn", {204, -425}, kSmallButton, "Title_Btn_Pp", [c] { c->PpBtnDown(); });
 
   // the prompts start transparent and let taps through until they are opened
   GameObject& dl = addSceneCanvas(s, "CanvasDL", 10);
   setTakesInput(*dl.group(), false);
   addPanel(dl, "DLBg", kDimColor);
-  GameObject& dlWin = addWindow(dl, "DLWindow", {480, 420});
-  addLabel(dlWin, "DLText", {0, 100}, {440, 120}, "ほかの脱出ゲームも\n遊んでみませんか？", 30);
-  addTextButton(dlWin, "DLBtn1", {0, -40}, {300, 76}, "ストアを見る", [c] { c->DLBtn1Down(); });
-  addTextButton(dlWin, "DLBtn2", {0, -140}, {300, 76}, "閉じる", [c] { c->DLBtn2Down(); });
+  GameObject& dlWin = addWindow(dl, "DLWindow", {0, 0}, {500, 420}, "Title_DL_Bg");
+  addLabel(dlWin, "DLText", {0, 50}, {440, 100}, "ほかの脱出ゲームも\n遊んでみませんか？", 28);
+  addSpriteButton(dlWin, "DLBtn1", {0, -50}, {220, 72}, "Title_Btn_Apps_A", [c] { c->DLBtn1Down(); });
+  addSpriteButton(dlWin, "DLBtn2", {0, -140}, {180, 72}, "Title_Btn_Close", [c] { c->DLBtn2Down(); });
 
   GameObject& reset = addSceneCanvas(s, "CanvasReset", 11);
   setTakesInput(*reset.group(), false);
   addPanel(reset, "ResetBg", kDimColor);
-  GameObject& resetWin = addWindow(reset, "ResetWindow", {480, 360});
-  addLabel(resetWin, "ResetText", {0, 70}, {440, 120}, "セーブデータを消去して\n最初から始めますか？", 30);
-  addTextButton(resetWin, "ResetBtnYes", {-110, -90}, {180, 76}, "はい", [c] { c->ResetBtnYesDown(); });
-  addTextButton(resetWin, "ResetBtnNo", {110, -90}, {180, 76}, "いいえ", [c] { c->ResetBtnNoDown(); });
+  GameObject& resetWin = addWindow(reset, "ResetWindow", {0, 0}, {500, 360}, "Title_Reset_Bg");
+  addLabel(resetWin, "ResetText", {0, 25}, {440, 90}, "セーブデータを消去して\n最初から始めますか？", 26);
+  addSpriteButton(resetWin, "ResetBtnYes", {-110, -90}, {180, 72}, "Title_Btn_Yes", [c] { c->ResetBtnYesDown(); });
+  addSpriteButton(resetWin, "ResetBtnNo", {110, -90}, {180, 72}, "Title_Btn_No", [c] { c->ResetBtnNoDown(); });
 
   GameObject& credit = addSceneCanvas(s, "CanvasCredit", 12);
   setTakesInput(*credit.group(), false);
-  addPanel(credit, "CreditBg", kWindowColor);
-  addLabel(credit, "CreditTitle", {0, 400}, {500, 70}, "クレジット", 40);
-  addTextButton(credit, "Credit1Btn", {0, 300}, {420, 70}, "制作：Velmora Apps", [c] { c->Credit1BtnDown(); });
-  addTextButton(credit, "Credit2Btn", {0, 210}, {420, 70}, "イラスト素材", [c] { c->Credit2BtnDown(); });
-  addTextButton(credit, "Credit3Btn", {0, 120}, {420, 70}, "背景素材", [c] { c->Credit3BtnDown(); });
-  addTextButton(credit, "Credit4Btn", {0, 30}, {420, 70}, "効果音素材", [c] { c->Credit4BtnDown(); });
-  addTextButton(credit, "Credit5Btn", {0, -60}, {420, 70}, "BGM素材", [c] { c->Credit5BtnDown(); });
-  addTextButton(credit, "Credit6Btn", {0, -150}, {420, 70}, "アイコン素材", [c] { c->Credit6BtnDown(); });
-  addTextButton(credit, "Credit7Btn", {0, -240}, {420, 70}, "フォント", [c] { c->Credit7BtnDown(); });
-  addTextButton(credit, "CreditCloseBtn", {0, -380}, {260, 70}, "閉じる", [c] { c->CreditCloseBtnDown(); });
+  addPanel(credit, "CreditBg", kDimColor);
+  GameObject& creditWin = addWindow(credit, "CreditWindow", {0, 20}, {520, 760}, "Title_Credit_Bg");
+  addCreditRow(creditWin, "Credit1Btn", 230, "制作：Velmora Apps", [c] { c->Credit1BtnDown(); });
+  addCreditRow(creditWin, "Credit2Btn", 156, "イラスト素材", [c] { c->Credit2BtnDown(); });
+  addCreditRow(creditWin, "Credit3Btn", 82, "背景素材", [c] { c->Credit3BtnDown(); });
+  addCreditRow(creditWin, "Credit4Btn", 8, "効果音素材", [c] { c->Credit4BtnDown(); });
+  addCreditRow(creditWin, "Credit5Btn", -66, "BGM素材", [c] { c->Credit5BtnDown(); });
+  addCreditRow(creditWin, "Credit6Btn", -140, "アイコン素材", [c] { c->Credit6BtnDown(); });
+  addCreditRow(creditWin, "Credit7Btn", -214, "フォント", [c] { c->Credit7BtnDown(); });
+  addSpriteButton(creditWin, "CreditCloseBtn", {0, -310}, {180, 72}, "Title_Btn_Close",
+                  [c] { c->CreditCloseBtnDown(); });
 
   GameObject& loading = addSceneCanvas(s, "CanvasLoading1", 20);
   setTakesInput(*loading.group(), false);
-  ctl.Title_ImgNowLoading = &addPanel(loading, "Title_ImgNowLoading", {1, 1, 1, 1});
+  ctl.Title_ImgNowLoading = &addBackdrop(loading, "Title_ImgNowLoading", {}, kSkyEdge, kSandEdge);
 
   GameObject& att = addSceneCanvas(s, "CanvasATT", 30);
   setTakesInput(*att.group(), false);
-  addPanel(att, "ATTBg", kWindowColor);
-  addLabel(att, "ATTText", {0, 120}, {520, 200},
-           "次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。", 28);
-  addTextButton(att, "ATTBtn", {0, -120}, {260, 76}, "次へ", [c] { c->ATTBtnDown(); });
+  addPanel(att, "ATTBg", kDimColor);
+  GameObject& attWin = addWindow(att, "ATTWindow", {0, 0}, {500, 420}, "Title_ATT_Bg");
+  addLabel(attWin, "ATTText", {0, 40}, {440, 150},
+           "次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。", 24);
+  addTextButton(attWin, "ATTBtn", {0, -120}, {200, 64}, "次へ", [c] { c->ATTBtnDown(); });
   GameObject& attObj = s.add("AttObjC");
   attObj.addBehaviour<AttObjC>();
   attObj.SetActive(false);

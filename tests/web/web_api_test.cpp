@@ -96,11 +96,11 @@ TEST_F(WebApiTest, TheTitleIsListedInViewPixelsBackToFront) {
   EXPECT_NEAR(clip[0].asDouble(), (390 - clip[2].asDouble()) / 2, kTol) << "the game screen is centred";
   EXPECT_EQ(clip[3].asInt(), 844);
 
-  // the start button: 320 x 110 units, 40 units below the centre (y grows downwards on the page)
+  // the start button: 320 x 96 units, 40 units below the centre (y grows downwards on the page)
   const Json* button = drawItem(f, "image", "Title_Btn_New");
   ASSERT_NE(button, nullptr) << f.dump();
   EXPECT_NEAR(num(*button, 3), 320 * k, 0.05);
-  EXPECT_NEAR(num(*button, 4), 110 * k, 0.05);
+  EXPECT_NEAR(num(*button, 4), 96 * k, 0.05);
   EXPECT_NEAR(num(*button, 1) + num(*button, 3) / 2, 195, 0.05);
   EXPECT_NEAR(num(*button, 2) + num(*button, 4) / 2, 422 + 40 * k, 0.05);
   Box found = find("Btn_New");
@@ -109,9 +109,12 @@ TEST_F(WebApiTest, TheTitleIsListedInViewPixelsBackToFront) {
   EXPECT_NEAR(found.w, num(*button, 3), kTol);
 
   // the Japanese label is text for the page to set, with its colour and a pixel size
-  const Json* label = drawItem(f, "text", "〜無人島からの脱出〜");
+  Box reset = find("ResetBtn");
+  tv_web_tap(reset.x, reset.y);
+  Json prompt = frame();
+  const Json* label = drawItem(prompt, "text", "セーブデータを消去して\n最初から始めますか？");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->items()[6].asInt(), std::lround(32 * k));
+  EXPECT_EQ(label->items()[6].asInt(), std::lround(26 * k));
   EXPECT_EQ(label->items()[7].asString(), "center");
   EXPECT_GT(num(*label, 11), 0.99);
 
