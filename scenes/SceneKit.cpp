@@ -6,8 +6,8 @@
 namespace tv {
 
 namespace {
-// the look of the drawn buttons: cream face, dark ink rim
-constexpr Color kButtonRim{0.23f, 0.16f, 0.13f, 1};
+// the artist's dark ink, for texts and the rim of the drawn buttons
+constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kButtonFace{1, 0.97f, 0.9f, 1};
 constexpr float kRim = 4;
 constexpr Vec2 kScreen{578, 1028};
@@ -67,7 +67,7 @@ GameObject& addLabel(GameObject& parent, const std::string& name, Vec2 pos, Vec2
   l.size = size;
   Text& t = l.addText(text);
   t.fontSize = fontSize;
-  t.color = kCaptionColor;
+  t.color = kInk;
   return l;
 }
 
@@ -76,7 +76,7 @@ GameObject& addTextButton(GameObject& parent, const std::string& name, Vec2 pos,
   GameObject& b = parent.addChild(name);
   b.localPosition = pos;
   b.size = size;
-  b.addImage().color = kButtonRim;
+  b.addImage().color = kInk;
   b.addButton(std::move(onClick));
   GameObject& face = b.addChild(name + "Face");
   face.size = {size.x - 2 * kRim, size.y - 2 * kRim};

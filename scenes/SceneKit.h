@@ -37,7 +37,6 @@ inline constexpr Color kDimColor{0, 0, 0, 0.6f};
 GameObject& addWindow(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite);
 
 // A text without a picture of its own (taps pass through it to its parent's picture).
-inline constexpr Color kCaptionColor{0.23f, 0.16f, 0.13f, 1};
 GameObject& addLabel(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
                      float fontSize = 28);
 
