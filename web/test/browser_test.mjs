@@ -1,0 +1,254 @@
+// Plays the web build in Debian's Chromium with a phone's screen and touch: the splash and the
+// title, a new game with its first-run story and help, a turn to the next wall and a close-up.
+// Hiding the page saves the game; a reload finds the progress kept (the title offers to
+// continue, the game starts without the first-run pages), and with the network gone the
+// installed game still starts. Screenshots of every step go to SHOTS_DIR.
+//
+//   node web/test/browser_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
+//   CHROMIUM=path   the browser (default: chromium on PATH)
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const TIME_LIMIT_MS = 150_000;
+const SAVE_KEY = 'torvanel/SaveData';
+const site = process.argv[2] || 'build-web/web';
+const shots = process.argv[3] || 'build-web/screenshots';
+
+const trace = [];  // the game's trace, from the page's console (?trace=1)
+const problems = [];  // page errors, failed requests, missing pictures or sounds
+let page;
+let step = 'starting';
+
+function check(ok, what) {
+  if (!ok) throw new Error(`${step}: ${what}`);
+}
+
+async function waitFor(fn, what, timeoutMs = 10_000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const v = await fn();
+    if (v) return v;
+    check(Date.now() < until, `timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// The first trace line from index `from` on whose event (the line without its time) matches.
+function waitTrace(re, from, timeoutMs) {
+  return waitFor(() => trace.slice(from).find((l) => re.test(l.slice(l.indexOf(' ') + 1))), `trace ${re}`,
+    timeoutMs);
+}
+const traceTime = (line) => Number(line.slice(0, line.indexOf(' ')));
+
+const gameTime = () => page.evaluate(() => window.torvanel.time());
+async function waitGameTime(t) {
+  await waitFor(async () => (await gameTime()) >= t, `game time ${t}`);
+}
+// Lets `s` seconds of the game's real time pass.
+async function wait(s) {
+  await waitGameTime((await gameTime()) + s);
+}
+
+async function object(name) {
+  return page.evaluate((n) => window.torvanel.dump().objects.find((o) => o.name === n) || null, name);
+}
+
+// Touches the object's centre on the screen and checks who took the touch.
+async function tap(name) {
+  const at = await waitFor(() => page.evaluate((n) => window.torvanel.find(n), name), `${name} on the screen`);
+  const mark = trace.length;
+  await page.touchscreen.tap(at.x, at.y);
+  const line = await waitTrace(/^tap /, mark);
+  const target = line.split(' ').pop();
+  check(target === name, `the touch on ${name} went to ${target}`);
+  return traceTime(line);
+}
+
+async function shot(name) {
+  await page.screenshot({ path: path.join(shots, name + '.png') });
+}
+
+async function load(url) {
+  trace.length = 0;
+  await page.goto(url);
+  const title = await waitTrace(/^scene 02_TitleScene$/, 0, 15_000);
+  // the title's buttons take touches once its loading screen has lifted
+  await waitGameTime(traceTime(title) + 1.2);
+}
+
+async function startGame() {
+  const mark = trace.length;
+  await tap('Btn_New');
+  const scene = await waitTrace(/^scene 03_GameScene$/, mark);
+  // the loading screen lifts at 4.5 s
+  await waitGameTime(traceTime(scene) + 5.1);
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+async function main() {
+  fs.rmSync(shots, { recursive: true, force: true });
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/?trace=1&seed=11`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run'],
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  });
+  try {
+    // nothing leaves this machine: links the game opens are seen, then stopped
+    const local = `http://127.0.0.1:${server.address().port}/`;
+    await context.route((u) => !u.href.startsWith(local), (route) => route.abort());
+    page = context.pages()[0] || (await context.newPage());
+    page.on('console', (m) => {
+      const text = m.text();
+      if (/^\d+\.\d{3} /.test(text)) {
+        trace.push(text);
+        if (/ warning missing (sprite|sound)/.test(text)) problems.push(text);
+      } else if (m.type() === 'error') {
+        problems.push(text);
+      }
+    });
+    page.on('pageerror', (e) => problems.push(String(e)));
+    // a reload cancels what the old page was still loading; anything else failing is a fault
+    page.on('requestfailed', (r) => {
+      const why = r.failure() ? r.failure().errorText : '';
+      if (why !== 'net::ERR_ABORTED') problems.push(`request failed (${why}): ${r.url()}`);
+    });
+    page.on('response', (r) => {
+      if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
+    });
+
+    step = 'first visit';
+    await load(url);
+    const size = await page.evaluate(() => [innerWidth, innerHeight, document.getElementById('screen').width]);
+    check(size[0] === 390 && size[1] === 844 && size[2] === 780, `a 390 x 844 phone screen at 2x, got ${size}`);
+    const first = await object('Btn_New');
+    check(first.sprite === 'Title_Btn_New', `a first visit offers a new game (${first.sprite})`);
+    check((await page.evaluate(() => window.torvanel.frames())) > 0, 'the title is drawn');
+    await shot('01-title');
+
+    step = 'link';
+    const opened = context.waitForEvent('request', { predicate: (r) => r.url().startsWith('https://line.me/') });
+    const tab = context.waitForEvent('page');
+    await tap('LINEBtn');
+    await opened;
+    const newTab = await tab;
+    check(newTab !== page, 'the link opens in a new tab');
+    await newTab.close();
+
+    step = 'new game';
+    await startGame();
+    await shot('02-story');
+    await tap('StoryImages');
+    await wait(0.8);
+    await tap('StoryImages');
+    await wait(1.4);
+    await shot('03-help');
+    for (let i = 0; i < 3; i++) {
+      await tap('HelpImages');
+      await wait(0.8);
+    }
+    const help = await object('HelpCanvas');
+    check(!help.group.blocks, 'the help has closed');
+    await shot('04-north');
+
+    step = 'turn';
+    await tap('RButton');
+    await wait(0.8);
+    const east = await object('EastImage');
+    check(Math.abs(east.x) < 1 && Math.abs(east.y) < 1, `the east wall faces the player (at ${east.x}, ${east.y})`);
+    await shot('05-east');
+
+    step = 'close-up';
+    await tap('EastBtn2');
+    await wait(0.5);
+    const zoom = await object('Zoom1Canvas');
+    check(zoom.group.alpha === 1 && zoom.group.blocks, 'the first close-up is open');
+    await shot('06-closeup');
+
+    step = 'background';
+    const unsaved = await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY);
+    check(unsaved === null, 'nothing saved before the page is hidden');
+    let mark = trace.length;
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitTrace(/^pause$/, mark);
+    await waitTrace(/^save$/, mark);
+    const saved = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY));
+    check(saved.Tutorial === false, 'the save says the first-run help has been read');
+    const live = (await page.evaluate(() => window.torvanel.dump())).save;
+    check(JSON.stringify(saved) === JSON.stringify(live), 'the stored text is the save record');
+    mark = trace.length;
+    await page.evaluate(() => {
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitTrace(/^resume$/, mark);
+
+    step = 'reload';
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await load(url);
+    const again = await object('Btn_New');
+    check(again.sprite === 'Title_Btn_Load', `the title offers to continue (${again.sprite})`);
+    // once after the first-run help, the title recommends the other apps
+    await waitFor(async () => (await object('CanvasDL')).group.blocks, 'the other apps\' prompt');
+    await shot('07-title-prompt');
+    await tap('DLBtn2');
+    await waitFor(async () => (await object('CanvasDL')).group.alpha === 0, 'the prompt to close');
+    await shot('08-title-continue');
+    await startGame();
+    const story = await object('StoryCanvas');
+    check(!story.group.blocks && story.group.alpha === 0, 'a continued game skips the first-run story');
+    await shot('09-continued');
+
+    step = 'offline';
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker runs the page');
+    await context.setOffline(true);
+    await load(url);
+    check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'offline, the game starts from its cache');
+    await shot('10-offline-title');
+    await context.setOffline(false);
+
+    step = 'the end';
+    check(problems.length === 0, 'no errors:\n  ' + problems.join('\n  '));
+  } catch (e) {
+    if (page) await page.screenshot({ path: path.join(shots, 'failure.png') }).catch(() => {});
+    console.error('the last of the game trace:\n  ' + trace.slice(-25).join('\n  '));
+    throw e;
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+const started = Date.now();
+const limit = setTimeout(() => {
+  console.error(`browser test: over ${TIME_LIMIT_MS / 1000} s at "${step}"`);
+  process.exit(1);
+}, TIME_LIMIT_MS);
+main().then(() => {
+  clearTimeout(limit);
+  console.log(`browser test: passed in ${((Date.now() - started) / 1000).toFixed(1)} s; screenshots in ${shots}`);
+}, (e) => {
+  clearTimeout(limit);
+  console.error('browser test: FAILED: ' + e.message);
+  process.exit(1);
+});
