@@ -70,6 +70,7 @@
       this.playing = new Map();  // path -> the effect last started under that path
       this.song = null;
       this.songTicket = 0;
+      this.started = 0;  // effects started, for automation
       this.hidden = false;
       if (!this.ctx) return;
       this.music = this.ctx.createGain();
@@ -124,6 +125,7 @@
           if (this.playing.get(path) === effect) this.playing.delete(path);
         };
         effect.src.start();
+        this.started++;
       }, () => {});
     }
 
@@ -530,6 +532,7 @@
       dump: () => JSON.parse(api.dump()),
       time: now,
       frames: () => frames,
+      sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', music: !!sound.song, effects: sound.started }),
     };
   }
 

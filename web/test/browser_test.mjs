@@ -57,11 +57,12 @@ async function object(name) {
   return page.evaluate((n) => window.torvanel.dump().objects.find((o) => o.name === n) || null, name);
 }
 
-// Touches the object's centre on the screen and checks who took the touch.
-async function tap(name) {
+// Touches (or clicks) the object's centre on the screen and checks who took it.
+async function tap(name, { mouse = false } = {}) {
   const at = await waitFor(() => page.evaluate((n) => window.torvanel.find(n), name), `${name} on the screen`);
   const mark = trace.length;
-  await page.touchscreen.tap(at.x, at.y);
+  if (mouse) await page.mouse.click(at.x, at.y);
+  else await page.touchscreen.tap(at.x, at.y);
   const line = await waitTrace(/^tap /, mark);
   const target = line.split(' ').pop();
   check(target === name, `the touch on ${name} went to ${target}`);
@@ -165,6 +166,9 @@ async function main() {
     }
     const help = await object('HelpCanvas');
     check(!help.group.blocks, 'the help has closed');
+    const sound = await page.evaluate(() => window.torvanel.sound());
+    check(sound.state === 'running' && sound.music && sound.effects > 0,
+      `the music plays and the effects sound (${JSON.stringify(sound)})`);
     await shot('04-north');
 
     step = 'turn';
@@ -210,7 +214,7 @@ async function main() {
     // once after the first-run help, the title recommends the other apps
     await waitFor(async () => (await object('CanvasDL')).group.blocks, 'the other apps\' prompt');
     await shot('07-title-prompt');
-    await tap('DLBtn2');
+    await tap('DLBtn2', { mouse: true });
     await waitFor(async () => (await object('CanvasDL')).group.alpha === 0, 'the prompt to close');
     await shot('08-title-continue');
     await startGame();
