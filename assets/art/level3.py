@@ -141,7 +141,7 @@ def stone_box(n):
         c.rect(wx(-250), wy(330), 500, 640, fill="#b07a44", stroke=INK, sw=5, rx=12)
         for i in range(1, 6):
             socket(c, f"StoneZBtn{i}")
-        c.text(wx(0), wy(-360), "★ の 位置は？", size=30, fill="#5a3418")
+        S.frame_label(c, "★ の 位置は？", y=wy(370), size=30)
     else:
         c.rect(wx(-270), wy(340), 540, 620, fill="#7a4a26", stroke=INK, sw=5, rx=12)
         c.rect(wx(-240), wy(310), 480, 560, fill="#3a2410", stroke=INK, sw=4, rx=8)
@@ -292,7 +292,7 @@ def chest_lock(name):
     c.rect(wx(-220), wy(180), 440, 320, fill="#c8a040", stroke="#8a6a20", sw=3, rx=22)
     for i in range(1, 4):
         socket(c, f"ChestZBtn{i}")
-    c.text(wx(0), wy(-200), "３ケタの 数字", size=30, fill="#5a3418")
+    S.frame_label(c, "３ケタの 数字", y=wy(-215), size=30)
     return c
 
 
@@ -455,7 +455,7 @@ def rarity_chart(name):
         treasure_icon(c, col, x, base - 60)
     for k in range(4):
         c.text(wx(-250), wy(base + k * 80 + 40) + 10, str(k + 1), size=22, fill="#8a7a5a")
-    c.text(wx(0), wy(-330), "下から １・２・３・４", size=26, fill="#5a4a30")
+    c.text(wx(0), wy(170), "下から １・２・３・４", size=26, fill="#5a4a30")
     return c
 
 

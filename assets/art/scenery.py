@@ -378,7 +378,7 @@ def vignette(c, colour="#000000", opacity=0.35):
 
 
 def frame_label(c, s, y=80, size=26):
-    """A caption board at svg height y (used sparingly: story and help)."""
+    """A caption board at svg height y, for captions that need their own ground."""
     w = max(200, len(s) * size + 40)
     c.rect(289 - w / 2, y - size - 8, w, size + 24, fill="#fff8e6", stroke=INK, sw=3, rx=14, opacity=0.95)
     c.text(289, y + 4, s, size=size)
