@@ -67,10 +67,10 @@ def loading(name):
     for k, who in enumerate(("shark", "kappa", "chef")):
         with c.atw(-40 + k * 110, -330, 0.5):
             C.DRAW[who](c, expr="happy", arms=(20, 150) if k % 2 else (150, 20), legs="run" if who != "chef" else "stand")
-    c.text(289, 420, "Now Loading…", size=46, weight="bold", fill="#ffffff", stroke=INK, sw=6)
-    c.text(289, 480, "島へ むかっています", size=28, fill=INK)
+    c.text(289, 300, "Now Loading…", size=46, weight="bold", fill="#ffffff", stroke=INK, sw=6)
+    c.text(289, 360, "島へ むかっています", size=28, fill=INK)
     for k in range(5):
-        c.circle(209 + k * 40, 540, 10, fill="#ffffff", stroke=INK, sw=3, opacity=0.4 + k * 0.15)
+        c.circle(209 + k * 40, 410, 10, fill="#ffffff", stroke=INK, sw=3, opacity=0.4 + k * 0.15)
     return c
 
 
