@@ -7,6 +7,7 @@ from reg import family
 import scenery as S
 import chars as C
 import items as I
+import ui as U
 from level1 import helicopter, small_island_big
 
 # the picture area of a page, in svg units; the caption sits below it
@@ -220,9 +221,16 @@ def help_page(n):
         I.draw(c, 2, 425, 345, 0.7)
         c.path("M380,330 Q340,290 320,300", stroke="#e5403b", sw=5, stroke_dasharray="10 8")
         c.text(400, 430, "かさねる", size=24, weight="bold", fill="#e5403b")
-        c.rect(120, 470, 340, 100, fill="#3a2a22", rx=16)
-        c.text(290, 512, "メニュー", size=26, fill="#ffffff", weight="bold")
-        c.text(290, 550, "ヒント ・ 答え", size=26, fill="#ffe066", weight="bold")
+        # the menu button opens the menu with the hint and the answer
+        with c.at(122, 484, 1.2):
+            U.hamburger(c)
+        finger(c, 200, 544, 0.55)
+        c.path("M262,520 L298,520", stroke=INK, sw=6)
+        c.path("M294,506 l18,14 l-18,14", fill=INK)
+        c.rect(330, 458, 150, 124, fill="#fff8e6", stroke=INK, sw=4, rx=16)
+        for k, (label, colour) in enumerate((("ヒント", "#f2a23a"), ("答え", "#e5403b"))):
+            c.rect(346, 470 + k * 56, 118, 44, fill=colour, stroke=INK, sw=3, rx=20)
+            c.text(405, 501 + k * 56, label, size=24, weight="bold", fill="#ffffff", stroke=INK, sw=4)
         c.lines(289, 640, ["大きくしたアイテムに 別の", "アイテムを かさねて 組み合わせ。", "", "こまったら メニューの", "ヒントと 答えを 見てね！"], size=28)
     c.text(289, 940, "▼ タップで つぎへ", size=20, fill="#9a7a5a")
     return c

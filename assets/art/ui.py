@@ -182,12 +182,17 @@ def back_button(name):
     return c
 
 
-@sprite("UI_MenuButton")
-def menu_button(name):
-    c = Canvas(80, 60)
+def hamburger(c):
+    """The game screen's menu button in an 80 x 60 box; the help pages show it too."""
     c.rect(4, 4, 72, 52, fill="#3a2a22", stroke="#ffffff", sw=3, rx=14, opacity=0.9)
     for k in range(3):
         c.rect(20, 15 + k * 11, 40, 6, fill="#ffffff", rx=3)
+
+
+@sprite("UI_MenuButton")
+def menu_button(name):
+    c = Canvas(80, 60)
+    hamburger(c)
     return c
 
 
