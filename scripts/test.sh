@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suite, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzz run of the save file's readers.
+# UndefinedBehaviorSanitizer, a bounded fuzz run of the save file's readers, and the web build
+# played in headless Chromium with a phone's screen (scripts/web.sh --test).
 #   FUZZ_SECONDS=N   how long each fuzz target runs (default 20)
 #   QUICK=1          only the plain suite
 set -euo pipefail
@@ -33,4 +34,7 @@ for t in $targets; do
     -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
 done
+
+echo "== web build and browser test"
+TORVANEL_SETUP_DONE=1 scripts/web.sh --test
 echo "== all tests passed"
