@@ -19,7 +19,7 @@ def button(w, h, label, fill="#f2a23a", size=None, fg="#ffffff", icon=None):
 
 
 BUTTONS = {
-    # name: (w, h, label, colour)
+    # name: (w, h, label, colour[, label size])
     "Title_Btn_New": (320, 96, "はじめから", "#f2a23a"),
     "Title_Btn_Load": (320, 96, "つづきから", "#4fbf5a"),
     "Title_Btn_Apps_A": (220, 72, "他のアプリ", "#4f86d6"),
@@ -45,7 +45,7 @@ BUTTONS = {
     "Hint_Btn_Yes": (200, 80, "見る", "#f2a23a"),
     "Hint_Btn_No": (200, 80, "やめる", "#7d8791"),
     "Hint_Btn_Close": (200, 80, "とじる", "#7d8791"),
-    "Help_Btn_Skip": (180, 64, "スキップ", "#7d8791"),
+    "Help_Btn_Skip": (110, 50, "スキップ", "#7d8791", 19),
     "Result_Btn_Tweet": (300, 90, "シェアする", "#1d9bf0"),
     "Result_Btn_Review": (300, 90, "レビューする", "#f2a23a"),
     "Result_Btn_Title": (300, 90, "タイトルへ", "#4fbf5a"),
