@@ -296,6 +296,14 @@
 
   // ---- the game -----------------------------------------------------------------------------
 
+  // A trace line ("<t> <kind> <args>") on the console, at its level.
+  function report(line) {
+    const kind = line.split(' ', 2)[1];
+    if (kind === 'error') console.error(line);
+    else if (kind === 'warning') console.warn(line);
+    else console.log(line);
+  }
+
   async function fetchOk(url) {
     const r = await fetch(url);
     if (!r.ok) throw new Error(url + ': HTTP ' + r.status);
@@ -306,7 +314,15 @@
     const list = await (await fetchOk('files.json')).json();
     const shipped = new Set(list.files);
     const fetched = new Map([['assets/settings.json', await (await fetchOk('assets/settings.json')).text()]]);
-    const mod = await createTorvanel({ torvanelFiles: makeFiles(shipped, fetched) });
+    // the game's own output is its trace, until the C API takes the trace over at the start
+    const tracing = params.has('trace');
+    const mod = await createTorvanel({
+      torvanelFiles: makeFiles(shipped, fetched),
+      print: (line) => {
+        if (tracing || / (warning|error) /.test(line)) report(line);
+      },
+      printErr: (line) => console.warn(line),
+    });
     const api = {
       start: mod.cwrap('tv_web_start', null, ['string']),
       advance: mod.cwrap('tv_web_advance', 'number', ['number']),
@@ -350,13 +366,6 @@
 
     function openLinks() {
       while (links.length) window.open(links.shift(), '_blank', 'noopener');
-    }
-
-    function report(line) {
-      const kind = line.split(' ', 2)[1];
-      if (kind === 'error') console.error(line);
-      else if (kind === 'warning') console.warn(line);
-      else console.log(line);
     }
 
     // Carries out what the game asked for since the last call.
@@ -511,7 +520,7 @@
     window.addEventListener('pageshow', () => setHidden(document.visibilityState === 'hidden'));
 
     fit();
-    const options = { screen: [canvas.width, canvas.height], trace: params.has('trace'), devBuild: params.has('dev') };
+    const options = { screen: [canvas.width, canvas.height], trace: tracing, devBuild: params.has('dev') };
     options.seed = params.has('seed') ? Number(params.get('seed')) : Date.now();
     if (params.has('scene')) options.scene = params.get('scene');
     api.start(JSON.stringify(options));
