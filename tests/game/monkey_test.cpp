@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "game/PlayThrough.h"
@@ -39,19 +40,29 @@ class Monkey : public GameFixture {
     });
   }
 
-  // Every button a tap on its centre would reach now, in tree order; on the title only the way
-  // into the game and the prompts, never the reset (which rightly takes every item back).
-  std::vector<GameObject*> buttonsOnScreen() const {
+  // Every active button, in tree order; on the title only the way into the game and the
+  // prompts, never the reset (which rightly takes every item back).
+  std::vector<GameObject*> activeButtons() const {
     std::vector<GameObject*> out;
     if (!engine().scene()) return out;
     const bool title = engine().scene()->name == "02_TitleScene";
     for (const auto& r : engine().scene()->roots())
       visitTree(*r, [&](GameObject& o) {
-        if (!o.activeInHierarchy() || !o.button() || engine().hitTest(o.position()) != &o) return;
+        if (!o.activeInHierarchy() || !o.button()) return;
         if (title && o.name != "Btn_New" && o.name != "DLBtn1" && o.name != "DLBtn2" && o.name != "ATTBtn") return;
         out.push_back(&o);
       });
     return out;
+  }
+
+  // A random button that a tap on its centre would reach now; null when a few picks find none.
+  GameObject* reachableButton() {
+    auto buttons = activeButtons();
+    for (int pick = 0; pick < 8 && !buttons.empty(); ++pick) {
+      GameObject* b = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
+      if (engine().hitTest(b->position()) == b) return b;
+    }
+    return nullptr;
   }
 
   std::string act() {
@@ -59,9 +70,7 @@ class Monkey : public GameFixture {
     const bool title = engine().scene() && engine().scene()->name == "02_TitleScene";
     int roll = std::uniform_int_distribution<int>(0, 99)(rng);
     if (roll < 45) {
-      auto buttons = buttonsOnScreen();
-      if (!buttons.empty()) {
-        GameObject* b = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
+      if (GameObject* b = reachableButton()) {
         // the tap may end the scene and the button with it
         std::string name = b->name;
         engine().tap(b->position());
@@ -118,7 +127,10 @@ class Monkey : public GameFixture {
     for (; seenLines_ < lines.size(); ++seenLines_) {
       const std::string ev = event(lines[seenLines_]);
       ASSERT_NE(ev.rfind("error ", 0), 0u) << lines[seenLines_] << ", " << after;
-      if (ev.rfind("scene ", 0) == 0) sceneStart_ = time(lines[seenLines_]);
+      if (ev.rfind("scene ", 0) == 0) {
+        sceneStart_ = time(lines[seenLines_]);
+        named_.clear();
+      }
     }
 
     if (boxOnShow()) expectBoxDrawn(after);
@@ -130,7 +142,7 @@ class Monkey : public GameFixture {
   // A state must last a while to count: some endings bring the back button back 0.5 s later.
   void expectAWayOn(const std::string& after) {
     const double now = engine().now();
-    GameObject* blocker = engine().scene() && engine().scene()->name == "03_GameScene" ? obj("ForegroundCanvas") : nullptr;
+    GameObject* blocker = engine().scene() && engine().scene()->name == "03_GameScene" ? named("ForegroundCanvas") : nullptr;
     if (blocker && blocker->canvas()->enabled) {
       if (blockedSince_ < 0) blockedSince_ = now;
       ASSERT_LT(now - blockedSince_, 40) << "the input blocker stays on, " << after;
@@ -149,35 +161,35 @@ class Monkey : public GameFixture {
 
   // With the menu button in reach nothing covers the game screen; then the back button must be
   // in reach while a close-up or the item view is open, and the wall arrows at a wall.
-  std::string missingWayOn() const {
+  std::string missingWayOn() {
     if (engine().now() - sceneStart_ < 5) return "";
     auto reachable = [](GameObject* b) {
       return b && b->activeInHierarchy() && b->button() && b->button()->interactable &&
              engine().hitTest(b->position()) == b;
     };
-    if (!reachable(obj("MenuButton"))) return "";
-    GameObject* zoom1 = obj("Zoom1Canvas");
-    GameObject* view = obj("ItemViewImage");
+    if (!reachable(named("MenuButton"))) return "";
+    GameObject* zoom1 = named("Zoom1Canvas");
+    GameObject* view = named("ItemViewImage");
     if ((zoom1 && zoom1->group()->interactable) || (view && view->activeSelf()))
-      return reachable(obj("BackButton")) ? "" : "BackButton";
-    if (!reachable(obj("LButton"))) return "LButton";
-    if (!reachable(obj("RButton"))) return "RButton";
+      return reachable(named("BackButton")) ? "" : "BackButton";
+    if (!reachable(named("LButton"))) return "LButton";
+    if (!reachable(named("RButton"))) return "RButton";
     return "";
   }
 
   // The game scene at rest: past the box's first rebuild, no sequence holding the input
   // blocker, no story on screen. The box pictures then show the record's slots.
-  bool boxOnShow() const {
+  bool boxOnShow() {
     if (!engine().scene() || engine().scene()->name != "03_GameScene") return false;
     if (engine().now() - sceneStart_ < 0.6) return false;
-    GameObject* blocker = obj("ForegroundCanvas");
-    GameObject* story = obj("StoryCanvas");
+    GameObject* blocker = named("ForegroundCanvas");
+    GameObject* story = named("StoryCanvas");
     return blocker && story && !blocker->canvas()->enabled && !story->group()->blocksRaycasts;
   }
 
   void expectBoxDrawn(const std::string& after) {
     for (int slot = 1; slot <= 6; ++slot) {
-      GameObject* picture = obj("ItemBoxImage" + std::to_string(slot));
+      GameObject* picture = named("ItemBoxImage" + std::to_string(slot));
       ASSERT_NE(picture, nullptr);
       int item = save().box(slot);
       ASSERT_EQ(picture->activeSelf(), item != 0) << "ItemBoxImage" << slot << ", " << after;
@@ -187,6 +199,13 @@ class Monkey : public GameFixture {
         ASSERT_EQ(picture->image()->sprite, want) << after;
       }
     }
+  }
+
+  // The scene's object so named, looked up once per scene.
+  GameObject* named(const std::string& name) {
+    auto [at, fresh] = named_.try_emplace(name, nullptr);
+    if (fresh) at->second = obj(name);
+    return at->second;
   }
 
   void play(unsigned seed, int actions) {
@@ -208,6 +227,7 @@ class Monkey : public GameFixture {
 
   std::mt19937 rng;
   std::array<int, 27> items_{};
+  std::map<std::string, GameObject*> named_;
   double blockedSince_ = -1;
   double strandedSince_ = -1;
   size_t seenLines_ = 0;
@@ -221,9 +241,11 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TearDown();
     SetUp();
+    lines.clear();
     seenLines_ = 0;
     sceneStart_ = -1e9;
     blockedSince_ = strandedSince_ = -1;
+    named_.clear();
     // the first seed from a fresh install, the others from a game some steps in
     if (seed == 1) {
       loadGame(0.1);

@@ -136,7 +136,8 @@ TEST(Restart, KilledWhileRunningTheSaveIsWholeAndTheGamePlaysOn) {
     SCOPED_TRACE("killed after the dump of step " + std::to_string(m));
     TempDir data;
     GameRun cutRun = runGame(data.path, text(parts), [&](const GameRun& r) { return r.dumps.size() == m; });
-    ASSERT_EQ(cutRun.signal, SIGKILL) << cutRun.traceText();
+    // after the last step the rest of the game may be over before the kill lands
+    ASSERT_TRUE(cutRun.signal == SIGKILL || (m == 54 && cutRun.exitCode == 0)) << cutRun.traceText();
     auto file = readSaveFile(data.path);
     ASSERT_TRUE(file) << "no save file after step " << m;
     int done = firstOpenStep(*file) - 1;
