@@ -14,8 +14,7 @@ constexpr Color kCreditRowColor{0.96f, 0.89f, 0.75f, 1};
 // the edges of the title and loading pictures: sky above, sand below
 constexpr Color kSkyEdge = rgb(93, 183, 240);
 constexpr Color kSandEdge = rgb(239, 203, 134);
-// the small buttons share one row under the castaways' feet
-constexpr Vec2 kSmallButton{126, 40};
+constexpr Vec2 kSmallButton{170, 54.4f};
 
 // A credit: what is credited on the left, the link's picture on the right; the whole row opens the link.
 void addCreditRow(GameObject& window, const std::string& name, float y, const std::string& caption,
@@ -43,13 +42,14 @@ void buildTitleScene(Scene& s) {
 
   GameObject& title = addSceneCanvas(s, "CanvasTitle", 0);
   addBackdrop(title, "TitleBg", "Title_Bg", kSkyEdge, kSandEdge);
-  ctl.Btn_New = &addSpriteButton(title, "Btn_New", {0, -40}, {320, 96}, TitleBtnController::Title_Btn_New,
+  // the buttons keep clear of the castaways standing on the beach: the start button in the sky, the rest below
+  ctl.Btn_New = &addSpriteButton(title, "Btn_New", {0, 125}, {320, 96}, TitleBtnController::Title_Btn_New,
                                  [c] { c->NewGameBtnDown(); });
-  ctl.Btn_Apps = &addSpriteButton(title, "Btn_Apps", {0, -325}, {220, 72}, {}, [c] { c->AppsBtnDown(); });
-  addSpriteButton(title, "ResetBtn", {-204, -425}, kSmallButton, "Title_Btn_Reset", [c] { c->ResetBtnDown(); });
-  addSpriteButton(title, "CreditBtn", {-68, -425}, kSmallButton, "Title_Btn_Credit", [c] { c->CreditBtnDown(); });
-  addSpriteButton(title, "LINEBtn", {68, -425}, kSmallButton, "Title_Btn_LINE", [c] { c->LINEBtnDown(); });
-  addSpriteButton(title, "PpBtn", {204, -425}, kSmallButton, "Title_Btn_Pp", [c] { c->PpBtnDown(); });
+  ctl.Btn_Apps = &addSpriteButton(title, "Btn_Apps", {0, 20}, {220, 72}, {}, [c] { c->AppsBtnDown(); });
+  addSpriteButton(title, "ResetBtn", {-95, -345}, kSmallButton, "Title_Btn_Reset", [c] { c->ResetBtnDown(); });
+  addSpriteButton(title, "CreditBtn", {95, -345}, kSmallButton, "Title_Btn_Credit", [c] { c->CreditBtnDown(); });
+  addSpriteButton(title, "LINEBtn", {-95, -415}, kSmallButton, "Title_Btn_LINE", [c] { c->LINEBtnDown(); });
+  addSpriteButton(title, "PpBtn", {95, -415}, kSmallButton, "Title_Btn_Pp", [c] { c->PpBtnDown(); });
 
   // the prompts start transparent and let taps through until they are opened
   GameObject& dl = addSceneCanvas(s, "CanvasDL", 10);

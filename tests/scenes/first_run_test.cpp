@@ -36,7 +36,7 @@ TEST_F(FirstRun, SplashTitleGameMenuAndHintQuestion) {
       "0.500 se SE/SE_Splash_Logo",
       "1.500 analytics app_open",
       "2.400 scene 02_TitleScene",
-      "4.000 tap 0.0 -40.0 Btn_New",
+      "4.000 tap 0.0 125.0 Btn_New",
       "4.000 se SE/SE_Title_Start",
       "4.000 se-fade SE/SE_Title_Start 2",
       "5.000 scene 03_GameScene",

@@ -96,13 +96,13 @@ TEST_F(WebApiTest, TheTitleIsListedInViewPixelsBackToFront) {
   EXPECT_NEAR(clip[0].asDouble(), (390 - clip[2].asDouble()) / 2, kTol) << "the game screen is centred";
   EXPECT_EQ(clip[3].asInt(), 844);
 
-  // the start button: 320 x 96 units, 40 units below the centre (y grows downwards on the page)
+  // the start button: 320 x 96 units, 125 units above the centre (y grows downwards on the page)
   const Json* button = drawItem(f, "image", "Title_Btn_New");
   ASSERT_NE(button, nullptr) << f.dump();
   EXPECT_NEAR(num(*button, 3), 320 * k, 0.05);
   EXPECT_NEAR(num(*button, 4), 96 * k, 0.05);
   EXPECT_NEAR(num(*button, 1) + num(*button, 3) / 2, 195, 0.05);
-  EXPECT_NEAR(num(*button, 2) + num(*button, 4) / 2, 422 + 40 * k, 0.05);
+  EXPECT_NEAR(num(*button, 2) + num(*button, 4) / 2, 422 - 125 * k, 0.05);
   Box found = find("Btn_New");
   EXPECT_NEAR(found.x, num(*button, 1) + num(*button, 3) / 2, kTol);
   EXPECT_NEAR(found.y, num(*button, 2) + num(*button, 4) / 2, kTol);
@@ -202,6 +202,21 @@ TEST_F(WebApiTest, GoingToTheBackgroundSavesTheGameOnce) {
   tv_web_set_paused(0);
   takeEvents();
   EXPECT_TRUE(tracedEvent("resume"));
+}
+
+TEST_F(WebApiTest, ThePageComingBackLeavesAnAdsPauseAlone) {
+  start("03_GameScene");
+  tv_web_advance(5.5);
+  // a full-screen ad pauses the game as it opens
+  engine().setPaused(true);
+  takeEvents();
+  traced.clear();
+  tv_web_set_paused(1);
+  tv_web_set_paused(0);
+  takeEvents();
+  EXPECT_TRUE(engine().paused()) << "the ad still covers the game";
+  EXPECT_FALSE(tracedEvent("resume"));
+  EXPECT_FALSE(tracedEvent("pause"));
 }
 
 TEST_F(WebApiTest, WithoutTracingOnlyProblemsComeOut) {
