@@ -20,6 +20,7 @@ namespace {
 struct WebState {
   Json events = Json::array();
   bool traceAll = false;
+  bool pausedByPage = false;  // hiding the page paused the game (not a full-screen ad)
   int viewW = 1080;
   int viewH = 1920;
   std::uint64_t drawn = ~0ull;
@@ -246,7 +247,16 @@ int tv_web_tap(double x, double y) {
 
 void tv_web_set_paused(int paused) {
   Engine& e = Engine::get();
-  if (e.paused() != (paused != 0)) e.setPaused(paused != 0);
+  WebState& s = web();
+  if (paused) {
+    if (e.paused()) return;
+    s.pausedByPage = true;
+    e.setPaused(true);
+  } else if (s.pausedByPage) {
+    // a full-screen ad that paused the game keeps it paused until it closes
+    s.pausedByPage = false;
+    if (e.paused()) e.setPaused(false);
+  }
 }
 
 const char* tv_web_frame() {

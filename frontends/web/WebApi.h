@@ -26,7 +26,8 @@ double tv_web_wake();
 void tv_web_resize(int width, int height);
 // A touch or click at a pixel of the view; returns 1 when something took it.
 int tv_web_tap(double x, double y);
-// The page went to the background (1) or came back (0).
+// The page went to the background (1) or came back (0). Coming back resumes only a pause that
+// going to the background made.
 void tv_web_set_paused(int paused);
 
 // What to draw now, back to front, as JSON:
