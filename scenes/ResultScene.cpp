@@ -31,9 +31,9 @@ void buildResultScene(Scene& s) {
 
   GameObject& buttons = addSceneCanvas(s, "ResultButtonCanvas", 10);
   // below the castaways and their friends, so the picture keeps their faces
-  addSpriteButton(buttons, "TitleBtn", {0, -300}, kButton, "Result_Btn_Title", [c] { c->TitleBtnDown(); });
-  addSpriteButton(buttons, "TweetBtn", {-130, -400}, kButton, "Result_Btn_Tweet", [c] { c->TweetBtnDown(); });
-  addSpriteButton(buttons, "ReviewBtn", {130, -400}, kButton, "Result_Btn_Review", [c] { c->ReviewBtnDown(); });
+  addSpriteButton(buttons, "TitleBtn", {0, -352}, kButton, "Result_Btn_Title", [c] { c->TitleBtnDown(); });
+  addSpriteButton(buttons, "TweetBtn", {-130, -437}, kButton, "Result_Btn_Tweet", [c] { c->TweetBtnDown(); });
+  addSpriteButton(buttons, "ReviewBtn", {130, -437}, kButton, "Result_Btn_Review", [c] { c->ReviewBtnDown(); });
   // the notice before the interstitial also keeps further taps off the buttons
   ctl.ADImageResult1 = &addPanel(buttons, "ADImageResult1", kDimColor);
   ctl.ADImageResult2 = &addWindow(buttons, "ADImageResult2", {0, 0}, {420, 120}, "AD_Notice");
