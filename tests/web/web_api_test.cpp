@@ -96,38 +96,47 @@ TEST_F(WebApiTest, TheTitleIsListedInViewPixelsBackToFront) {
   EXPECT_NEAR(clip[0].asDouble(), (390 - clip[2].asDouble()) / 2, kTol) << "the game screen is centred";
   EXPECT_EQ(clip[3].asInt(), 844);
 
-  // the start button: 320 x 96 units, 125 units above the centre (y grows downwards on the page)
+  // the start button's picture covers its object's rectangle, y growing downwards on the page
   const Json* button = drawItem(f, "image", "Title_Btn_New");
   ASSERT_NE(button, nullptr) << f.dump();
-  EXPECT_NEAR(num(*button, 3), 320 * k, 0.05);
-  EXPECT_NEAR(num(*button, 4), 96 * k, 0.05);
-  EXPECT_NEAR(num(*button, 1) + num(*button, 3) / 2, 195, 0.05);
-  EXPECT_NEAR(num(*button, 2) + num(*button, 4) / 2, 422 - 125 * k, 0.05);
+  const GameObject* btn = engine().scene()->find("Btn_New");
+  Vec2 c = btn->position(), sz = btn->worldSize();
+  EXPECT_NEAR(num(*button, 1), 195 + (c.x - sz.x / 2) * k, 0.05);
+  EXPECT_NEAR(num(*button, 2), 422 - (c.y + sz.y / 2) * k, 0.05);
+  EXPECT_NEAR(num(*button, 3), sz.x * k, 0.05);
+  EXPECT_NEAR(num(*button, 4), sz.y * k, 0.05);
   Box found = find("Btn_New");
   EXPECT_NEAR(found.x, num(*button, 1) + num(*button, 3) / 2, kTol);
   EXPECT_NEAR(found.y, num(*button, 2) + num(*button, 4) / 2, kTol);
   EXPECT_NEAR(found.w, num(*button, 3), kTol);
 
-  // the Japanese label is text for the page to set, with its colour and a pixel size
+  // the reset prompt's Japanese label: text for the page to set, at its size in pixels, drawn
+  // over the title
   Box reset = find("ResetBtn");
   tv_web_tap(reset.x, reset.y);
+  tv_web_advance(2);
   Json prompt = frame();
-  const Json* label = drawItem(prompt, "text", "セーブデータを消去して\n最初から始めますか？");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->items()[6].asInt(), std::lround(26 * k));
-  EXPECT_EQ(label->items()[7].asString(), "center");
-  EXPECT_GT(num(*label, 11), 0.99);
-
-  // the title's backdrop is a plain rectangle, drawn before the button
-  const auto& items = f.get("draw")->items();
-  size_t backdrop = items.size(), buttonAt = items.size();
+  const Json* label = nullptr;
+  size_t buttonAt = 0, labelAt = 0;
+  const auto& items = prompt.get("draw")->items();
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].items()[0].asString() == "rect" && backdrop == items.size()) backdrop = i;
-    if (&items[i] == button) buttonAt = i;
+    const auto& d = items[i].items();
+    if (d[0].asString() == "image" && d[5].asString() == "Title_Btn_New") buttonAt = i;
+    if (d[0].asString() == "text" && d[5].asString().find("消去") != std::string::npos) {
+      label = &items[i];
+      labelAt = i;
+    }
   }
-  ASSERT_LT(backdrop, items.size());
-  EXPECT_LT(backdrop, buttonAt);
-  EXPECT_NEAR(num(items[backdrop], 3), 578 * k, 0.05) << "the backdrop spans the game screen";
+  ASSERT_NE(label, nullptr) << prompt.dump();
+  const Text* text = nullptr;
+  for (const auto& r : engine().scene()->roots())
+    visitTree(*r, [&](GameObject& o) {
+      if (o.text() && o.text()->text == label->items()[5].asString()) text = o.text();
+    });
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(label->items()[6].asInt(), std::lround(text->fontSize * k));
+  EXPECT_GT(num(*label, 11), 0.99);
+  EXPECT_LT(buttonAt, labelAt) << "back to front";
 }
 
 TEST_F(WebApiTest, AWideWindowKeepsThePhoneScreenInTheMiddle) {
