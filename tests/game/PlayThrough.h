@@ -24,6 +24,19 @@
 
 namespace tv::play {
 
+// Sanitizer builds run the game many times slower: the long tests take smaller samples there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 inline const char* kWalkthrough = TV_SOURCE_DIR "/tests/scripts/walkthrough.txt";
 inline const char* kGame = TV_BINARY_DIR "/torvanel";
 

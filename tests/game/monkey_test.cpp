@@ -4,7 +4,7 @@
 // hold together: item states only move forward, the hint stage is the lowest step not
 // released, the box shows the held items in ascending order, no soft lock, no error logged.
 //   MONKEY_SEEDS=N    how many seeds (default 4)
-//   MONKEY_ACTIONS=N  actions per seed (default 2500)
+//   MONKEY_ACTIONS=N  actions per seed (default 2500, 1000 under sanitizers)
 
 #include <array>
 #include <cstdlib>
@@ -236,7 +236,7 @@ class Monkey : public GameFixture {
 
 TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
   const int seeds = envInt("MONKEY_SEEDS", 4);
-  const int actions = envInt("MONKEY_ACTIONS", 2500);
+  const int actions = envInt("MONKEY_ACTIONS", play::kSanitized ? 1000 : 2500);
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TearDown();

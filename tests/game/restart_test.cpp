@@ -3,8 +3,8 @@
 // kill, and the game must play on from it to the end.
 //
 // The cuts are every section boundary and the middle of every wait of a second or more (a
-// sequence under way). CI plays a spread sample of them; RESTART_CUTS=all plays every one,
-// RESTART_CUTS=N a spread N.
+// sequence under way). CI plays a spread sample of them (a smaller one under sanitizers);
+// RESTART_CUTS=all plays every one, RESTART_CUTS=N a spread N.
 
 #include <sys/stat.h>
 
@@ -43,7 +43,7 @@ std::vector<Cut> chosenCuts(const std::vector<Section>& all) {
   auto cuts = allCuts(all);
   const char* env = std::getenv("RESTART_CUTS");
   if (env && std::string(env) == "all") return cuts;
-  size_t want = env ? std::strtoul(env, nullptr, 10) : 14;
+  size_t want = env ? std::strtoul(env, nullptr, 10) : kSanitized ? 6 : 14;
   if (want == 0 || want >= cuts.size()) return cuts;
   std::vector<Cut> out;
   // spread evenly, the first and the last cut always among them
@@ -132,7 +132,8 @@ TEST(Restart, KilledWhileRunningTheSaveIsWholeAndTheGamePlaysOn) {
   ASSERT_FALSE(all.empty());
   std::vector<const Section*> parts;
   for (const Section& s : all) parts.push_back(&s);
-  for (size_t m : {1, 8, 14, 25, 30, 42, 54}) {
+  const std::vector<size_t> steps = kSanitized ? std::vector<size_t>{8, 30, 54} : std::vector<size_t>{1, 8, 14, 25, 30, 42, 54};
+  for (size_t m : steps) {
     SCOPED_TRACE("killed after the dump of step " + std::to_string(m));
     TempDir data;
     GameRun cutRun = runGame(data.path, text(parts), [&](const GameRun& r) { return r.dumps.size() == m; });
