@@ -63,6 +63,21 @@ TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}); }
 // A tall phone: the scenes frame more of the pictures above and below, the buttons stay put.
 TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2400"}); }
 
+// Same script, same seed, same save: the same trace and the same dumps, byte for byte.
+TEST(Walkthrough, PlaysTheSameEveryTime) {
+  auto all = readSections();
+  auto script = text(everySection(all));
+  TempDir first, second;
+  GameRun a = runGame(first.path, script);
+  GameRun b = runGame(second.path, script);
+  ASSERT_EQ(a.exitCode, 0);
+  ASSERT_EQ(b.exitCode, 0);
+  EXPECT_EQ(a.trace, b.trace);
+  ASSERT_EQ(a.dumps.size(), b.dumps.size());
+  for (size_t i = 0; i < a.dumps.size(); ++i) EXPECT_EQ(a.dumps[i].state.dump(), b.dumps[i].state.dump()) << "dump " << i;
+  EXPECT_EQ(readFile(first.path + "/SaveData"), readFile(second.path + "/SaveData"));
+}
+
 // Cleared, reset from the title, and played again from the first step: the reset brings back
 // every lock and sequence to its first state, and keeps only that the game was cleared.
 TEST(Walkthrough, PlaysAgainAfterAResetFromTheTitle) {
