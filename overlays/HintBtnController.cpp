@@ -8,15 +8,27 @@
 
 namespace tv {
 
+namespace {
+constexpr Color kPaperColor = rgb(255, 248, 230);
+}
+
 void HintBtnController::build(GameScene& g) {
   GameObject& canvas = *g.HintCanvas;
   addPanel(canvas, "HintBg", kDimColor);
   GameObject& window = addWindow(canvas, "HintWindow", {0, 120}, {560, 668}, "Hint_Bg");
+  // the picture's own heading says hint; a patch of its paper covers it for a heading that can also say answer
+  GameObject& patch = window.addChild("HintTitlePaper");
+  patch.localPosition = {0, 267};
+  patch.size = {160, 44};
+  patch.addImage().color = kPaperColor;
+  _title = &addLabel(window, "HintTitle", {0, 267}, {300, 50}, "ヒント", 34);
 
   HintText1 = &addLabel(window, "HintText1", {0, 200}, {510, 70}, "", 26);
   HintText2 = &addLabel(window, "HintText2", {0, 80}, {510, 140},
                         "動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。", 24);
-  HintText3 = &addLabel(window, "HintText3", {0, 10}, {500, 420}, "", 32);
+  // the lines are fourteen characters wide and left-aligned: the box sits to the right so that they come out
+  // centred, and the box is wider than the lines because a line that fills it wraps again at its line feed
+  HintText3 = &addLabel(window, "HintText3", {28, 10}, {500, 420}, "", 32);
   HintText3->text()->align = TextAlign::Left;
   HintText4 = &addLabel(window, "HintText4", {0, 100}, {510, 160},
                         "ただいま動画広告を\n表示できません。\n時間をおいてお試しください。", 28);
@@ -37,6 +49,7 @@ void HintBtnController::openHint(int Num) {
   setTakesInput(*HintCanvas, true);
   HintCanvas->alpha = 1;
   HintOrAnswer = Num == 0 ? 0 : 1;
+  _title->text()->text = HintOrAnswer == 0 ? "ヒント" : "答え";
   if (SaveData::Instance().Hint) {
     rewardHint();
     return;

@@ -32,6 +32,7 @@ class HintBtnController : public Behaviour {
 
  private:
   int HintOrAnswer = 0;  // 0 the hint, 1 the answer
+  GameObject* _title = nullptr;  // the window's heading: hint or answer
 };
 
 }  // namespace tv

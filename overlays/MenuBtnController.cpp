@@ -21,7 +21,8 @@ constexpr Vec2 kButton{220, 77};
 void MenuBtnController::build(GameScene& g) {
   GameObject& canvas = *g.MenuCanvas;
   addPanel(canvas, "MenuBg", kDimColor);
-  addWindow(canvas, "MenuWindow", {0, 0}, {520, 860}, "Menu_Bg");
+  // drawn a little shorter than the picture, so the menu rectangle ad below never covers its frame
+  addWindow(canvas, "MenuWindow", {0, 86}, {520, 688}, "Menu_Bg");
   addSpriteButton(canvas, "HintBtn", {-130, 280}, kButton, "Menu_Btn_Hint", [this] { HintBtnDown(); });
   addSpriteButton(canvas, "AnswerBtn", {130, 280}, kButton, "Menu_Btn_Answer", [this] { AnswerBtnDown(); });
   addSpriteButton(canvas, "HelpBtn", {-130, 170}, kButton, "Menu_Btn_Help", [this] { HelpBtnDown(); });

@@ -64,8 +64,8 @@ TEST_F(AdScripts, TheVideoForAHint) {
   });
   EXPECT_EQ(count("ad rewarded reward"), 1);
   EXPECT_TRUE(dumped(R"("name":"HintYesBtn","parent":"HintWindow","active":true)"));
-  EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":true,"x":0,"y":130,"w":500,"h":420,"text":"　　　【脱出のヒント】)"));
-  EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":true,"x":0,"y":130,"w":500,"h":420,"text":" 　　　【脱出の答え】)"));
+  EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":true,"x":28,"y":130,"w":500,"h":420,"text":"　　　【脱出のヒント】)"));
+  EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":true,"x":28,"y":130,"w":500,"h":420,"text":" 　　　【脱出の答え】)"));
 }
 
 TEST_F(AdScripts, NoVideoThenAnInterstitialInItsPlace) {
@@ -79,7 +79,7 @@ TEST_F(AdScripts, NoVideoThenAnInterstitialInItsPlace) {
   });
   EXPECT_EQ(count("ad rewarded reward"), 0);
   EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":false)"));
-  EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":true,"x":0,"y":130,"w":500,"h":420,"text":"　　　【脱出のヒント】)"));
+  EXPECT_TRUE(dumped(R"("name":"HintText3","parent":"HintWindow","active":true,"x":28,"y":130,"w":500,"h":420,"text":"　　　【脱出のヒント】)"));
 }
 
 TEST_F(AdScripts, NoNetworkNoRequestUntilThirtySecondsAfterItReturns) {

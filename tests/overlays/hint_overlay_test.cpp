@@ -79,6 +79,8 @@ TEST_P(HintQuotedTest, ShowsTheTextOfTheStage) {
   openOverlay(c.num);
   expectShowingText();
   EXPECT_EQ(shown(), c.text);
+  // the window's heading says what was asked for
+  EXPECT_EQ(obj("HintTitle")->text()->text, c.num == 0 ? "ヒント" : "答え");
 }
 
 const std::string kDefaultHint = kHint + "手持ちのアイテムを調べよう。";
