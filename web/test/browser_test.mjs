@@ -69,6 +69,16 @@ async function tap(name, { mouse = false } = {}) {
   return traceTime(line);
 }
 
+// Pages through a first-run overlay until it lets go of the screen.
+async function readThrough(canvas, picture) {
+  for (let n = 0; n < 8; n++) {
+    if (!(await object(canvas)).group.blocks) return;
+    await tap(picture);
+    await wait(1.2);  // each page fades in before it takes the next touch
+  }
+  check(false, `${canvas} closes`);
+}
+
 async function shot(name) {
   await page.screenshot({ path: path.join(shots, name + '.png') });
 }
@@ -155,17 +165,10 @@ async function main() {
     step = 'new game';
     await startGame();
     await shot('02-story');
-    await tap('StoryImages');
-    await wait(0.8);
-    await tap('StoryImages');
-    await wait(1.4);
+    await readThrough('StoryCanvas', 'StoryImages');
+    await waitFor(async () => (await object('HelpCanvas')).group.blocks, 'the help after the story');
     await shot('03-help');
-    for (let i = 0; i < 3; i++) {
-      await tap('HelpImages');
-      await wait(0.8);
-    }
-    const help = await object('HelpCanvas');
-    check(!help.group.blocks, 'the help has closed');
+    await readThrough('HelpCanvas', 'HelpImages');
     const sound = await page.evaluate(() => window.torvanel.sound());
     check(sound.state === 'running' && sound.music && sound.effects > 0,
       `the music plays and the effects sound (${JSON.stringify(sound)})`);
