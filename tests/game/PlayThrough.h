@@ -208,12 +208,14 @@ inline std::vector<const Section*> resumeFrom(const std::vector<Section>& all, c
   const bool tutorial = boolField("Tutorial", true);
   const bool otherApps = boolField("DL", true);
   const bool cleared = boolField("Clear", false);
+  const bool unlocked = boolField("Hint", false);
   const int first = file ? firstOpenStep(*file) : 1;
 
   std::vector<const Section*> parts{&section(all, "splash")};
   if (!tutorial && otherApps) parts.push_back(&section(all, "other apps"));
   parts.push_back(&section(all, "new game"));
   if (tutorial) parts.push_back(&section(all, "intro"));
+  if (first == 1 && !unlocked) parts.push_back(&section(all, "hint"));
   for (int n = first; n <= 54; ++n) parts.push_back(&section(all, stepName(n)));
   parts.push_back(&section(all, "escape"));
   if (!cleared) parts.push_back(&section(all, "review"));

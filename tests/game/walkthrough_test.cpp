@@ -2,6 +2,7 @@
 // and the result scene back to the title, checked at the end of every section.
 
 #include "game/PlayThrough.h"
+#include "overlays/HintTexts.h"
 
 namespace tv::play {
 namespace {
@@ -25,6 +26,16 @@ void playEverything(const std::vector<std::string>& screen) {
   ASSERT_EQ(run.dumps.size(), labels.size()) << run.traceText();
   for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(run.dumps[i], labels[i]);
   expectEveryPressReachedItsButton(parts, run);
+
+  // the answer the video unlocked at the start is the first step's
+  auto shown = std::find_if(run.trace.begin(), run.trace.end(),
+                            [](const std::string& l) { return l.rfind("object ", 0) == 0; });
+  ASSERT_NE(shown, run.trace.end());
+  auto text3 = Json::parse(shown->substr(7));
+  ASSERT_TRUE(text3);
+  EXPECT_EQ(text3->get("name")->asString(), "HintText3");
+  EXPECT_TRUE(text3->get("active")->asBool());
+  EXPECT_EQ(text3->get("text")->asString(), *answerText(1));
 
   EXPECT_FALSE(run.hasTraceKind("error")) << run.traceText();
   EXPECT_FALSE(run.hasTraceKind("warning")) << run.traceText();
