@@ -260,10 +260,12 @@ struct GameRun {
   std::vector<Dump> dumps;
   std::string stderrText;
 
+  // Whether a line "<t> KIND …" was traced.
   bool hasTraceKind(const std::string& kind) const {
     for (const std::string& l : trace) {
-      auto sp = l.find(' ');
-      if (sp != std::string::npos && l.compare(sp + 1, kind.size() + 1, kind + " ") == 0) return true;
+      std::istringstream words(l);
+      std::string t, k;
+      if (words >> t >> k && k == kind) return true;
     }
     return false;
   }

@@ -74,6 +74,33 @@ TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}); }
 // A tall phone: the scenes frame more of the pictures above and below, the buttons stay put.
 TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2400"}); }
 
+// A phone call in the middle of the bell scene: the game goes to the background and comes
+// back paused; the scene plays on beneath the pause sheet, which is closed once it is over.
+TEST(Walkthrough, TheBellSceneSurvivesATripToTheBackground) {
+  auto all = readSections();
+  Section bell = section(all, stepName(20));
+  auto wait = std::find(bell.lines.begin(), bell.lines.end(), "wait 25.3");
+  ASSERT_NE(wait, bell.lines.end()) << "the bell scene's wait in the walkthrough";
+  *wait = "wait 10";
+  bell.lines.insert(wait + 1, {"background", "wait 3", "foreground", "wait 12.4", "press CloseBackgroundBtn",
+                               "wait 0.3"});
+  std::vector<const Section*> parts;
+  for (const Section& s : all) {
+    if (s.name == "step 21") break;
+    parts.push_back(s.name == "step 20" ? &bell : &s);
+  }
+  TempDir data;
+  GameRun run = runGame(data.path, text(parts));
+  ASSERT_EQ(run.exitCode, 0) << run.traceText();
+  auto labels = dumpLabels(parts);
+  ASSERT_EQ(run.dumps.size(), labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(run.dumps[i], labels[i]);
+  EXPECT_TRUE(run.hasTraceKind("pause") && run.hasTraceKind("resume"));
+  const Json* sheet = run.dumps.back().object("BackgroundCanvas");
+  ASSERT_TRUE(sheet);
+  EXPECT_FALSE(sheet->get("group")->get("blocks")->asBool()) << "the pause sheet closed";
+}
+
 // Same script, same seed, same save: the same trace and the same dumps, byte for byte.
 TEST(Walkthrough, PlaysTheSameEveryTime) {
   auto all = readSections();
