@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -276,16 +277,22 @@ struct GameRun {
   }
 };
 
-// Every press of the script was taken by the object it names: nothing lay over it.
-inline void expectEveryPressReachedItsButton(const std::vector<const Section*>& parts, const GameRun& run) {
+// Every press of the script was taken by the object it names, nothing lying over it, at a
+// point on the screen (a press also reaches hotspots of a wall turned away, off screen). The
+// screen is 578 units wide and 1028 high, 1254.26 on a tall phone.
+inline void expectEveryPressReachedItsButton(const std::vector<const Section*>& parts, const GameRun& run,
+                                             double halfHeight = 514) {
   std::vector<std::string> pressed, took;
   for (const Section* s : parts)
     for (const std::string& l : s->lines)
       if (l.rfind("press ", 0) == 0) pressed.push_back(l.substr(6));
   for (const std::string& l : run.trace) {
     std::istringstream words(l);
-    std::string t, kind, x, y, target;
-    if (words >> t >> kind >> x >> y >> target && kind == "tap") took.push_back(target);
+    std::string t, kind, target;
+    double x = 0, y = 0;
+    if (!(words >> t >> kind) || kind != "tap" || !(words >> x >> y >> target)) continue;
+    took.push_back(target);
+    EXPECT_TRUE(std::abs(x) <= 289 && std::abs(y) <= halfHeight) << "a tap off the screen: " << l;
   }
   ASSERT_EQ(took.size(), pressed.size());
   for (size_t i = 0; i < pressed.size(); ++i) EXPECT_EQ(took[i], pressed[i]) << "press number " << i + 1;

@@ -2,11 +2,13 @@
 // random times, sends the app to the background and switches the network and the ad fill on
 // and off, from a fresh game or from a game some steps in. After every action the game must
 // hold together: item states only move forward, the hint stage is the lowest step not
-// released, the box shows the held items in ascending order, no soft lock, no error logged.
+// released, the box shows the held items in ascending order, no soft lock, no error logged;
+// and left alone at a wall, the game falls idle.
 //   MONKEY_SEEDS=N    how many seeds (default 4)
 //   MONKEY_ACTIONS=N  actions per seed (default 2500, 1000 under sanitizers)
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -21,6 +23,9 @@ int envInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::atoi(v) : fallback;
 }
+
+// The screen in world units (the default phone screen, 9:16).
+constexpr float kHalfWidth = 289, kHalfHeight = 514;
 
 class Monkey : public GameFixture {
  protected:
@@ -55,18 +60,20 @@ class Monkey : public GameFixture {
     return out;
   }
 
-  // A random button that a tap on its centre would reach now; null when a few picks find none.
+  // A random button on screen that a tap on its centre would reach now; null when a few picks
+  // find none. (The walls turned away lie off screen, where no finger can tap.)
   GameObject* reachableButton() {
     auto buttons = activeButtons();
     for (int pick = 0; pick < 8 && !buttons.empty(); ++pick) {
       GameObject* b = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
-      if (engine().hitTest(b->position()) == b) return b;
+      Vec2 p = b->position();
+      if (std::abs(p.x) <= kHalfWidth && std::abs(p.y) <= kHalfHeight && engine().hitTest(p) == b) return b;
     }
     return nullptr;
   }
 
   std::string act() {
-    std::uniform_real_distribution<float> x(-289, 289), y(-514, 514);
+    std::uniform_real_distribution<float> x(-kHalfWidth, kHalfWidth), y(-kHalfHeight, kHalfHeight);
     const bool title = engine().scene() && engine().scene()->name == "02_TitleScene";
     int roll = std::uniform_int_distribution<int>(0, 99)(rng);
     if (roll < 45) {
@@ -214,6 +221,7 @@ class Monkey : public GameFixture {
     items_.fill(0);
     for (int k = 1; k <= 26; ++k) items_[static_cast<size_t>(k)] = save().item(k);
     std::vector<std::string> recent;
+    int lastIdleCheck = 0;
     for (int i = 0; i < actions; ++i) {
       std::string what = act();
       recent.push_back(what);
@@ -222,7 +230,37 @@ class Monkey : public GameFixture {
       for (const auto& r : recent) history += "\n  " + r;
       check("action " + std::to_string(i) + " of seed " + std::to_string(seed) + ", the last ones:" + history);
       if (HasFatalFailure()) return;
+      if (i - lastIdleCheck >= 50 && atRestAtAWall()) {
+        lastIdleCheck = i;
+        expectIdle(history);
+      }
+      if (HasFatalFailure()) return;
     }
+  }
+
+  // At a wall with nothing open or on its way: no sequence, close-up, item view, overlay or ad.
+  bool atRestAtAWall() {
+    if (!engine().scene() || engine().scene()->name != "03_GameScene" || engine().now() - sceneStart_ < 5) return false;
+    GameObject* blocker = named("ForegroundCanvas");
+    if (!blocker || blocker->canvas()->enabled) return false;
+    for (const char* c : {"Zoom1Canvas", "Zoom2Canvas", "Zoom3Canvas", "MenuCanvas", "HintCanvas", "HelpCanvas",
+                          "StoryCanvas", "BackgroundCanvas", "CanvasBlackGame", "CanvasWhiteGame"}) {
+      GameObject* o = named(c);
+      if (!o || o->group()->interactable || o->group()->blocksRaycasts) return false;
+    }
+    GameObject* view = named("ItemViewImage");
+    GameObject* menu = named("MenuButton");
+    return view && !view->activeSelf() && menu && engine().hitTest(menu->position()) == menu;
+  }
+
+  // Left alone online, the wall view soon has nothing left to do: no call pending (the ads'
+  // reconnection loops end once they have loaded), no tween running, nothing to draw.
+  void expectIdle(const std::string& history) {
+    engine().device().internetReachable = true;
+    engine().device().adNetworkFills = true;
+    wait(35);
+    ASSERT_LT(engine().nextDue(), 0) << "left at a wall, a call is still pending; the last actions:" << history;
+    ASSERT_FALSE(engine().tweensRunning()) << "left at a wall, a tween still runs; the last actions:" << history;
   }
 
   std::mt19937 rng;

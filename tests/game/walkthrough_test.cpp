@@ -14,7 +14,7 @@ std::vector<const Section*> everySection(const std::vector<Section>& all) {
 }
 
 // The whole game on this screen: every section's end, the trace, the file at the end.
-void playEverything(const std::vector<std::string>& screen) {
+void playEverything(const std::vector<std::string>& screen, double halfHeight) {
   auto all = readSections();
   auto parts = everySection(all);
   TempDir data;
@@ -25,7 +25,7 @@ void playEverything(const std::vector<std::string>& screen) {
   auto labels = dumpLabels(parts);
   ASSERT_EQ(run.dumps.size(), labels.size()) << run.traceText();
   for (size_t i = 0; i < labels.size(); ++i) expectSectionEnd(run.dumps[i], labels[i]);
-  expectEveryPressReachedItsButton(parts, run);
+  expectEveryPressReachedItsButton(parts, run, halfHeight);
 
   // the answer the video unlocked at the start is the first step's
   auto shown = std::find_if(run.trace.begin(), run.trace.end(),
@@ -69,10 +69,10 @@ TEST(Walkthrough, HasEveryStepInHintOrderEachEndingInADump) {
   }
 }
 
-TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}); }
+TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}, 514); }
 
 // A tall phone: the scenes frame more of the pictures above and below, the buttons stay put.
-TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2400"}); }
+TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2400"}, 627.13); }
 
 // A phone call in the middle of the bell scene: the game goes to the background and comes
 // back paused; the scene plays on beneath the pause sheet, which is closed once it is over.
