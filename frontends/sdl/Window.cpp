@@ -99,6 +99,19 @@ int runWindow(const Options& opt) {
     };
   }
 
+  // only a pause the window made is undone by the window: a full-screen ad keeps its own
+  bool windowPaused = false;
+  auto goBackground = [&] {
+    if (e.paused()) return;
+    windowPaused = true;
+    e.setPaused(true);
+  };
+  auto comeBack = [&] {
+    if (!windowPaused) return;
+    windowPaused = false;
+    e.setPaused(false);
+  };
+
   std::uint64_t drawn = ~0ull;
   bool running = true;
   bool forceDraw = true;
@@ -161,16 +174,16 @@ int runWindow(const Options& opt) {
           }
           break;
         case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !e.paused()) e.setPaused(true);
-          if (ev.window.event == SDL_WINDOWEVENT_RESTORED && e.paused()) e.setPaused(false);
+          if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) goBackground();
+          if (ev.window.event == SDL_WINDOWEVENT_RESTORED) comeBack();
           if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             forceDraw = true;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
-          if (!e.paused()) e.setPaused(true);
+          goBackground();
           break;
         case SDL_APP_DIDENTERFOREGROUND:
-          if (e.paused()) e.setPaused(false);
+          comeBack();
           break;
         default:
           break;
