@@ -120,7 +120,7 @@ def result_bg(name):
     S.sand(c, -200)
     S.small_island(c, -150, 40, 0.7)
     from level1 import helicopter
-    helicopter(c, 150, 330, 0.9)
+    helicopter(c, 175, 272, 0.9)
     c.text(289, 170, "脱出成功！", size=80, weight="bold", fill="#ffe066", stroke=INK, sw=10)
     c.text(289, 236, "CLEAR", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
     for k, who in enumerate(("kappa", "shark", "chef", "goddess")):
