@@ -88,13 +88,13 @@ const std::string& comparerType() {
   return name;
 }
 
-// Object ids as BinaryFormatter hands them out for this graph: the map, its comparer, the pair
+// Object ids as the format's writer hands them out for this graph: the map, its comparer, the pair
 // array, then for every pair a negative id (pairs are value types) followed by its key string.
 constexpr std::int32_t kMapId = 1;
 constexpr std::int32_t kComparerId = 2;
 constexpr std::int32_t kPairsId = 3;
 
-// .NET's Dictionary bucket primes; past the table it searches odd numbers itself.
+// The map's bucket primes; past the table it searches odd numbers itself.
 constexpr std::array<std::int32_t, 72> kPrimes = {
     3,       7,       11,      17,      23,      29,      37,      47,      59,      71,
     89,      107,     131,     163,     197,     239,     293,     353,     431,     521,
@@ -119,7 +119,7 @@ std::int32_t getPrime(std::int32_t min) {
   for (std::int32_t prime : kPrimes) {
     if (prime >= min) return prime;
   }
-  // Primes one past a multiple of the hash multiplier are skipped, as .NET does.
+  // Primes one past a multiple of the hash multiplier are skipped, as the map's own runtime does.
   for (std::int64_t i = min | 1; i < std::numeric_limits<std::int32_t>::max(); i += 2) {
     const auto candidate = static_cast<std::int32_t>(i);
     if (isPrime(candidate) && (candidate - 1) % kHashPrime != 0) return candidate;

@@ -1,6 +1,6 @@
 #pragma once
-// The MS-NRBF binary object format, as .NET's BinaryFormatter writes it, for the one value the
-// save record keeps in it: a Dictionary<string, int>, carried as Base64 text.
+// The MS-NRBF binary object format, for the one value the save record keeps in it: a
+// Dictionary<string, int>, carried as Base64 text.
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,7 @@ std::string serializeStringIntMap(const StringIntEntries& entries);
 // Empty when the text is not Base64 or readStringIntMap rejects the bytes.
 std::optional<StringIntEntries> deserializeStringIntMap(const std::string& base64);
 
-// The bucket count .NET's Dictionary settles on after this many distinct keys were added to a
+// The bucket count the map settles on after this many distinct keys were added to a
 // fresh map: 3 buckets on the first add, then the next table prime past double the count each
 // time the buckets are full.
 std::int32_t bucketCountAfterAdds(std::size_t distinctKeys);

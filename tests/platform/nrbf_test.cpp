@@ -86,7 +86,7 @@ const std::string kGoodPair = "System.Collections.Generic.KeyValuePair`2[[System
                               "],[System.Int32" + kCorlib + "]]";
 const std::string kComparer = "System.Collections.Generic.GenericEqualityComparer`1[[System.String" + kCorlib + "]]";
 
-// A map stream laid out as BinaryFormatter lays it out, with one knob per way to spoil it.
+// A map stream laid out as the format's writer lays it out, with one knob per way to spoil it.
 struct MapStream {
   std::string dictType = kGoodDict;
   std::string pairType = kGoodPair;
@@ -141,7 +141,7 @@ struct MapStream {
   }
 };
 
-// ---- the stream .NET wrote for the default map ----
+// ---- the stream a save file carries for the default map ----
 
 TEST(NrbfFixture, DecodesToTheDefaultEntriesInOrder) {
   const auto entries = tv::nrbf::deserializeStringIntMap(readFixture("sample_dict_default.b64"));
