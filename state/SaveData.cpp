@@ -93,13 +93,18 @@ void warnField(const std::string& key, const char* expected) {
   device().LogWarning("SaveData: " + key + " is not " + expected + "; it keeps its value");
 }
 
-// Moves whatever stands in the save file's place out of the way, under a name not taken yet.
-void moveAside(const std::string& path, const std::string& why) {
+// A name beside the save file, "SaveData.corrupt-<time>", not taken yet.
+std::string asideSuffix(const std::string& path) {
   const std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string suffix = stamp;
   struct stat st {};
   for (int n = 1; ::lstat((path + suffix).c_str(), &st) == 0 && n < 1000; ++n) suffix = stamp + "-" + std::to_string(n);
-  std::string to = storage().moveAside(path, suffix);
+  return suffix;
+}
+
+// Moves whatever stands in the save file's place out of the way, under a name not taken yet.
+void moveAside(const std::string& path, const std::string& why) {
+  std::string to = storage().moveAside(path, asideSuffix(path));
   if (to.empty())
     device().LogError("SaveData: " + why + ", and it could not be moved aside; starting from defaults");
   else
@@ -110,7 +115,13 @@ void moveAside(const std::string& path, const std::string& why) {
 
 // Sets every field named in the text; fields without a key, or with a value of the wrong kind,
 // keep their values. A stored map that does not decode is kept as text and written back.
-static void applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
+// Answers whether every value present was taken.
+static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
+  bool allTaken = true;
+  auto reject = [&](const std::string& key, const char* expected) {
+    allTaken = false;
+    warnField(key, expected);
+  };
   for (const Field& f : kFields) {
     const Json* v = obj.get(f.name);
     if (!v) continue;
@@ -119,13 +130,13 @@ static void applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
           using T = std::remove_reference_t<decltype(s.*member)>;
           if constexpr (std::is_same_v<T, bool>) {
             if (v->isBool()) s.*member = v->asBool();
-            else warnField(f.name, "true or false");
+            else reject(f.name, "true or false");
           } else if constexpr (std::is_same_v<T, int>) {
             if (auto n = asInt32(*v)) s.*member = *n;
-            else warnField(f.name, "a 32-bit integer");
+            else reject(f.name, "a 32-bit integer");
           } else if constexpr (std::is_same_v<T, std::string>) {
             if (v->isString()) s.*member = v->asString();
-            else warnField(f.name, "a string");
+            else reject(f.name, "a string");
           } else {
             std::vector<int> list;
             bool ok = v->isArray();
@@ -139,7 +150,7 @@ static void applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
                 list.push_back(*n);
               }
             if (ok) s.*member = std::move(list);
-            else warnField(f.name, "a list of 32-bit integers");
+            else reject(f.name, "a list of 32-bit integers");
           }
         },
         f.member);
@@ -153,6 +164,7 @@ static void applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
       device().LogWarning("SaveData: _sampleDictJson does not hold a string-to-int map; it is kept as it is");
     }
   }
+  return allTaken;
 }
 
 SaveData& SaveData::Instance() {
@@ -216,7 +228,18 @@ std::string SaveData::GetJson() {
 SaveData* SaveData::Load() {
   auto s = std::make_unique<SaveData>();
   // GetJson hands out only texts that parse to an object
-  if (auto obj = Json::parse(GetJson())) applyJson(*s, *obj, s->dictUndecoded_);
+  const std::string text = GetJson();
+  if (auto obj = Json::parse(text); obj && !applyJson(*s, *obj, s->dictUndecoded_)) {
+    // the next save replaces the file, so the values that were not taken are kept in a copy
+    const std::string path = GetSaveFilePath();
+    if (storage().exists(path)) {
+      const std::string copy = path + asideSuffix(path);
+      if (storage().writeAllText(copy, text))
+        device().LogWarning("SaveData: values not taken are kept in " + copy);
+      else
+        device().LogError("SaveData: values not taken could not be kept in " + copy);
+    }
+  }
   return s.release();
 }
 

@@ -12,6 +12,7 @@ struct BadSave {
   const char* name;  // under tests/fixtures/bad_saves/; "directory" is a folder in the file's place
   bool movedAside;   // unreadable as a whole: kept aside, the game starts from defaults
   bool playsThrough; // its values leave a game the walkthrough can finish
+  bool copied = false;  // readable, but some values not taken: a copy is kept aside
 };
 
 void PrintTo(const BadSave& b, std::ostream* os) { *os << b.name; }
@@ -32,8 +33,8 @@ const BadSave kBadSaves[] = {
     {"garbage.bin", true, true},
     {"directory", true, true},
     // whole JSON objects: each value of the wrong kind or out of range keeps its default
-    {"wrong_types.json", false, true},
-    {"huge_numbers.json", false, true},
+    {"wrong_types.json", false, true, true},
+    {"huge_numbers.json", false, true, true},
     {"empty_object.json", false, true},
     // values of the right kinds but outside what the game ever writes
     {"out_of_range.json", false, false},
@@ -84,6 +85,10 @@ TEST_P(BadSaves, TheGameStartsKeepsTheFileAsideAndPlays) {
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing written in its place before a save";
     EXPECT_TRUE(first.hasTraceKind("warning"));
     expectStepsDone(first.dumps[0].save(), 0, "the defaults");
+  } else if (bad.copied) {
+    ASSERT_EQ(copies.size(), 1u) << first.traceText();
+    EXPECT_EQ(readFile(copies[0].string()), original) << "the values not taken kept in a copy";
+    EXPECT_EQ(readFile(file), original) << "the file itself stays until the next save";
   } else {
     EXPECT_TRUE(copies.empty());
   }
@@ -112,7 +117,13 @@ TEST_P(BadSaves, TheGameStartsKeepsTheFileAsideAndPlays) {
   ASSERT_TRUE(written) << "the game saved a whole file again";
   EXPECT_TRUE(flag(*written, 1) && flag(*written, 2));
   EXPECT_EQ(written->get("Clear")->asBool(), bad.playsThrough);
-  EXPECT_EQ(corruptCopies(data.path).size(), bad.movedAside ? 1u : 0u) << "the copy aside stays";
+  if (bad.copied) {
+    // every start that meets the file before a save keeps one more copy of it
+    for (const auto& copy : corruptCopies(data.path)) EXPECT_EQ(readFile(copy.string()), original);
+    EXPECT_FALSE(corruptCopies(data.path).empty()) << "the copy aside stays";
+  } else {
+    EXPECT_EQ(corruptCopies(data.path).size(), bad.movedAside ? 1u : 0u) << "the copy aside stays";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BadSaves, ::testing::ValuesIn(kBadSaves),

@@ -222,8 +222,10 @@ TEST_F(SaveDataTest, ValuesOfTheWrongKindKeepTheirDefaults) {
   EXPECT_FALSE(s.SampleBool);
   EXPECT_FALSE(s.Tutorial);
   EXPECT_EQ(s.DraPx1, -2147483647 - 1);
-  EXPECT_EQ(linesMatching("warning").size(), 10u) << traceText();
-  EXPECT_TRUE(corruptFiles().empty());
+  // ten values not taken, and one line saying where the file's own text is kept
+  EXPECT_EQ(linesMatching("warning").size(), 11u) << traceText();
+  ASSERT_EQ(corruptFiles().size(), 1u);
+  EXPECT_TRUE(readSaveFile()) << "the file itself stays until the next save";
 }
 
 TEST_F(SaveDataTest, UnusableFilesAreMovedAsideWhole) {
