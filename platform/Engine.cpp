@@ -47,8 +47,6 @@ Engine::Engine()
 
 Engine::~Engine() = default;
 
-void Engine::setAds(std::unique_ptr<Ads> network) { ads_ = std::move(network); }
-
 Engine& Engine::get() {
   if (!instance()) instance() = std::make_unique<Engine>();
   return *instance();

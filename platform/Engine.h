@@ -96,15 +96,12 @@ class Engine {
   Settings& settings() { return *settings_; }
   Assets& assets() { return *assets_; }
   Ads& ads() { return *ads_; }
-  // Puts another ad network in place of the simulated one.
-  void setAds(std::unique_ptr<Ads> network);
 
   // The save record as its file would hold it now; set by the game's save record.
   std::function<std::string()> saveSnapshot;
 
   // Frontends use this to know whether a new frame is worth drawing.
   std::uint64_t changeCount() const { return changes_; }
-  void markChanged() { ++changes_; }
 
  private:
   struct Timer {

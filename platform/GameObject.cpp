@@ -99,12 +99,6 @@ Camera& GameObject::addCamera() {
   return *camera_;
 }
 
-const GameObject* GameObject::canvasOwner() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (o->canvas_) return o;
-  return nullptr;
-}
-
 void visitTree(GameObject& obj, const std::function<void(GameObject&)>& fn) {
   fn(obj);
   for (const auto& c : obj.children()) visitTree(*c, fn);

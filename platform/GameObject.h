@@ -115,9 +115,6 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
-  // The canvas this object is drawn on: its own or its nearest ancestor's.
-  const GameObject* canvasOwner() const;
-
  private:
   GameObject* parent_;
   bool active_ = true;
