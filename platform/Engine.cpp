@@ -21,6 +21,16 @@ std::unique_ptr<Engine>& instance() {
   return e;
 }
 bool later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+
+// Collected before any is called: a handler may add objects to the scene.
+std::vector<Behaviour*> behavioursOf(const Scene& scene) {
+  std::vector<Behaviour*> all;
+  for (const auto& r : scene.roots())
+    visitTree(*r, [&](GameObject& o) {
+      for (const auto& b : o.behaviours()) all.push_back(b.get());
+    });
+  return all;
+}
 }  // namespace
 
 GameObject& Scene::add(std::string objName) {
@@ -148,12 +158,7 @@ void Engine::performSceneLoad() {
   if (it != builders_.end()) it->second(*scene_);
   trace("scene", name);
   for (auto& l : sceneListeners_) l(*scene_);
-  std::vector<Behaviour*> all;
-  for (const auto& r : scene_->roots())
-    visitTree(*r, [&](GameObject& o) {
-      for (const auto& b : o.behaviours()) all.push_back(b.get());
-    });
-  for (Behaviour* b : all) b->Start();
+  for (Behaviour* b : behavioursOf(*scene_)) b->Start();
   ++changes_;
 }
 
@@ -225,14 +230,8 @@ void Engine::setPaused(bool p) {
   if (hasPendingScene_) performSceneLoad();
   paused_ = p;
   trace(p ? "pause" : "resume");
-  if (scene_) {
-    std::vector<Behaviour*> all;
-    for (const auto& r : scene_->roots())
-      visitTree(*r, [&](GameObject& o) {
-        for (const auto& b : o.behaviours()) all.push_back(b.get());
-      });
-    for (Behaviour* b : all) b->OnApplicationPause(p);
-  }
+  if (scene_)
+    for (Behaviour* b : behavioursOf(*scene_)) b->OnApplicationPause(p);
   ++changes_;
   if (hasPendingScene_) performSceneLoad();
   runDue(now_);
