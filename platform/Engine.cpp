@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -189,6 +190,11 @@ std::vector<GameObject*> Engine::drawList() const {
 // A tap goes to the topmost active graphic under the point whose canvas is enabled and
 // whose canvas groups (with all their ancestors') block input.
 GameObject* Engine::hitTest(Vec2 p) const {
+  // nothing beyond the screen can be touched: the walls not faced wait there for their turn
+  const float halfH = scene_ && scene_->camera ? scene_->camera->orthographicSize : 514.0f;
+  const float halfW = std::min(289.0f, halfH * static_cast<float>(device_->screenWidth) /
+                                           static_cast<float>(std::max(1, device_->screenHeight)));
+  if (std::fabs(p.x) > halfW || std::fabs(p.y) > halfH) return nullptr;
   auto list = drawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     GameObject* o = *it;

@@ -141,7 +141,7 @@ TEST_F(Zoom1Fishing, LanesAreDrawnAnewForEveryCrossing) {
 TEST_F(Zoom1Fishing, HittingTheFishCatchesIt) {
   startWith(kFishState);
   startSwimming();
-  wait(1);
+  wait(2);  // the fish is on the screen now
   lines.clear();
   double t0 = engine().now();
   EXPECT_EQ(press("BeachBtn1"), target());
@@ -171,7 +171,7 @@ TEST_F(Zoom1Fishing, HittingTheFishCatchesIt) {
 TEST_F(Zoom1Fishing, HittingTheSquidReleasesItsOwnStep) {
   startWith(kSquidState, {1});
   startSwimming();
-  wait(0.5);
+  wait(1.5);  // the squid is on the screen now
   lines.clear();
   double t0 = engine().now();
   press("BeachBtn1");
@@ -190,6 +190,7 @@ TEST_F(Zoom1Fishing, HittingTheSquidReleasesItsOwnStep) {
 TEST_F(Zoom1Fishing, CatchPictureOfTheFishKeepsTheBottleState) {
   startWith({5, 6, 14, 20, 23, 24});
   startSwimming();
+  wait(2);
   press("BeachBtn1");
   wait(1.3);
   EXPECT_EQ(picture(), "North_01_Beach21");

@@ -187,6 +187,17 @@ TEST_F(EngineTest, HitTestSkipsInactiveAndBlockerSwallowsAll) {
   EXPECT_EQ(log, (std::vector<std::string>{"Under", "Under"}));
 }
 
+TEST_F(EngineTest, NothingBeyondTheScreenTakesATap) {
+  std::vector<std::string> log;
+  GameObject& c = canvas("C", 0);
+  GameObject& wide = button(c, "Wide", {0, 0}, log);
+  wide.size = {2000, 2000};  // reaches far beyond the 578 x 1028 screen
+  EXPECT_EQ(e.tap({288, 513}), &wide);
+  EXPECT_EQ(e.tap({300, 0}), nullptr);   // beside the screen, as a neighbouring wall is
+  EXPECT_EQ(e.tap({0, -520}), nullptr);  // below it
+  EXPECT_EQ(log, (std::vector<std::string>{"Wide"}));
+}
+
 TEST_F(EngineTest, ButtonUnderAChildGraphicIsClicked) {
   std::vector<std::string> log;
   GameObject& c = canvas("C", 0);
