@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
 

@@ -1,6 +1,5 @@
 #include "platform/Analytics.h"
 
-#include "platform/Device.h"
 #include "platform/Engine.h"
 
 namespace tv {

@@ -5,7 +5,7 @@
 
 namespace tv {
 
-// A local analytics service: events go to the trace and the log.
+// A local analytics service: events go to the trace.
 class Analytics {
  public:
   enum class DependencyStatus { Available, Unavailable };

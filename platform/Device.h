@@ -2,7 +2,6 @@
 // Device services: links, vibration, frame rate, screen, network, build kind, log, random.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "platform/Settings.h"
 
-#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Storage.h"
