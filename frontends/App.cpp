@@ -90,10 +90,6 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   e.advanceTo(0);
 }
 
-}  // namespace tv
-
-namespace tv {
-
 std::string executableDir() {
   char buf[4096];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

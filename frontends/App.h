@@ -24,6 +24,8 @@ struct Options {
 std::optional<Options> parseOptions(int argc, char** argv);
 // The platform's per-user data folder (each frontend defines it); empty when there is none.
 std::string defaultDataDir();
+// The folder that holds the running program.
+std::string executableDir();
 // Prepares a fresh engine: folders, settings, screen, seed, scenes; then loads the first scene.
 void startEngine(const Options& opt, const std::string& exeDir);
 

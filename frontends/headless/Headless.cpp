@@ -12,8 +12,6 @@
 
 namespace tv {
 
-std::string executableDir();
-
 // No window, no audio device, virtual time: the script decides how time passes.
 int runHeadless(const Options& opt) {
   startEngine(opt, executableDir());

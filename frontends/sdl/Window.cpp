@@ -18,8 +18,6 @@
 
 namespace tv {
 
-std::string executableDir();
-
 namespace {
 
 // The phone screen, letterboxed into the window.
