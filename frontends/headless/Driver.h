@@ -17,7 +17,7 @@ std::string dumpObject(const GameObject& o);
 class ScriptDriver {
  public:
   struct Step {
-    enum class Kind { Wait, End, Error } kind;
+    enum class Kind { Wait, End, Error } kind = Kind::End;
     double seconds = 0;
     std::string error;
   };
