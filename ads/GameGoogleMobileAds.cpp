@@ -22,6 +22,7 @@ std::string unitId(const char* key) { return engine().settings().get(key); }
 
 }  // namespace
 
+// Builds nothing: the ad network draws its own views.
 void GameGoogleMobileAds::build(GameScene& g) {}
 
 void GameGoogleMobileAds::connect(GameScene& g) {

@@ -96,6 +96,7 @@ const StepItems& stepItems(int Num) {
 
 }  // namespace
 
+// Builds nothing: the director works on the canvases and the other controllers.
 void GameDirector::build(GameScene& g) {}
 
 void GameDirector::connect(GameScene& g) {
