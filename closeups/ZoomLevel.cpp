@@ -10,9 +10,9 @@ void ZoomLevel::buildPicture(GameObject& c, int level) {
   canvas = &c;
   group = c.group() ? c.group() : &c.addGroup();
   std::string n = std::to_string(level);
-  pictureObj = &c.addChild("Zoom" + n + "Image");
-  pictureObj->size = {578, 1028};
-  picture = &pictureObj->addImage();
+  GameObject& pictureObj = c.addChild("Zoom" + n + "Image");
+  pictureObj.size = {578, 1028};
+  picture = &pictureObj.addImage();
 }
 
 void ZoomLevel::buildHotspots(int count, std::function<void(int)> onTap) {

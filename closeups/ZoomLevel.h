@@ -44,7 +44,6 @@ class ZoomLevel {
   GameObject* canvas = nullptr;
   CanvasGroup* group = nullptr;
   Image* picture = nullptr;
-  GameObject* pictureObj = nullptr;
   GameObject* bubble = nullptr;
   std::vector<GameObject*> hotspots;
   int FNum = 0;
