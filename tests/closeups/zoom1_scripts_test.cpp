@@ -2,14 +2,13 @@
 // objects: each script must reach its steps with the trace the sequences describe.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -30,12 +29,7 @@ std::string runScript(const Script& s) {
   fs::copy_file(src + s.name + ".save", dir / "SaveData");
   std::string cmd = std::string(TV_BINARY_DIR "/torvanel --headless --scene 03_GameScene --seed 7 --data-dir ") +
                     dir.string() + " --script " + src + s.name + ".txt 2>&1";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 65536> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int st = pclose(p);
+  const auto [st, out] = tv::test::runCommand(cmd);
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << out.substr(0, 4000);
   fs::remove_all(dir);
   return out;

@@ -1,14 +1,11 @@
 // The third level's steps as a player does them: the game run headless on the scripts in
 // zoom3_scripts/, which only press named buttons, from a saved game with the steps before done.
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "zoom3_helpers.h"
 
 namespace tv::test {
@@ -53,17 +50,8 @@ class Zoom3Steps : public Zoom3Test, public ::testing::WithParamInterface<StepCa
     std::ofstream(file) << in.rdbuf() << "dump\n";
     std::string cmd = std::string(TV_BINARY_DIR "/torvanel --headless --scene 03_GameScene --data-dir ") + dataDir +
                       " --script " + file + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) {
-      ADD_FAILURE() << "cannot run " << cmd;
-      return out;
-    }
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    int st = pclose(p);
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << out;
+    const auto [st, out] = runCommand(cmd);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << cmd << "\n" << out;
     return out;
   }
 };

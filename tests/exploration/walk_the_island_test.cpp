@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -15,12 +14,7 @@ std::vector<std::string> runScript(const std::string& script, const std::filesys
   std::filesystem::create_directories(dataDir);
   std::string cmd = std::string(TV_BINARY_DIR "/torvanel --headless --scene 03_GameScene --seed 1 --data-dir ") +
                     dataDir.string() + " --script " + script + " 2>&1";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int st = pclose(p);
+  const auto [st, out] = tv::test::runCommand(cmd);
   *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   std::vector<std::string> lines;
   std::istringstream in(out);

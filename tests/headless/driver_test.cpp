@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <string>
+
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -23,14 +22,8 @@ GameRun runGame(const std::string& script, const std::string& args = "") {
   std::ofstream(scriptFile) << script;
   std::string cmd = std::string(TV_BINARY_DIR "/torvanel --headless --scene 00_DemoScene --data-dir ") + dir.string() +
                     " --script " + scriptFile + " " + args + " 2>&1";
-  GameRun r{0, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  const auto [st, out] = tv::test::runCommand(cmd);
+  return GameRun{WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
 }
 
 TEST(Driver, PressWaitAndDumpAppearOnTheTrace) {
