@@ -1,5 +1,5 @@
 // The first level's steps played by the headless game from saved states, pressing only named
-// objects: each script must reach its steps with the trace the sequences describe.
+// objects: each script must reach its steps with the trace its sequence leaves.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -37,7 +37,7 @@ std::string runScript(const Script& s) {
 
 class Zoom1Scripts : public ::testing::TestWithParam<Script> {};
 
-TEST_P(Zoom1Scripts, ReachTheirStepsWithTheDescribedTrace) {
+TEST_P(Zoom1Scripts, ReachTheirStepsWithTheExpectedTrace) {
   const Script& s = GetParam();
   std::string out = runScript(s);
   size_t at = 0;
