@@ -169,6 +169,8 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     SDL_FRect dst{view.x + view.w / 2.0f + (c.x - s.x / 2) * k, view.y + view.h / 2.0f - (c.y + s.y / 2) * k, s.x * k,
                   s.y * k};
     const SDL_Rect cell = snap(dst);
+    // what lies wholly off the screen (the walls not faced) is neither drawn nor loaded
+    if (!SDL_HasIntersection(&cell, &clip)) continue;
     if (const Image* img = o->image()) {
       float a = alpha * img->color.a;
       if (a > 0.001f) {

@@ -18,7 +18,7 @@ struct Vec2;
 class Renderer {
  public:
   // budgetBytes: how much texture memory the sprite cache may keep.
-  Renderer(SDL_Renderer* r, std::size_t budgetBytes = 48u << 20);
+  Renderer(SDL_Renderer* r, std::size_t budgetBytes = 32u << 20);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
