@@ -57,7 +57,7 @@ void Zoom1BtnController::swim(const char* sprite, float fromX, float toX, float 
   float y = laneY();
   BeachBtn1->setPosition({fromX, y});
   int pass = ++swimPass_;
-  TweenSpec move;
+  Tween move;
   move.duration = seconds;
   move.ease = Ease::Linear;
   move.begin = [this, pass, fromX, toX, y] {

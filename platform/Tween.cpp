@@ -10,80 +10,80 @@ namespace {
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 
-TweenSpec spec(float duration, std::function<std::function<void(float)>()> begin) {
-  TweenSpec s;
+Tween tween(float duration, std::function<std::function<void(float)>()> begin) {
+  Tween s;
   s.duration = duration;
   s.begin = std::move(begin);
   return s;
 }
 }  // namespace
 
-void TweenSpec::play(double delay) const { Engine::get().startTween(duration, ease, begin, complete, delay); }
+void Tween::play(double delay) const { Engine::get().startTween(duration, ease, begin, complete, delay); }
 
-TweenSpec fadeGroup(CanvasGroup& g, float to, float duration) {
-  return spec(duration, [&g, to]() -> std::function<void(float)> {
+Tween fadeGroup(CanvasGroup& g, float to, float duration) {
+  return tween(duration, [&g, to]() -> std::function<void(float)> {
     float from = g.alpha;
     return [&g, from, to](float t) { g.alpha = lerp(from, to, t); };
   });
 }
 
-TweenSpec fadeImage(Image& img, float to, float duration) {
-  return spec(duration, [&img, to]() -> std::function<void(float)> {
+Tween fadeImage(Image& img, float to, float duration) {
+  return tween(duration, [&img, to]() -> std::function<void(float)> {
     float from = img.color.a;
     return [&img, from, to](float t) { img.color.a = lerp(from, to, t); };
   });
 }
 
-TweenSpec fadeText(Text& txt, float to, float duration) {
-  return spec(duration, [&txt, to]() -> std::function<void(float)> {
+Tween fadeText(Text& txt, float to, float duration) {
+  return tween(duration, [&txt, to]() -> std::function<void(float)> {
     float from = txt.color.a;
     return [&txt, from, to](float t) { txt.color.a = lerp(from, to, t); };
   });
 }
 
-TweenSpec moveTo(GameObject& o, Vec2 to, float duration) {
-  return spec(duration, [&o, to]() -> std::function<void(float)> {
+Tween moveTo(GameObject& o, Vec2 to, float duration) {
+  return tween(duration, [&o, to]() -> std::function<void(float)> {
     Vec2 from = o.position();
     return [&o, from, to](float t) { o.setPosition(lerp(from, to, t)); };
   });
 }
 
-TweenSpec moveLocalTo(GameObject& o, Vec2 to, float duration) {
-  return spec(duration, [&o, to]() -> std::function<void(float)> {
+Tween moveLocalTo(GameObject& o, Vec2 to, float duration) {
+  return tween(duration, [&o, to]() -> std::function<void(float)> {
     Vec2 from = o.localPosition;
     return [&o, from, to](float t) { o.localPosition = lerp(from, to, t); };
   });
 }
 
-TweenSpec moveLocalX(GameObject& o, float x, float duration) {
-  return spec(duration, [&o, x]() -> std::function<void(float)> {
+Tween moveLocalX(GameObject& o, float x, float duration) {
+  return tween(duration, [&o, x]() -> std::function<void(float)> {
     float from = o.localPosition.x;
     return [&o, from, x](float t) { o.localPosition.x = lerp(from, x, t); };
   });
 }
 
-TweenSpec moveLocalY(GameObject& o, float y, float duration) {
-  return spec(duration, [&o, y]() -> std::function<void(float)> {
+Tween moveLocalY(GameObject& o, float y, float duration) {
+  return tween(duration, [&o, y]() -> std::function<void(float)> {
     float from = o.localPosition.y;
     return [&o, from, y](float t) { o.localPosition.y = lerp(from, y, t); };
   });
 }
 
-TweenSpec scaleTo(GameObject& o, Vec2 to, float duration) {
-  return spec(duration, [&o, to]() -> std::function<void(float)> {
+Tween scaleTo(GameObject& o, Vec2 to, float duration) {
+  return tween(duration, [&o, to]() -> std::function<void(float)> {
     Vec2 from = o.localScale;
     return [&o, from, to](float t) { o.localScale = lerp(from, to, t); };
   });
 }
 
-Sequence& Sequence::append(TweenSpec s) {
+Sequence& Sequence::append(Tween s) {
   lastStart_ = end_;
   end_ = lastStart_ + s.duration;
   items_.push_back({lastStart_, std::move(s)});
   return *this;
 }
 
-Sequence& Sequence::join(TweenSpec s) {
+Sequence& Sequence::join(Tween s) {
   end_ = std::max(end_, lastStart_ + s.duration);
   items_.push_back({lastStart_, std::move(s)});
   return *this;
@@ -96,7 +96,7 @@ Sequence& Sequence::appendInterval(float seconds) {
 }
 
 Sequence& Sequence::appendCallback(std::function<void()> fn) {
-  TweenSpec s;
+  Tween s;
   s.begin = [] { return [](float) {}; };
   s.complete = std::move(fn);
   lastStart_ = end_;
@@ -110,7 +110,7 @@ Sequence& Sequence::onComplete(std::function<void()> fn) {
 }
 
 void Sequence::play() const {
-  for (const auto& it : items_) it.spec.play(it.start);
+  for (const auto& it : items_) it.tween.play(it.start);
   if (complete_) Engine::get().delay(end_, complete_);
 }
 

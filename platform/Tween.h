@@ -12,18 +12,18 @@ namespace tv {
 // A tween not yet started: what it animates, for how long, with which curve.
 // Start values are taken when the tween starts, so a tween in a sequence starts
 // from wherever the previous one left its target.
-struct [[nodiscard]] TweenSpec {
+struct [[nodiscard]] Tween {
   float duration = 0;
   Ease ease = Ease::Linear;
   // Called at the start; returns the function that applies an eased progress.
   std::function<std::function<void(float)>()> begin;
   std::function<void()> complete;
 
-  TweenSpec& setEase(Ease e) {
+  Tween& setEase(Ease e) {
     ease = e;
     return *this;
   }
-  TweenSpec& onComplete(std::function<void()> fn) {
+  Tween& onComplete(std::function<void()> fn) {
     complete = std::move(fn);
     return *this;
   }
@@ -31,20 +31,20 @@ struct [[nodiscard]] TweenSpec {
   void play(double delay = 0) const;
 };
 
-TweenSpec fadeGroup(CanvasGroup& group, float to, float duration);
-TweenSpec fadeImage(Image& image, float to, float duration);
-TweenSpec fadeText(Text& text, float to, float duration);
-TweenSpec moveTo(GameObject& obj, Vec2 worldTo, float duration);
-TweenSpec moveLocalTo(GameObject& obj, Vec2 localTo, float duration);
-TweenSpec moveLocalX(GameObject& obj, float x, float duration);
-TweenSpec moveLocalY(GameObject& obj, float y, float duration);
-TweenSpec scaleTo(GameObject& obj, Vec2 to, float duration);
+Tween fadeGroup(CanvasGroup& group, float to, float duration);
+Tween fadeImage(Image& image, float to, float duration);
+Tween fadeText(Text& text, float to, float duration);
+Tween moveTo(GameObject& obj, Vec2 worldTo, float duration);
+Tween moveLocalTo(GameObject& obj, Vec2 localTo, float duration);
+Tween moveLocalX(GameObject& obj, float x, float duration);
+Tween moveLocalY(GameObject& obj, float y, float duration);
+Tween scaleTo(GameObject& obj, Vec2 to, float duration);
 
 // Tweens placed one after another (append) or alongside the last appended one (join).
 class [[nodiscard]] Sequence {
  public:
-  Sequence& append(TweenSpec spec);
-  Sequence& join(TweenSpec spec);
+  Sequence& append(Tween tween);
+  Sequence& join(Tween tween);
   Sequence& appendInterval(float seconds);
   Sequence& appendCallback(std::function<void()> fn);
   Sequence& onComplete(std::function<void()> fn);
@@ -53,7 +53,7 @@ class [[nodiscard]] Sequence {
  private:
   struct Item {
     double start;
-    TweenSpec spec;
+    Tween tween;
   };
   std::vector<Item> items_;
   double lastStart_ = 0;
