@@ -1,6 +1,6 @@
 #include "closeups/ZoomLevel.h"
 
-#include "platform/Device.h"
+#include "exploration/WallView.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
 
@@ -29,10 +29,7 @@ void ZoomLevel::buildHotspots(int count, std::function<void(int)> onTap) {
   }
 }
 
-void ZoomLevel::tintHotspots() {
-  float a = device().developmentBuild ? 0.3f : 0.0f;
-  for (GameObject* h : hotspots) h->image()->color = {1, 1, 1, a};
-}
+void ZoomLevel::tintHotspots() { tintWallHotspots(hotspots); }
 
 bool ZoomLevel::isOpen() const { return group->interactable; }
 

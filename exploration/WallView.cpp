@@ -22,7 +22,7 @@ GameObject& buildWallHotspot(GameObject& picture, const char* name, float x, flo
   return b;
 }
 
-void tintWallHotspots(std::initializer_list<GameObject*> hotspots) {
+void tintWallHotspots(const std::vector<GameObject*>& hotspots) {
   float a = device().developmentBuild ? 0.3f : 0.0f;
   for (GameObject* h : hotspots) h->image()->color = {1, 1, 1, a};
 }

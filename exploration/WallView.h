@@ -3,7 +3,7 @@
 // as children, so that a turn slides them together.
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 #include "platform/GameObject.h"
 
@@ -15,6 +15,6 @@ GameObject& buildWallPicture(GameObject& canvas, const char* name);
 GameObject& buildWallHotspot(GameObject& picture, const char* name, float x, float y, float w, float h,
                              std::function<void()> onTap);
 // White, faintly visible in a development build and invisible otherwise; tappable either way.
-void tintWallHotspots(std::initializer_list<GameObject*> hotspots);
+void tintWallHotspots(const std::vector<GameObject*>& hotspots);
 
 }  // namespace tv
