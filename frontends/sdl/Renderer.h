@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -27,7 +28,6 @@ class Renderer {
   void draw(Engine& e, SDL_Rect view);
   // Window pixel -> world point, for taps.
   static Vec2 toWorld(const Engine& e, SDL_Rect view, int px, int py);
-  std::size_t cachedBytes() const { return bytes_; }
 
  private:
   struct Tex {
