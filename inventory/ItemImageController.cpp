@@ -11,6 +11,7 @@
 #include "overlays/MenuBtnController.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
+#include "scenes/SceneKit.h"
 #include "state/SaveData.h"
 
 namespace tv {
@@ -36,11 +37,7 @@ float slotX(int N) { return -240 + 96.0f * static_cast<float>(N - 1); }
 // A button whose picture carries its own caption; the label stays, empty.
 GameObject& pictured(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const char* sprite,
                      std::function<void()> onClick) {
-  GameObject& b = parent.addChild(name);
-  b.localPosition = pos;
-  b.size = size;
-  b.addImage(sprite);
-  b.addButton(std::move(onClick));
+  GameObject& b = addSpriteButton(parent, name, pos, size, sprite, std::move(onClick));
   GameObject& t = b.addChild(name + "Label");
   t.size = size;
   t.addText("").fontSize = 26;
