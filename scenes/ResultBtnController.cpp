@@ -36,9 +36,7 @@ void ResultBtnController::Start() {
     if (!s.Clear) {
       s.Clear = true;
       s.Save();
-      delay(1, [this] {
-        fadeGroup(*ReviewCanvas, 1, kPromptFade).onComplete([this] { setTakesInput(*ReviewCanvas, true); }).play();
-      });
+      delay(1, [this] { fadeInPrompt(*ReviewCanvas, kPromptFade); });
     }
   });
   delay(8, [this] { setTakesInput(*ResultButtonCanvas, true); });
@@ -73,7 +71,7 @@ void ResultBtnController::ReviewBtnNoDown() { closeReview(); }
 void ResultBtnController::closeReview() {
   setTakesInput(*ReviewCanvas, false);
   fadeGroup(*ReviewCanvas, 0, kPromptFade).play();
-  fadeGroup(*LINECanvas, 1, kPromptFade).onComplete([this] { setTakesInput(*LINECanvas, true); }).play();
+  fadeInPrompt(*LINECanvas, kPromptFade);
 }
 
 void ResultBtnController::LINEBtn1Down() {

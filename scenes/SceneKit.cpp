@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Tween.h"
 
 namespace tv {
 
@@ -100,6 +101,12 @@ GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 po
 void setTakesInput(CanvasGroup& group, bool on) {
   group.interactable = on;
   group.blocksRaycasts = on;
+}
+
+void fadeInPrompt(CanvasGroup& group, float duration) {
+  group.interactable = false;
+  group.blocksRaycasts = true;
+  fadeGroup(group, 1, duration).onComplete([&group] { setTakesInput(group, true); }).play();
 }
 
 }  // namespace tv

@@ -51,4 +51,8 @@ GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 po
 // A group takes taps (interactable and blocking) or lets them through untouched.
 void setTakesInput(CanvasGroup& group, bool on);
 
+// Fades a prompt in. From its first frame it keeps taps away from what lies beneath; its own
+// buttons answer once the fade is over.
+void fadeInPrompt(CanvasGroup& group, float duration);
+
 }  // namespace tv

@@ -40,7 +40,7 @@ void TitleBtnController::Start() {
     if (!save.Tutorial && save.DL) {
       save.DL = false;
       save.Save();
-      fadeGroup(*CanvasDL, 1, kPromptFade).onComplete([this] { setTakesInput(*CanvasDL, true); }).play();
+      fadeInPrompt(*CanvasDL, kPromptFade);
     }
   });
 }

@@ -74,6 +74,33 @@ TEST_F(ResultTest, FirstCompletionSavesClearAndAsksForAReviewOnce) {
   EXPECT_EQ(count("save"), 0);
 }
 
+// A prompt that is fading in covers the result buttons from its first frame; its own buttons
+// answer only after the fade. So the once-only review prompt cannot be skipped by a quick tap.
+TEST_F(ResultTest, PromptsHoldTapsWhileTheyFadeIn) {
+  engine().settings().set("link_store_app", "https://store.example/store/apps/details?id=game");
+  startResult(false, 8.05);
+  lines.clear();
+  ASSERT_GT(group("ReviewCanvas").alpha, 0);
+  ASSERT_LT(group("ReviewCanvas").alpha, 1);
+  EXPECT_EQ(press("TitleBtn")->name, "ReviewBg");
+  press("ReviewBtnYes");
+  EXPECT_EQ(count("url https://store.example/store/apps/details?id=game"), 0);
+  EXPECT_TRUE(linesMatching("se SE/").empty());
+  wait(0.2);
+  EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 1);
+  EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 0);
+
+  // the LINE prompt that follows the answer holds taps as it fades in too
+  press("ReviewBtnNo");
+  wait(0.05);
+  EXPECT_EQ(press("ReviewBtn")->name, "LINEBg");
+  EXPECT_EQ(count("url https://store.example/store/apps/details?id=game"), 0);
+  press("LINEBtn2");
+  wait(0.2);
+  EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 1);
+  EXPECT_TRUE(takesInput(group("LINECanvas")));
+}
+
 // Either answer to the review prompt brings up the LINE prompt.
 TEST_F(ResultTest, ReviewPromptLeadsToTheLinePrompt) {
   engine().settings().set("link_store_app", "https://store.example/store/apps/details?id=game");

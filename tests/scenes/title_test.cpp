@@ -76,6 +76,29 @@ TEST_F(TitleTest, OtherAppsPromptShowsOncePerInstallation) {
   EXPECT_EQ(count("save"), 0);
 }
 
+// While it fades in, the prompt already covers the title: the start button cannot slip the
+// once-only prompt away, and the prompt's own buttons wait for the fade.
+TEST_F(TitleTest, OtherAppsPromptHoldsTapsFromItsFirstFrame) {
+  startFrom([](SaveData& s) {
+    s.Tutorial = false;
+    s.DL = true;
+  });
+  startTitle(1.05);
+  ASSERT_GT(group("CanvasDL").alpha, 0);
+  ASSERT_LT(group("CanvasDL").alpha, 1);
+  EXPECT_EQ(press("Btn_New")->name, "DLWindow");
+  EXPECT_EQ(press("DLBtn2")->name, "DLBtn2");
+  EXPECT_TRUE(linesMatching("se SE/").empty());
+  wait(1.2);
+  EXPECT_EQ(count("scene 03_GameScene"), 0);
+  EXPECT_FLOAT_EQ(group("CanvasDL").alpha, 1);
+  EXPECT_TRUE(takesInput(group("CanvasDL")));
+  press("DLBtn2");
+  wait(0.2);
+  EXPECT_FLOAT_EQ(group("CanvasDL").alpha, 0);
+  EXPECT_EQ(press("Btn_New")->name, "Btn_New");
+}
+
 TEST_F(TitleTest, OtherAppsPromptButtonsCloseIt) {
   engine().settings().set("link_store_developer", "https://store.example/store/apps/developer?id=Maker");
   struct Case {
