@@ -41,10 +41,14 @@ void ZoomLevel::open() {
   ready = true;
 }
 
+// Closing ends the bubble's loop at once: a tick still on its way must not count on into a
+// bubble of the level opened again.
 void ZoomLevel::close() {
   group->interactable = false;
   group->blocksRaycasts = false;
   group->alpha = 0;
+  ++bubbleLoop_;
+  if (!ready) hideBubble();
 }
 
 void ZoomLevel::hideAll() {
@@ -78,6 +82,7 @@ void ZoomLevel::activeF(float x, float y, float w, float h, const std::string& s
   bubble->image()->color.a = 0;
   fadeImage(*bubble->image(), 1, 0.5f).play();
   moveTo(*bubble, {x, y}, 0.5f).setEase(Ease::OutElastic).play();
+  ++bubbleLoop_;
   fCheck1();
 }
 
@@ -95,7 +100,9 @@ void ZoomLevel::fCheck1() {
 }
 
 void ZoomLevel::fCheck2() {
-  delay(0.1, [this] { tick(); });
+  delay(0.1, [this, loop = bubbleLoop_] {
+    if (loop == bubbleLoop_) tick();
+  });
 }
 
 void ZoomLevel::tick() {

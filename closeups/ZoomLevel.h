@@ -26,7 +26,7 @@ class ZoomLevel {
   bool isOpen() const;
   // Panel on: interactable, blocking, alpha 1; bubble counter reset and ready.
   void open();
-  // Panel off: not interactable, not blocking, alpha 0.
+  // Panel off: not interactable, not blocking, alpha 0; a showing bubble goes with it.
   void close();
   // The refresh's common first step: every hotspot and the bubble deactivated.
   void hideAll();
@@ -53,6 +53,7 @@ class ZoomLevel {
  private:
   void hideBubble();
   void tick();
+  int bubbleLoop_ = 0;  // which bubble the pending tick belongs to
 };
 
 }  // namespace tv

@@ -222,6 +222,25 @@ TEST_F(Zoom2Taps, ClosingTheLevelEndsTheBubbleAndReopeningAllowsANewOne) {
   EXPECT_EQ(count("se SE/SE_Game_Touch"), 2);
 }
 
+// The old bubble's loop ends with the level: reopened at once, the level's new bubble is
+// counted by its own loop alone and lasts its full 2.2 s.
+TEST_F(Zoom2Taps, ABubbleAfterClosingAndReopeningAtOnceLastsItsFullTime) {
+  startWith({13, 14, 15, 19, 20});
+  openView(12);
+  press("Zoom2Btn3");
+  wait(0.35);
+  press("BackButton");
+  EXPECT_FALSE(active("Zoom2F"));
+  press("Zoom1Btn2");
+  press("Zoom2Btn3");
+  ASSERT_TRUE(active("Zoom2F"));
+  EXPECT_EQ(count("se SE/SE_Game_Touch"), 2);
+  wait(2.15);
+  EXPECT_TRUE(active("Zoom2F"));
+  wait(0.1);
+  EXPECT_FALSE(active("Zoom2F"));
+}
+
 // A refresh hides the bubble at once, yet a new one waits until the old loop ends.
 TEST_F(Zoom2Taps, ARefreshHidesTheBubbleButItsLoopStillHoldsTheNextOne) {
   startWith({});
