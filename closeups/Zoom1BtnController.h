@@ -102,7 +102,6 @@ class Zoom1BtnController : public Behaviour {
   // the pending tick of each loop, so that a restart never leaves two chains running
   TimerId beachTick_ = 0;
   TimerId woodsTick_ = 0;
-  int swimPass_ = 0;  // the crossing that moves the target now
 };
 
 }  // namespace tv

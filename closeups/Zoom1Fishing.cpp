@@ -50,22 +50,13 @@ float Zoom1BtnController::laneY() {
   }
 }
 
-// One crossing on a fresh lane. A newer crossing takes the target over from one still under way,
-// so the old one no longer moves it.
+// One crossing on a fresh lane. A newer crossing takes the target over from one still under way.
 void Zoom1BtnController::swim(const char* sprite, float fromX, float toX, float seconds) {
   BeachBtn1->image()->sprite = sprite;
   float y = laneY();
+  killTweens(BeachBtn1);
   BeachBtn1->setPosition({fromX, y});
-  int pass = ++swimPass_;
-  Tween move;
-  move.duration = seconds;
-  move.ease = Ease::Linear;
-  move.begin = [this, pass, fromX, toX, y] {
-    return std::function<void(float)>([this, pass, fromX, toX, y](float p) {
-      if (pass == swimPass_) BeachBtn1->setPosition({fromX + (toX - fromX) * p, y});
-    });
-  };
-  move.play();
+  moveTo(*BeachBtn1, {toX, y}, seconds).play();
 }
 
 void Zoom1BtnController::BeachOn2F() {

@@ -78,6 +78,8 @@ void Zoom3BtnController::showCrab() {
   _RockyZZOn = true;
   _RockyZZOnNum = 0;
   North_03_RockyZZ_O->SetActive(true);
+  // a run left unfinished by the last opening must not pull the crab away from home
+  killTweens(North_03_RockyZZ_O);
   crabPose("North_03_RockyZZ_O0", kSideways);
   North_03_RockyZZ_O->setPosition(kCrabHome);
   RockyZZOn2();

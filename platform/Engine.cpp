@@ -109,16 +109,18 @@ void Engine::advanceTo(double t) {
 }
 
 void Engine::startTween(float duration, Ease ease, std::function<std::function<void(float)>()> begin,
-                        std::function<void()> complete, double delaySeconds) {
-  delay(delaySeconds, [this, duration, ease, begin = std::move(begin), complete = std::move(complete)]() {
+                        std::function<void()> complete, double delaySeconds, const void* target) {
+  std::uint64_t id = ++tweenSeq_;
+  TimerId start = delay(delaySeconds, [this, id, target, duration, ease, begin = std::move(begin),
+                                       complete = std::move(complete)]() {
+    std::erase_if(waitingTweens_, [id](const WaitingTween& w) { return w.id == id; });
     std::function<void(float)> apply = begin();
     if (duration <= 0) {
       apply(1);
       if (complete) complete();
       return;
     }
-    std::uint64_t id = ++tweenSeq_;
-    tweens_.push_back(ActiveTween{id, now_, duration, ease, apply});
+    tweens_.push_back(ActiveTween{id, target, now_, duration, ease, apply});
     std::uint64_t gen = generation_;
     delay(duration, [this, id, gen, complete]() {
       if (gen != generation_) return;
@@ -130,6 +132,15 @@ void Engine::startTween(float duration, Ease ease, std::function<std::function<v
       if (complete) complete();
     });
   });
+  waitingTweens_.push_back(WaitingTween{id, start, target});
+}
+
+void Engine::killTweens(const void* target) {
+  if (!target) return;
+  for (const WaitingTween& w : waitingTweens_)
+    if (w.target == target) cancel(w.start);
+  std::erase_if(waitingTweens_, [target](const WaitingTween& w) { return w.target == target; });
+  std::erase_if(tweens_, [target](const ActiveTween& a) { return a.target == target; });
 }
 
 void Engine::updateTweens() {
@@ -153,6 +164,7 @@ void Engine::performSceneLoad() {
   ++generation_;
   timers_.clear();
   tweens_.clear();
+  waitingTweens_.clear();
   scene_.reset();
   scene_ = std::make_unique<Scene>(name);
   auto it = builders_.find(name);

@@ -60,7 +60,9 @@ class Engine {
 
   // --- tweens (used by Tween.cpp) -----------------------------------------
   void startTween(float duration, Ease ease, std::function<std::function<void(float)>()> begin,
-                  std::function<void()> complete, double delay);
+                  std::function<void()> complete, double delay, const void* target);
+  // Stops the tweens of `target`, running or yet to start, where they stand, without completing them.
+  void killTweens(const void* target);
 
   // --- scenes --------------------------------------------------------------
   using SceneBuilder = std::function<void(Scene&)>;
@@ -112,6 +114,7 @@ class Engine {
   };
   struct ActiveTween {
     std::uint64_t id;
+    const void* target;
     double start;
     float duration;
     Ease ease;
@@ -125,6 +128,12 @@ class Engine {
   std::uint64_t seq_ = 0;
   std::vector<Timer> timers_;  // a binary heap ordered by (due, seq)
   std::vector<ActiveTween> tweens_;
+  struct WaitingTween {
+    std::uint64_t id;
+    TimerId start;
+    const void* target;
+  };
+  std::vector<WaitingTween> waitingTweens_;  // played, not yet started
   std::uint64_t tweenSeq_ = 0;
   std::uint64_t generation_ = 0;  // bumped by every scene change
   std::map<std::string, SceneBuilder> builders_;

@@ -18,6 +18,8 @@ struct [[nodiscard]] Tween {
   // Called at the start; returns the function that applies an eased progress.
   std::function<std::function<void(float)>()> begin;
   std::function<void()> complete;
+  // What it animates (an object, a group, an image or a text), so its tweens can be stopped.
+  const void* target = nullptr;
 
   Tween& setEase(Ease e) {
     ease = e;
@@ -39,6 +41,9 @@ Tween moveLocalTo(GameObject& obj, Vec2 localTo, float duration);
 Tween moveLocalX(GameObject& obj, float x, float duration);
 Tween moveLocalY(GameObject& obj, float y, float duration);
 Tween scaleTo(GameObject& obj, Vec2 to, float duration);
+
+// Stops every tween of `target` where it stands, running or still to start; none completes.
+void killTweens(const void* target);
 
 // Tweens placed one after another (append) or alongside the last appended one (join).
 class [[nodiscard]] Sequence {

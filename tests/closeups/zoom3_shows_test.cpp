@@ -148,6 +148,25 @@ TEST_F(Zoom3Shows, CrabRunsAgainWhenTheViewIsOpenedAgain) {
   EXPECT_EQ(sprite("North_03_RockyZZ_O"), upwards);
 }
 
+// Reopened during a move, the crab starts from home and stays there: the old move is stopped.
+TEST_F(Zoom3Shows, CrabReopenedDuringAMoveStartsAtHomeAndStaysThere) {
+  double t0 = engine().now();
+  open3(0);
+  at(t0, 3.9);  // half way to the left
+  ASSERT_NEAR(crabAt().x, left.x / 2, 0.5);
+  zoom3()->closeZoom3();
+  open3(0);
+  EXPECT_EQ(crabAt(), home);
+  double t1 = engine().now();
+  for (double t : {0.1, 0.3, 0.5, 0.8}) {
+    at(t1, t);
+    EXPECT_EQ(crabAt(), home) << t << " s after reopening";
+  }
+  // the tick already on its way keeps the pace: the first run up starts 0.9 s after reopening
+  at(t1, 1.2);
+  EXPECT_NEAR(crabAt().y, (home.y + up.y) / 2, 0.5);
+}
+
 TEST_F(Zoom3Shows, ClosingTheCrabViewStopsTheRunAfterTheMoveUnderWay) {
   double t0 = engine().now();
   open3(0);

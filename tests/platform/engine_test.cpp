@@ -129,6 +129,31 @@ TEST_F(EngineTest, TweenEndsExactlyOnTargetAndCallsBack) {
   EXPECT_NEAR(doneAt, 4.5, 1e-9);
 }
 
+// Killing stops the target's tweens where they stand, whether running or still waiting to
+// start, calls none of their completions, and leaves other targets' tweens running.
+TEST_F(EngineTest, KilledTweensStopWhereTheyStandWithoutCompleting) {
+  GameObject& a = scene->add("A");
+  GameObject& b = scene->add("B");
+  int completions = 0;
+  moveLocalX(a, 100, 1.0f).onComplete([&] { ++completions; }).play();
+  scaleTo(a, {3, 3}, 1.0f).onComplete([&] { ++completions; }).play(0.8);
+  moveLocalX(b, 100, 1.0f).play();
+  e.advance(0.5);
+  killTweens(&a);
+  e.advance(2);
+  EXPECT_NEAR(a.localPosition.x, 50, 0.01);
+  EXPECT_EQ(a.localScale, (Vec2{1, 1}));
+  EXPECT_EQ(completions, 0);
+  EXPECT_FLOAT_EQ(b.localPosition.x, 100);
+
+  // a tween played and killed in the same handler never moves its target
+  moveLocalX(a, -100, 1.0f).play();
+  killTweens(&a);
+  e.advance(1);
+  EXPECT_NEAR(a.localPosition.x, 50, 0.01);
+  EXPECT_FALSE(e.tweensRunning());
+}
+
 TEST_F(EngineTest, SequenceJoinsRunTogetherAndAppendsRunAfter) {
   GameObject& a = scene->add("A");
   GameObject& b = scene->add("B");
