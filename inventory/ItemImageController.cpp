@@ -56,9 +56,11 @@ void ItemImageController::build(GameScene& g) {
   ItemPanel->size = {578, 1254.26f};
   ItemPanel->addImage().color = {0, 0, 0, 0.4f};
   ItemPanel->SetActive(false);
+  // the white backdrop sits wholly behind the card's rounded face and rises with it, so no
+  // square corner of it shows around the card
   ItemView = &c.addChild("ItemView");
   ItemView->localPosition = kViewUp;
-  ItemView->size = {440, 440};
+  ItemView->size = {360, 360};
   ItemView->addImage().color = {1, 1, 1, 0};
   ItemView->SetActive(false);
   ItemViewImage = &c.addChild("ItemViewImage");
@@ -250,11 +252,19 @@ void ItemImageController::actionItemButton(int Num) {
   Image& picture = *ItemViewImage->image();
   Image& backdrop = *ItemView->image();
   if (Num >= 1 && Num <= 26) picture.sprite = itemSprite('Z', Num);
-  if (!wasOpen) backdrop.color = {1, 1, 1, 0};
+  if (!wasOpen) {
+    backdrop.color = {1, 1, 1, 0};
+    ItemView->localScale = {0.85f, 0.85f};
+    ItemView->localPosition = kViewDown;
+  }
   picture.color = {1, 1, 1, 0};
   ItemViewImage->localScale = {0.85f, 0.85f};
   ItemViewImage->localPosition = kViewDown;
-  fadeImage(backdrop, 0.7f, kViewSeconds).play();
+  Sequence()
+      .append(fadeImage(backdrop, 0.7f, kViewSeconds))
+      .join(scaleTo(*ItemView, {1, 1}, kViewSeconds))
+      .join(moveLocalTo(*ItemView, kViewUp, kViewSeconds))
+      .play();
   Sequence()
       .append(fadeImage(picture, 1, kViewSeconds))
       .join(scaleTo(*ItemViewImage, {1, 1}, kViewSeconds))
@@ -294,9 +304,15 @@ void ItemImageController::closeItemButton() {
   Image& backdrop = *ItemView->image();
   backdrop.color = {1, 1, 1, 0.7f};
   picture.color = {1, 1, 1, 1};
+  ItemView->localScale = {1, 1};
+  ItemView->localPosition = kViewUp;
   ItemViewImage->localScale = {1, 1};
   ItemViewImage->localPosition = kViewUp;
-  fadeImage(backdrop, 0, kViewSeconds).play();
+  Sequence()
+      .append(fadeImage(backdrop, 0, kViewSeconds))
+      .join(scaleTo(*ItemView, {0.85f, 0.85f}, kViewSeconds))
+      .join(moveLocalTo(*ItemView, kViewDown, kViewSeconds))
+      .play();
   Sequence()
       .append(fadeImage(picture, 0, kViewSeconds))
       .join(scaleTo(*ItemViewImage, {0.85f, 0.85f}, kViewSeconds))
@@ -333,14 +349,19 @@ void ItemImageController::ItemViewImageDown_Game() {
   auto pair = [viewed, selected](int a, int b) {
     return (viewed == a && selected == b) || (viewed == b && selected == a);
   };
-  if (pair(2, 3))
+  if (pair(2, 3)) {
     combine(ItemBoxImageZ02x, "SE/SE_Game_putItems", 7);
-  else if (pair(4, 5))
+  } else if (pair(4, 5)) {
     combine(ItemBoxImageZ04x, "SE/SE_Game_Knife", 12);
-  else if (pair(10, 11))
+  } else if (pair(10, 11)) {
     combine(ItemBoxImageZ10x, "SE/SE_Game_putItems", 28);
-  else if (pair(17, 19))
+  } else if (pair(17, 19)) {
     combine(ItemBoxImageZ17x, "SE/SE_Game_putItems", 49);
+  } else {
+    // a card with nothing else to do closes alone at a tap, as the back button closes it
+    sound().PlaySE("SE/SE_Common_Move");
+    closeItemButton();
+  }
 }
 
 void ItemImageController::combine(const char* picture, const char* se, int flag) {

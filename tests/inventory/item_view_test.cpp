@@ -1,3 +1,4 @@
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -210,7 +211,9 @@ TEST_F(ItemView, AnAnnouncedItemCombinesWithTheNextSelection) {
   EXPECT_TRUE(save().Flag7);
 }
 
-TEST_F(ItemView, OtherPairsAndAnItemWithItselfDoNothing) {
+// A tap on the card that neither steps its picture nor combines closes the card alone, with the
+// back button's sound; nothing is combined.
+TEST_F(ItemView, OtherPairsAndAnItemWithItselfCloseTheCard) {
   struct Pair {
     int enlarged;
     int selected;  // 0: the enlarged item itself stays selected
@@ -234,15 +237,60 @@ TEST_F(ItemView, OtherPairsAndAnItemWithItselfDoNothing) {
     std::string before = picture();
     lines.clear();
     press("ItemViewImage");
-    wait(2);
-    EXPECT_EQ(events().size(), 1u) << traceText();
     EXPECT_EQ(picture(), before);
+    wait(2);
+    EXPECT_EQ(events(), (std::vector<std::string>{"tap 0.0 43.0 ItemViewImage", "se SE/SE_Common_Move"}));
+    EXPECT_FALSE(shown("ItemViewImage"));
     EXPECT_FALSE(blocked());
-    press("BackButton");
-    wait(0.3);
     box().changeItemBoxImage(0);  // nothing selected for the next pair
   }
   for (int flag : {7, 12, 28, 49}) EXPECT_FALSE(save().flag(flag)) << flag;
+}
+
+// The card got in a close-up closes at a tap on it and leaves the close-up open beneath.
+TEST_F(ItemView, AGotItemCardClosesAtATapAndLeavesTheCloseUpOpen) {
+  startHolding({});
+  press("NorthBtn3");
+  press("Zoom1Btn1");  // the oyster knife in the sand
+  ASSERT_TRUE(shown("ItemViewImage"));
+  ASSERT_EQ(picture(), "ItemBoxImageZ01");
+  wait(0.3);
+  lines.clear();
+  press("ItemViewImage");
+  EXPECT_EQ(count("se SE/SE_Common_Move"), 1);
+  wait(0.3);
+  EXPECT_FALSE(shown("ItemViewImage"));
+  EXPECT_FALSE(shown("ItemPanel"));
+  EXPECT_TRUE(obj("Zoom1Canvas")->group()->interactable);
+  EXPECT_TRUE(shown("BackButton"));
+  EXPECT_FALSE(shown("LButton"));
+  // the announced item is no longer selected, as after back
+  EXPECT_EQ(box().Box, 0);
+  EXPECT_TRUE(shown("ItemWhiteButton1"));
+  press("BackButton");
+  EXPECT_FALSE(obj("Zoom1Canvas")->group()->interactable);
+}
+
+// The white backdrop never shows around the card's rounded corners: it lies inside the part of
+// the card's face that the corners leave square, at rest and all through the rise.
+TEST_F(ItemView, TheBackdropStaysBehindTheCardsRoundedFace) {
+  startHolding({3});
+  auto expectBehind = [this](const std::string& when) {
+    SCOPED_TRACE(when);
+    GameObject* card = obj("ItemViewImage");
+    GameObject* back = obj("ItemView");
+    // the card's face: 388 of its 400 units with corners of radius 28; its inner square reaches 0.95
+    float faceHalf = card->worldSize().x / 2 * 0.95f;
+    Vec2 d{back->position().x - card->position().x, back->position().y - card->position().y};
+    float backHalf = back->worldSize().x / 2;
+    EXPECT_LE(std::abs(d.x) + backHalf, faceHalf);
+    EXPECT_LE(std::abs(d.y) + backHalf, faceHalf);
+  };
+  press("ItemWhiteButton1");
+  press("ItemButton1");
+  for (int step = 0; step <= 6; ++step, wait(0.05)) expectBehind("opening, step " + std::to_string(step));
+  press("BackButton");
+  for (int step = 0; step <= 3; ++step, wait(0.05)) expectBehind("closing, step " + std::to_string(step));
 }
 
 class BackButton : public ItemView {
