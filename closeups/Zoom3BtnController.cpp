@@ -2,6 +2,7 @@
 
 #include "exploration/GameDirector.h"
 #include "platform/Sound.h"
+#include "platform/Tween.h"
 #include "state/SaveData.h"
 
 namespace tv {
@@ -68,7 +69,10 @@ void Zoom3BtnController::build(GameScene& g) {
   MBoxZBtn3 = addLockButton("MBoxZBtn3", {60, 90}, {110, 110}, [this] { MBoxZBtn3Down(); });
   MBoxZBtn4 = addLockButton("MBoxZBtn4", {160, -50}, {110, 110}, [this] { MBoxZBtn4Down(); });
   // they take taps through a clear image
-  for (GameObject* b : {MBoxZBtn1, MBoxZBtn2, MBoxZBtn3, MBoxZBtn4}) b->image()->color = {1, 1, 1, 0};
+  for (GameObject* b : {MBoxZBtn1, MBoxZBtn2, MBoxZBtn3, MBoxZBtn4}) {
+    b->image()->color = {1, 1, 1, 0};
+    addPressShade(b);
+  }
 
   // middle blue drawer: four columns of rising levels, and a fifth that never moves
   DraByLock.states = {&SaveData::DraBy1, &SaveData::DraBy2, &SaveData::DraBy3, &SaveData::DraBy4};
@@ -140,7 +144,10 @@ void Zoom3BtnController::build(GameScene& g) {
   DraPzBtn1 = addLockButton("DraPzBtn1", {-160, 20}, {140, 140}, [this] { DraPzBtn1Down(); });
   DraPzBtn2 = addLockButton("DraPzBtn2", {0, 20}, {140, 140}, [this] { DraPzBtn2Down(); });
   DraPzBtn3 = addLockButton("DraPzBtn3", {160, 20}, {140, 140}, [this] { DraPzBtn3Down(); });
-  for (GameObject* b : {DraPzBtn1, DraPzBtn2, DraPzBtn3}) b->image()->color = {1, 1, 1, 0};
+  for (GameObject* b : {DraPzBtn1, DraPzBtn2, DraPzBtn3}) {
+    b->image()->color = {1, 1, 1, 0};
+    addPressShade(b);
+  }
 
   // the TV's programme (full-screen pictures) and the crab only show; taps go to the picture beneath
   North_03_TvNum = &c.addChild("North_03_TvNum");
@@ -179,6 +186,21 @@ GameObject* Zoom3BtnController::addLockButton(const std::string& name, Vec2 at, 
   b.addButton(std::move(onClick));
   b.SetActive(false);
   return &b;
+}
+
+// The shade is the font's black circle, so it is round like the spots and needs no picture.
+void Zoom3BtnController::addPressShade(GameObject* button) {
+  GameObject& shade = button->addChild(button->name + "Press");
+  shade.size = button->size;
+  Text& t = shade.addText("●");
+  t.fontSize = button->size.y;
+  t.color = {0, 0, 0, 0};
+}
+
+void Zoom3BtnController::showPress(GameObject* button) {
+  Text& t = *button->children().front()->text();
+  t.color.a = 0.35f;
+  fadeText(t, 0, 0.15f).play();
 }
 
 void Zoom3BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }

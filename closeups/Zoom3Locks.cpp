@@ -120,6 +120,7 @@ void Zoom3BtnController::releaseChestZ() { ChestZLock.recheckLater(*gameDirector
 // (1 = nothing); a state it does not expect counts as a wrong step.
 
 void Zoom3BtnController::MBoxZBtn1Down() {
+  showPress(MBoxZBtn1);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData& d = SaveData::Instance();
   if (d.MBoxZ1 == 4) {
@@ -131,6 +132,7 @@ void Zoom3BtnController::MBoxZBtn1Down() {
 }
 
 void Zoom3BtnController::MBoxZBtn2Down() {
+  showPress(MBoxZBtn2);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData& d = SaveData::Instance();
   d.MBoxZ1 = d.MBoxZ1 == 2 ? 3 : 1;
@@ -138,11 +140,13 @@ void Zoom3BtnController::MBoxZBtn2Down() {
 
 // Purple always starts the order afresh, so extra purple taps do no harm.
 void Zoom3BtnController::MBoxZBtn3Down() {
+  showPress(MBoxZBtn3);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData::Instance().MBoxZ1 = 2;
 }
 
 void Zoom3BtnController::MBoxZBtn4Down() {
+  showPress(MBoxZBtn4);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData& d = SaveData::Instance();
   d.MBoxZ1 = d.MBoxZ1 == 3 ? 4 : 1;
@@ -153,6 +157,7 @@ void Zoom3BtnController::MBoxZBtn4Down() {
 // last one also needs the small island seen through the binoculars.
 
 void Zoom3BtnController::DraPzBtn1Down() {
+  showPress(DraPzBtn1);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData& d = SaveData::Instance();
   if (d.DraPz1 == 4)
@@ -164,6 +169,7 @@ void Zoom3BtnController::DraPzBtn1Down() {
 }
 
 void Zoom3BtnController::DraPzBtn2Down() {
+  showPress(DraPzBtn2);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData& d = SaveData::Instance();
   d.DraPz1 = d.DraPz1 == 3 ? 4 : 1;
@@ -171,6 +177,7 @@ void Zoom3BtnController::DraPzBtn2Down() {
 
 // Field and tree never loses ground: after two of them a third keeps the place.
 void Zoom3BtnController::DraPzBtn3Down() {
+  showPress(DraPzBtn3);
   sound().PlaySE("SE/SE_Game_Select");
   SaveData& d = SaveData::Instance();
   if (d.DraPz1 == 1) {

@@ -94,6 +94,37 @@ TEST_P(Zoom3TapOrder, StateFollowsTheTable) {
   EXPECT_EQ(save().flag(lockFlag), c.opens) << "nothing is checked later";
 }
 
+// The spots are part of the picture, so each touch darkens its spot for a moment instead; the
+// lock's state and the trace are those of the tap alone.
+TEST_F(Zoom3Test, EveryTouchOfASpotDarkensItBriefly) {
+  startWith({});
+  for (int view : {8, 11}) {
+    open3(view);
+    for (const std::string& spot : view == 8 ? std::vector<std::string>{yellow, lightBlue, purple, brown}
+                                             : std::vector<std::string>{ranch, sea, field}) {
+      SCOPED_TRACE(spot);
+      const Text& shade = *obj(spot + "Press")->text();
+      ASSERT_TRUE(active(spot + "Press"));
+      EXPECT_FLOAT_EQ(shade.color.a, 0);
+      lines.clear();
+      press(spot);
+      EXPECT_GT(shade.color.a, 0.3f);
+      EXPECT_EQ(events(), (std::vector<std::string>{event(lines.front()), "se SE/SE_Game_Select"}));
+      EXPECT_EQ(obj(spot + "Press")->position(), obj(spot)->position());
+      wait(0.075);
+      EXPECT_GT(shade.color.a, 0.1f);
+      EXPECT_LT(shade.color.a, 0.25f);
+      wait(0.1);
+      EXPECT_FLOAT_EQ(shade.color.a, 0);
+      EXPECT_EQ(events().size(), 2u);
+    }
+    zoom3()->closeZoom3();
+  }
+  // what the locks recorded is the taps' doing alone: yellow, light blue, purple, brown; ranch, sea, field
+  EXPECT_EQ(save().MBoxZ1, 1);
+  EXPECT_EQ(save().DraPz1, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLocks, Zoom3TapOrder, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<OrderCase>& i) { return std::string(i.param.name); });
 
