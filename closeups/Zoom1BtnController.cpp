@@ -8,6 +8,7 @@
 #include "overlays/StoryController.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
+#include "scenes/SceneKit.h"
 #include "state/SaveData.h"
 
 namespace tv {
@@ -43,6 +44,9 @@ void Zoom1BtnController::build(GameScene& g) {
 
   North_01_BeachNumM = &overlay(*g.Zoom1Canvas, "North_01_BeachNumM", "North_01_Beach_O4");
   South_01_WoodsNum = &overlay(*g.Zoom1Canvas, "South_01_WoodsNum", "South_01_WoodsNum");
+  // what to do while the target swims, and what happened after a miss, on the sand below the sea
+  BeachCaption = &addLabel(*g.Zoom1Canvas, "BeachCaption", {0, -245}, {560, 60}, "", 30);
+  BeachCaption->SetActive(false);
 
   zoom.buildHotspots(6, [this](int k) {
     switch (k) {
@@ -104,6 +108,7 @@ void Zoom1BtnController::changeBgZoom1() {
   BeachBtn1->SetActive(false);
   BeachBtn2->SetActive(false);
   South_01_WoodsNum->SetActive(false);
+  BeachCaption->SetActive(false);
 
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {

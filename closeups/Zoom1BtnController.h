@@ -65,6 +65,7 @@ class Zoom1BtnController : public Behaviour {
   GameObject* BeachBtn1 = nullptr;           // the fish or squid: tap to hit
   GameObject* BeachBtn2 = nullptr;           // the sea around it: tap to miss
   GameObject* North_01_BeachNumM = nullptr;  // the catch splash
+  GameObject* BeachCaption = nullptr;        // the line under the sea while fishing
   GameObject* South_01_WoodsNum = nullptr;   // the blinking fork arrows
   Image* PanelBlack = nullptr;               // the walking picture on the black panel
 

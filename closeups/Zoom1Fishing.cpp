@@ -12,6 +12,11 @@
 
 namespace tv {
 
+namespace {
+// how long the line after a miss is read before the flash
+constexpr double kMissLine = 1.0;
+}  // namespace
+
 // ---- fishing ---------------------------------------------------------------------
 
 void Zoom1BtnController::startFishing(bool squid) {
@@ -30,6 +35,8 @@ void Zoom1BtnController::startFishing(bool squid) {
     BeachBtn1->SetActive(true);
     BeachBtn1->setPosition({squid ? 500.0f : -500.0f, 60});
     BeachBtn2->SetActive(true);
+    BeachCaption->text()->text = squid ? "泳ぐイカを タップして つかまえよう！" : "泳ぐ魚を タップして つかまえよう！";
+    BeachCaption->SetActive(true);
     // a loop left running by a refresh during an earlier attempt gives way to this one
     engine().cancel(beachTick_);
     if (squid)
@@ -102,6 +109,7 @@ void Zoom1BtnController::squidTick() {
 void Zoom1BtnController::BeachBtn1Down() {
   sound().PlaySE("SE/SE_Game_Fishing2");
   gameBtnController->onForegroundCanvas();
+  BeachCaption->SetActive(false);
   North_01_BeachNumM->image()->sprite = "North_01_Beach_O4";
   North_01_BeachNumM->SetActive(true);
   fadeGroup(*CanvasWhiteGame, 1, 0.4f).play();
@@ -121,21 +129,25 @@ void Zoom1BtnController::BeachBtn1Down() {
   });
 }
 
+// A miss says so for a moment before the white flash takes the player back to the beach.
 void Zoom1BtnController::BeachBtn2Down() {
   sound().PlaySE("SE/SE_Game_Fishing2");
   gameBtnController->onForegroundCanvas();
   North_01_BeachNumM->image()->sprite = "North_01_Beach_O4";
   North_01_BeachNumM->SetActive(true);
-  // the panel clears when its fade ends, so the fade cannot repaint it white afterwards
-  fadeGroup(*CanvasWhiteGame, 1, 0.4f)
-      .onComplete([this] {
-        BeachBtn1->SetActive(false);
-        North_01_BeachNumM->SetActive(false);
-        CanvasWhiteGame->alpha = 0;
-        gameBtnController->offForegroundCanvas();
-        itemImageController->BackButton1Down_Game();
-      })
-      .play();
+  BeachCaption->text()->text = "あっ… にげられちゃった！";
+  delay(kMissLine, [this] {
+    // the panel clears when its fade ends, so the fade cannot repaint it white afterwards
+    fadeGroup(*CanvasWhiteGame, 1, 0.4f)
+        .onComplete([this] {
+          BeachBtn1->SetActive(false);
+          North_01_BeachNumM->SetActive(false);
+          CanvasWhiteGame->alpha = 0;
+          gameBtnController->offForegroundCanvas();
+          itemImageController->BackButton1Down_Game();
+        })
+        .play();
+  });
 }
 
 void Zoom1BtnController::GetFishing1() {

@@ -18,6 +18,7 @@ class Zoom1Fishing : public Zoom1Test {
   float tx() const { return target()->position().x; }
   float ty() const { return target()->position().y; }
   std::string targetSprite() const { return target()->image()->sprite; }
+  std::string caption() const { return obj("BeachCaption")->text()->text; }
   static bool isLane(float y) {
     static const std::set<float> lanes = {-20, 20, 60, 100, 140};
     return lanes.count(y) > 0;
@@ -196,6 +197,45 @@ TEST_F(Zoom1Fishing, CatchPictureOfTheFishKeepsTheBottleState) {
   EXPECT_EQ(picture(), "North_01_Beach21");
 }
 
+// While the target swims a caption says that a tap catches it; it goes with a hit and with
+// the next opening of the beach.
+TEST_F(Zoom1Fishing, ACaptionSaysWhatToDoWhileTheTargetSwims) {
+  struct Case {
+    std::initializer_list<int> state;
+    const char* line;
+  };
+  for (Case c : {Case{kFishState, "泳ぐ魚を タップして つかまえよう！"}, Case{kSquidState, "泳ぐイカを タップして つかまえよう！"}}) {
+    SCOPED_TRACE(c.line);
+    TearDown();
+    SetUp();
+    startWith(c.state);
+    openView(1);
+    wait(1);
+    tapHotspot(3);
+    wait(1.59);
+    EXPECT_FALSE(active("BeachCaption")) << "not before the target is out";
+    wait(0.01);
+    ASSERT_TRUE(active("BeachCaption"));
+    EXPECT_EQ(caption(), c.line);
+    // it takes no tap: the sea beneath it is still the miss area
+    EXPECT_EQ(engine().hitTest(obj("BeachCaption")->position()), obj("BeachBtn2"));
+    wait(2.2);  // the target is near the middle
+    EXPECT_TRUE(active("BeachCaption"));
+    EXPECT_EQ(press("BeachBtn1"), target());
+    EXPECT_FALSE(active("BeachCaption"));
+  }
+  // back while swimming, then the beach again: the waiting picture has no caption
+  TearDown();
+  SetUp();
+  startWith(kFishState);
+  startSwimming();
+  ASSERT_TRUE(active("BeachCaption"));
+  press("BackButton");
+  wait(0.5);
+  openView(1);
+  EXPECT_FALSE(active("BeachCaption"));
+}
+
 TEST_F(Zoom1Fishing, MissingLeavesTheBeachWithNothingSaved) {
   startWith(kFishState);
   startSwimming();
@@ -204,7 +244,16 @@ TEST_F(Zoom1Fishing, MissingLeavesTheBeachWithNothingSaved) {
   EXPECT_EQ(press("BeachBtn2"), obj("BeachBtn2"));  // the fish is still far left
   EXPECT_TRUE(blockerOn());
   EXPECT_TRUE(active("North_01_BeachNumM"));
-  wait(0.45);
+  // a line says what happened, and stays a second before the white flash
+  EXPECT_TRUE(active("BeachCaption"));
+  EXPECT_EQ(caption(), "あっ… にげられちゃった！");
+  wait(0.95);
+  EXPECT_TRUE(zoom1Open());
+  EXPECT_EQ(whiteAlpha(), 0);
+  EXPECT_EQ(caption(), "あっ… にげられちゃった！");
+  wait(0.25);  // 1.2 s
+  EXPECT_NEAR(whiteAlpha(), 0.5, 0.01);
+  wait(0.25);  // 1.45 s
   EXPECT_FALSE(zoom1Open());
   EXPECT_FALSE(blockerOn());
   EXPECT_FALSE(active("BeachBtn1"));
