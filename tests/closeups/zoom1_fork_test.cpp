@@ -166,10 +166,35 @@ const std::vector<Entry> kEntries = {
     {"LeftAtTheStartStaysAtOne", true, 1, {L, R}, {1, 1}, false},
     {"UpAtSixCountsAsAFirstStep", true, 6, {U}, {2}, false},
     {"OddSavedStateCountsAsTheStart", true, 9, {U}, {2}, false},
+    // four right, then starting over: that up is the sequence's fifth step, so the left after it is wrong
+    {"StartingOverAfterFourRightIsTheFifthUp", true, 1, {U, L, R, R, U, L, R, R, U, R},
+     {2, 3, 4, 5, 6, 1, 1, 1, 2, 1}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, Zoom1ForkEntries, ::testing::ValuesIn(kEntries),
                          [](const ::testing::TestParamInfo<Entry>& i) { return std::string(i.param.name); });
+
+// A wrong turn, wherever in the sequence it comes, starts the sequence over: the right six
+// arrows entered straight after it, in the same visit, open the way.
+TEST_F(Zoom1Fork, TheRightSequenceWorksRightAfterAnyWrongTurn) {
+  const std::vector<Arrow> solution = {U, L, R, R, U, R};
+  for (size_t rightSoFar = 0; rightSoFar < solution.size(); ++rightSoFar) {
+    for (Arrow wrong : {L, U, R}) {
+      if (wrong == solution[rightSoFar]) continue;
+      SCOPED_TRACE(std::to_string(rightSoFar) + " right, then arrow " + std::to_string(wrong));
+      TearDown();
+      SetUp();
+      startWith(kForkSquidGiven);
+      openView(8);
+      for (size_t i = 0; i < rightSoFar; ++i) walk(solution[i]);
+      walk(wrong);
+      ASSERT_FALSE(save().Flag40);
+      for (Arrow a : solution) walk(a);
+      EXPECT_TRUE(save().Flag40);
+      EXPECT_EQ(picture(), "South_01_Pond1");
+    }
+  }
+}
 
 TEST_F(Zoom1Fork, PositionInTheSequenceSurvivesLeavingTheView) {
   startWith(kForkSquidGiven);
