@@ -6,6 +6,7 @@
 #include "exploration/GameDirector.h"
 #include "inventory/ItemImageController.h"
 #include "platform/Device.h"
+#include "platform/Language.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
 #include "state/SaveData.h"
@@ -35,7 +36,8 @@ void Zoom1BtnController::startFishing(bool squid) {
     BeachBtn1->SetActive(true);
     BeachBtn1->setPosition({squid ? 500.0f : -500.0f, 60});
     BeachBtn2->SetActive(true);
-    BeachCaption->text()->text = squid ? "泳ぐイカを タップして つかまえよう！" : "泳ぐ魚を タップして つかまえよう！";
+    BeachCaption->text()->text = squid ? tr("泳ぐイカを タップして つかまえよう！", "Tap the swimming squid to catch it!")
+                                        : tr("泳ぐ魚を タップして つかまえよう！", "Tap the swimming fish to catch it!");
     BeachCaption->SetActive(true);
     // a loop left running by a refresh during an earlier attempt gives way to this one
     engine().cancel(beachTick_);
@@ -135,7 +137,7 @@ void Zoom1BtnController::BeachBtn2Down() {
   gameBtnController->onForegroundCanvas();
   North_01_BeachNumM->image()->sprite = "North_01_Beach_O4";
   North_01_BeachNumM->SetActive(true);
-  BeachCaption->text()->text = "あっ… にげられちゃった！";
+  BeachCaption->text()->text = tr("あっ… にげられちゃった！", "Oh no... it got away!");
   delay(kMissLine, [this] {
     // the panel clears when its fade ends, so the fade cannot repaint it white afterwards
     fadeGroup(*CanvasWhiteGame, 1, 0.4f)

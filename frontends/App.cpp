@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Language.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "scenes/Scenes.h"
@@ -19,7 +20,7 @@ namespace tv {
 namespace {
 void usage() {
   std::cerr << "usage: torvanel [--headless] [--script FILE|-] [--data-dir DIR] [--screen WxH] [--dev-build]\n"
-               "                [--seed N] [--scene NAME] [--settings FILE]\n";
+               "                [--seed N] [--scene NAME] [--settings FILE] [--lang ja|en]\n";
 }
 }  // namespace
 
@@ -33,7 +34,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     } else if (a == "--dev-build") {
       o.devBuild = true;
     } else if (a == "--script" || a == "--data-dir" || a == "--screen" || a == "--seed" || a == "--scene" ||
-               a == "--settings" || a == "--assets") {
+               a == "--settings" || a == "--assets" || a == "--lang") {
       const char* v = value();
       if (!v) {
         usage();
@@ -44,6 +45,13 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       if (a == "--scene") o.scene = v;
       if (a == "--settings") o.settings = v;
       if (a == "--assets") o.assetsDir = v;
+      if (a == "--lang") {
+        o.lang = v;
+        if (o.lang != "ja" && o.lang != "en") {
+          usage();
+          return std::nullopt;
+        }
+      }
       if (a == "--seed") {
         char* end = nullptr;
         o.seed = std::strtoull(v, &end, 10);
@@ -85,6 +93,14 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   e.device().developmentBuild = opt.devBuild;
   e.device().seed(opt.seed ? *opt.seed
                            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // the command line's language, else the player's pick, else the device's
+  Lang chosen = Lang::Japanese;
+  if (!opt.lang.empty())
+    e.language().current = Language::fromTag(opt.lang);
+  else if (Language::readChoice(e.storage(), chosen))
+    e.language().current = chosen;
+  else
+    e.language().current = Language::fromTag(opt.deviceLang.empty() ? "ja" : opt.deviceLang);
   registerScenes(e);
   e.loadScene(e.hasScene(opt.scene) ? opt.scene : std::string(kFallbackScene));
   e.advanceTo(0);

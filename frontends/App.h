@@ -18,6 +18,8 @@ struct Options {
   std::string scene = "01_SplashScene";
   std::string settings;
   std::string assetsDir;  // default: assets/ beside the executable
+  std::string lang;        // "ja" or "en": the language to play in, over the player's pick
+  std::string deviceLang;  // the device's language tag, followed while the player has picked none
 };
 
 // Parses the command line; on a fault prints usage to stderr and returns nullopt.

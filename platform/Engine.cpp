@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
+#include "platform/Language.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Storage.h"
@@ -51,7 +52,8 @@ Engine::Engine()
       storage_(std::make_unique<Storage>()),
       analytics_(std::make_unique<Analytics>()),
       settings_(std::make_unique<Settings>()),
-      assets_(std::make_unique<Assets>()) {
+      assets_(std::make_unique<Assets>()),
+      language_(std::make_unique<Language>()) {
   traceSink_ = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
   ads_ = makeSimulatedAds(*this);
 }

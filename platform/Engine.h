@@ -21,6 +21,7 @@ class Analytics;
 class Settings;
 class Assets;
 class Ads;
+class Language;
 
 // One scene: a list of top-level objects and its camera.
 class Scene {
@@ -98,6 +99,7 @@ class Engine {
   Settings& settings() { return *settings_; }
   Assets& assets() { return *assets_; }
   Ads& ads() { return *ads_; }
+  Language& language() { return *language_; }
 
   // The save record as its file would hold it now; set by the game's save record.
   std::function<std::string()> saveSnapshot;
@@ -152,6 +154,7 @@ class Engine {
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Ads> ads_;
+  std::unique_ptr<Language> language_;
 };
 
 // Short forms for game code.

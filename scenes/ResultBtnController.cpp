@@ -2,6 +2,7 @@
 
 #include "ads/ResultGoogleMobileAds.h"
 #include "platform/Device.h"
+#include "platform/Language.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
@@ -43,6 +44,14 @@ void ResultBtnController::Start() {
 }
 
 std::string ResultBtnController::shareText(const std::string& androidLink, const std::string& iphoneLink) {
+  if (engine().language().english())
+    return "I escaped!\n"
+           "\n"
+           "【Torvanel】\n"
+           "Android: " + androidLink + " \n"
+           "iPhone: " + iphoneLink + " \n"
+           "\n"
+           "#EscapeGame #VelmoraApps";
   return "脱出成功！\n"
          "\n"
          "【Torvanel】\n"

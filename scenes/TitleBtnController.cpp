@@ -1,6 +1,8 @@
 #include "scenes/TitleBtnController.h"
 
 #include "platform/Device.h"
+#include "platform/Language.h"
+#include "platform/Storage.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
@@ -122,6 +124,14 @@ void TitleBtnController::ATTBtnDown() {
   _onATTBtn = true;
   AttObjC->SetActive(true);
   hide(CanvasATT);
+}
+
+void TitleBtnController::LangBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  Language& language = engine().language();
+  language.choose(language.english() ? Lang::Japanese : Lang::English, engine().storage());
+  // every text and picture of the title is made again in the new language
+  engine().loadScene("02_TitleScene");
 }
 
 }  // namespace tv

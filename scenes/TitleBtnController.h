@@ -28,6 +28,8 @@ class TitleBtnController : public Behaviour {
   void DLBtn1Down();
   void DLBtn2Down();
   void ATTBtnDown();
+  // Switches between Japanese and English, keeps the pick and shows the title again in it.
+  void LangBtnDown();
 
   CanvasGroup* CanvasDL = nullptr;
   CanvasGroup* CanvasReset = nullptr;

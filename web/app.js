@@ -1,7 +1,7 @@
 // The browser frontend: runs the game (torvanel.wasm) on the page's clock, draws what it lists
 // on the canvas, plays its sounds through Web Audio, turns touches and clicks into taps, and
 // pauses it while the page is hidden. Page options: ?trace=1 (the game's trace on the
-// console), ?dev=1 (a development build), ?seed=N, ?scene=NAME.
+// console), ?dev=1 (a development build), ?seed=N, ?scene=NAME, ?lang=en|ja.
 'use strict';
 
 (() => {
@@ -523,6 +523,9 @@
     const options = { screen: [canvas.width, canvas.height], trace: tracing, devBuild: params.has('dev') };
     options.seed = params.has('seed') ? Number(params.get('seed')) : Date.now();
     if (params.has('scene')) options.scene = params.get('scene');
+    // ?lang=en or ?lang=ja plays in that language; otherwise the player's pick, else the browser's
+    if (params.has('lang')) options.lang = params.get('lang') === 'en' ? 'en' : 'ja';
+    options.deviceLang = navigator.language || '';
     api.start(JSON.stringify(options));
     if (hidden) api.setPaused(1);
     flush();

@@ -9,6 +9,7 @@
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Language.h"
 
 namespace tv {
 
@@ -178,7 +179,7 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
           SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
           SDL_RenderFillRect(r_, &cell);
-        } else if (Tex* t = sprite(e, img->sprite)) {
+        } else if (Tex* t = sprite(e, e.assets().shownSprite(img->sprite, e.language().english()))) {
           SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
           SDL_SetTextureAlphaMod(t->tex, byte(a));
           SDL_RenderCopy(r_, t->tex, nullptr, &cell);

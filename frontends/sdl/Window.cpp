@@ -35,6 +35,16 @@ void pressBackButton(Engine& e) {
   if (back && back->activeInHierarchy() && back->button() && back->button()->interactable) e.tap(back->position());
 }
 
+// The desktop's first preferred language ("ja", "en" …), empty when it names none.
+std::string deviceLanguage() {
+  std::string tag;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) tag = locales[0].language;
+    SDL_free(locales);
+  }
+  return tag;
+}
+
 }  // namespace
 
 int runWindow(const Options& opt) {
@@ -72,7 +82,9 @@ int runWindow(const Options& opt) {
     return 1;
   }
 
-  startEngine(opt, executableDir());
+  Options withDevice = opt;
+  withDevice.deviceLang = deviceLanguage();
+  startEngine(withDevice, executableDir());
   Engine& e = Engine::get();
   if (auto audio = openMixerAudio()) e.sound().setOutput(std::move(audio));
   e.device().setOutput(makeSdlDevice());

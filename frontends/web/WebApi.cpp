@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/Language.h"
 #include "platform/Sound.h"
 
 namespace tv {
@@ -154,7 +155,7 @@ std::string frameJson(Engine& e) {
     if (const Image* img = o->image(); img && alpha * img->color.a > 0.001f) {
       Json item = tagged(img->sprite.empty() ? "rect" : "image");
       pushRect(item, r);
-      if (!img->sprite.empty()) item.push(img->sprite);
+      if (!img->sprite.empty()) item.push(e.assets().shownSprite(img->sprite, e.language().english()));
       pushColor(item, img->color, alpha * img->color.a);
       draw.push(std::move(item));
     }
@@ -200,6 +201,8 @@ void tv_web_start(const char* options) {
     if (const Json* v = json->get("scene"); v && v->isString()) opt.scene = v->asString();
     if (const Json* v = json->get("seed"); v && v->isNumber()) opt.seed = static_cast<std::uint64_t>(v->asInt());
     if (const Json* v = json->get("devBuild"); v && v->isBool()) opt.devBuild = v->asBool();
+    if (const Json* v = json->get("lang"); v && v->isString()) opt.lang = v->asString();
+    if (const Json* v = json->get("deviceLang"); v && v->isString()) opt.deviceLang = v->asString();
     if (const Json* v = json->get("trace"); v && v->isBool()) s.traceAll = v->asBool();
   }
   s.viewW = opt.screenW;

@@ -1,0 +1,37 @@
+#pragma once
+// The language the player reads: Japanese or English. It follows the device's language until
+// the player picks one on the title; that pick is kept in a small file of its own in the data
+// folder, beside the save file and never in it.
+
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+class Storage;
+
+enum class Lang { Japanese, English };
+
+class Language {
+ public:
+  Lang current = Lang::Japanese;
+  bool english() const { return current == Lang::English; }
+
+  // A language tag of the device or browser ("ja", "ja-JP", "en-GB" …): Japanese for "ja*",
+  // English for anything else. "ja"/"en" are also what the command line takes.
+  static Lang fromTag(std::string_view tag);
+  static const char* tag(Lang l) { return l == Lang::English ? "en" : "ja"; }
+
+  // The player's pick, if one was kept; a file that says anything else counts as none.
+  static bool readChoice(const Storage& storage, Lang& out);
+  // Switches and keeps the pick for the next start.
+  void choose(Lang l, const Storage& storage);
+
+  static constexpr const char* kChoiceFile = "Language";
+};
+
+// The text of the language being played.
+const char* tr(const char* ja, const char* en);
+std::string tr(const std::string& ja, const std::string& en);
+
+}  // namespace tv
