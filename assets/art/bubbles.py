@@ -6,6 +6,7 @@ few shown in strongly non-square rectangles are drawn in that shape
 """
 
 from svg import Canvas, INK
+import english
 from reg import family
 import items as I
 import scenery as S
@@ -44,6 +45,7 @@ def spiky(c, w, h, fill="#fff4a0"):
 
 def say(c, box, rows, size=30, colour=INK):
     x, y, w, h = box
+    rows, size = english.say_rows(rows, size, fit=w - 24)
     n = len(rows)
     top = y + h / 2 - (n - 1) * size * 0.62 + size * 0.36
     for i, r in enumerate(rows):
@@ -64,7 +66,7 @@ def bubble(n):
     if n == 7:
         c = Canvas(578, 120)
         c.rect(6, 10, 566, 100, fill="#fff8e6", stroke=INK, sw=5, rx=40)
-        c.text(289, 74, "サメくんは 浜辺へ かけていった！", size=34, weight="bold")
+        c.text(289, 74, "サメくんは 浜辺へ かけていった！", size=34, weight="bold", fit=540)
         return c
     c = Canvas(200, 200)
     if n == 1:      # the shark boy, suddenly hungry

@@ -29,7 +29,11 @@ import pages  # noqa: E402,F401
 import ui  # noqa: E402,F401
 import layout  # noqa: E402
 
+import english  # noqa: E402
+
 OUT = os.path.join(os.path.dirname(HERE), "sprites")
+# pictures with words: their English drawings
+OUT_EN = os.path.join(OUT, "en")
 
 
 def listed():
@@ -48,6 +52,19 @@ def handmade():
         return {ln.split("#")[0].strip() for ln in fh} - {""}
 
 
+def write(path, text):
+    """Writes the file if its text changed; 1 when it did."""
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as fh:
+            old = fh.read()
+    if old == text:
+        return 0
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(text)
+    return 1
+
+
 def main(argv):
     names = listed()
     keep = handmade()
@@ -56,21 +73,23 @@ def main(argv):
     if missing or extra:
         sys.exit(f"no drawer for: {missing}\nnot listed: {extra}")
     pats = argv[1:] or ["*"]
-    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(OUT_EN, exist_ok=True)
     written = 0
     for n in names:
         if n in keep or not any(fnmatch.fnmatchcase(n, p) for p in pats):
             continue
+        english.use("ja")
         text = SPRITES[n]().svg()
-        path = os.path.join(OUT, n + ".svg")
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as fh:
-                old = fh.read()
-        if old != text:
-            with open(path, "w", encoding="utf-8") as fh:
-                fh.write(text)
-            written += 1
+        english.use("en")
+        text_en = SPRITES[n]().svg()
+        english.use("ja")
+        written += write(os.path.join(OUT, n + ".svg"), text)
+        # a picture without words is the same in both languages: one drawing serves both
+        path_en = os.path.join(OUT_EN, n + ".svg")
+        if text_en != text:
+            written += write(path_en, text_en)
+        elif os.path.exists(path_en):
+            os.remove(path_en)
     layout.write(os.path.join(HERE, "layout.txt"))
     print(f"{written} sprite(s) written")
 

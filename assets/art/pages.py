@@ -19,7 +19,7 @@ def page(c, caption, bg="#fff8e6"):
     c.rect(14, 66, SCREEN_W - 28, 900, fill=bg, stroke="#c89a5a", sw=6, rx=26)
     c.rect(PX, PY, PW, PH, fill="#ffffff", stroke=INK, sw=4, rx=14)
     size = min(30, int(510 / max(len(r) for r in caption)))
-    c.lines(289, 778, caption, size=size, weight="bold")
+    c.lines(289, 778, caption, size=size, weight="bold", fit=510)
     c.text(289, 940, "▼ タップで つぎへ", size=20, fill="#9a7a5a")
     return c.clip("pic", f'<rect x="{PX}" y="{PY}" width="{PW}" height="{PH}" rx="14"/>')
 

@@ -6,6 +6,8 @@ centre, y up) map to (x + 289, 514 - y) through wx/wy.
 
 from xml.sax.saxutils import escape
 
+import english
+
 SCREEN_W = 578
 SCREEN_H = 1028
 FONT = "IPAGothic"
@@ -113,10 +115,13 @@ class Canvas:
                 stroke_linecap="round", **kw)
 
     def text(self, x, y, s, size=24, fill=INK, anchor="middle", weight=None,
-             stroke=None, sw=None, **kw):
+             stroke=None, sw=None, fit=None, **kw):
+        """fit: the width the text may take, so that its English can be sized to it."""
+        s, size = english.say(s, size, fit)
         self.add(f"<text {attrs(dict(x=x, y=y, font_family=FONT, font_size=size, fill=fill, text_anchor=anchor, font_weight=weight, stroke=stroke, stroke_width=sw, paint_order='stroke' if stroke else None, **kw))}>{escape(s)}</text>")
 
-    def lines(self, x, y, rows, size=24, gap=1.35, **kw):
+    def lines(self, x, y, rows, size=24, gap=1.35, fit=None, **kw):
+        rows, size = english.say_rows(rows, size, fit)
         for i, row in enumerate(rows):
             self.text(x, y + i * size * gap, row, size=size, **kw)
 

@@ -14,7 +14,7 @@ def button(w, h, label, fill="#f2a23a", size=None, fg="#ffffff", icon=None):
     c.rect(4, 4, w - 8, h - 12, fill=fill, stroke=INK, sw=4, rx=r)
     c.rect(14, 10, w - 28, (h - 12) * 0.35, fill="#ffffff", opacity=0.25, rx=r * 0.6)
     size = size or int(h * 0.42)
-    c.text(w / 2, h / 2 + size * 0.3, label, size=size, weight="bold", fill=fg, stroke=INK, sw=4)
+    c.text(w / 2, h / 2 + size * 0.3, label, size=size, weight="bold", fill=fg, stroke=INK, sw=4, fit=w - 32)
     return c
 
 
@@ -133,7 +133,7 @@ def panel(name, w=500, h=420, title=None):
     c.rect(6, 6, w - 12, h - 12, fill="#fff8e6", stroke=INK, sw=5, rx=30)
     c.rect(20, 20, w - 40, h - 40, fill="none", stroke="#e8d2a4", sw=3, rx=22)
     if title:
-        c.text(w / 2, 76, title, size=min(34, int((w - 60) / len(title))), weight="bold")
+        c.text(w / 2, 76, title, size=min(34, int((w - 60) / len(title))), weight="bold", fit=w - 60)
     return c
 
 
