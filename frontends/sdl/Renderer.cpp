@@ -42,13 +42,28 @@ SDL_Rect snap(const SDL_FRect& f) {
 }
 }  // namespace
 
+const std::string& textFontFile() {
+  static const std::string found = [] {
+    for (const char* f : kFontCandidates)
+      if (fileExists(f)) return std::string(f);
+    return std::string();
+  }();
+  return found;
+}
+
+SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int align) {
+  if (!f || text.empty()) return nullptr;
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+  TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                               : TTF_WRAPPED_ALIGN_CENTER);
+#endif
+  return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                        static_cast<Uint32>(std::max(wrap, 1)));
+}
+
 Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes) : r_(r), budget_(budgetBytes) {
   if (!TTF_WasInit()) TTF_Init();
-  for (const char* f : kFontCandidates)
-    if (fileExists(f)) {
-      fontPath_ = f;
-      break;
-    }
+  fontPath_ = textFontFile();
 }
 
 Renderer::~Renderer() {
@@ -115,14 +130,7 @@ SDL_Texture* Renderer::textTexture(const std::string& text, int px, int wrap, in
     *h = it->second.h;
     return it->second.tex;
   }
-  TTF_Font* f = font(px);
-  if (!f || text.empty()) return nullptr;
-#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-  TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                               : TTF_WRAPPED_ALIGN_CENTER);
-#endif
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                  static_cast<Uint32>(std::max(wrap, 1)));
+  SDL_Surface* s = renderText(font(px), text, wrap, align);
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s);
   *w = s->w;

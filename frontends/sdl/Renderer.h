@@ -57,6 +57,12 @@ class Renderer {
   std::uint64_t frame_ = 0;
 };
 
+// The font texts are drawn with (IPA Gothic where installed); empty when none is found.
+const std::string& textFontFile();
+// A text as the renderer draws it: letters px high, lines broken at line feeds and wrapped
+// at `wrap` pixels, aligned by `align` (0 left, 1 centre, 2 right). Null without a font.
+SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int align);
+
 // Writes the current frame of the scene as a PNG at the screen's size (no window needed).
 bool saveScreenshot(Engine& e, const std::string& file, int w, int h);
 

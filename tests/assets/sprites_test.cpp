@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Japanese.h"
+
 namespace fs = std::filesystem;
+using tv::test::hasJapanese;
 
 namespace {
 
@@ -208,5 +211,47 @@ TEST(SpriteFiles, NoStraySvgOutsideTheLists) {
     if (e.path().extension() == ".svg") {
       EXPECT_TRUE(listed.count(e.path().stem().string())) << e.path();
     }
+  }
+}
+
+namespace {
+
+// The words a picture draws: the contents of its text elements.
+std::vector<std::string> wordsOf(const std::string& svg) {
+  static const std::regex text(R"re(<text[^>]*>([^<]*)</text>)re");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+
+fs::path englishSvgPath(const std::string& n) { return kSource / "assets/sprites/en" / (n + ".svg"); }
+fs::path englishPngPath(const std::string& n) { return kBinary / "assets/sprites/en" / (n + ".png"); }
+
+}  // namespace
+
+// Every picture with Japanese words has an English drawing of the same size without them, and
+// every English drawing stands for a picture with words.
+TEST(SpriteFiles, EveryPictureWithWordsHasAnEnglishDrawing) {
+  int worded = 0;
+  for (const auto& n : allSprites()) {
+    SCOPED_TRACE(n);
+    bool japanese = false;
+    for (const std::string& w : wordsOf(readFile(svgPath(n)))) japanese = japanese || hasJapanese(w);
+    if (!japanese) continue;
+    ++worded;
+    ASSERT_TRUE(fs::exists(englishSvgPath(n)));
+    const std::string svg = readFile(englishSvgPath(n));
+    for (const std::string& w : wordsOf(svg)) EXPECT_FALSE(hasJapanese(w)) << w;
+    ASSERT_TRUE(fs::exists(englishPngPath(n)));
+    EXPECT_EQ(pngSize(englishPngPath(n)), svgSize(readFile(svgPath(n))));
+  }
+  EXPECT_GT(worded, 0);
+  const auto all = allSprites();
+  const std::set<std::string> listed(all.begin(), all.end());
+  for (const auto& e : fs::directory_iterator(kSource / "assets/sprites/en")) {
+    const std::string n = e.path().stem().string();
+    EXPECT_TRUE(listed.count(n)) << "an English drawing of no picture: " << n;
+    EXPECT_NE(readFile(e.path()), readFile(svgPath(n))) << "the same as the Japanese: " << n;
   }
 }

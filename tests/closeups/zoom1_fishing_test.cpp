@@ -3,6 +3,9 @@
 
 #include <set>
 
+#include "platform/Language.h"
+#include "support/Japanese.h"
+#include "support/TextFit.h"
 #include "zoom1_helpers.h"
 
 namespace tv::test {
@@ -234,6 +237,26 @@ TEST_F(Zoom1Fishing, ACaptionSaysWhatToDoWhileTheTargetSwims) {
   wait(0.5);
   openView(1);
   EXPECT_FALSE(active("BeachCaption"));
+}
+
+// In English the caption tells the same in English, within its strip, and so does the miss.
+TEST_F(Zoom1Fishing, InEnglishTheCaptionsAreEnglishAndFitTheirStrip) {
+  for (auto state : {kFishState, kSquidState}) {
+    TearDown();
+    SetUp();
+    engine().language().current = Lang::English;
+    startWith(state);
+    startSwimming();
+    std::vector<std::string> said = {caption()};
+    press("BeachBtn2");
+    said.push_back(caption());
+    for (const std::string& line : said) {
+      SCOPED_TRACE(line);
+      EXPECT_FALSE(hasJapanese(line));
+      EXPECT_EQ(overflow(line, *obj("BeachCaption")->text(), obj("BeachCaption")->worldSize()), "");
+    }
+    EXPECT_NE(said[0], said[1]);
+  }
 }
 
 TEST_F(Zoom1Fishing, MissingLeavesTheBeachWithNothingSaved) {

@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/Language.h"
 #include "platform/Sound.h"
 #include "platform/Storage.h"
 
@@ -116,3 +117,40 @@ TEST(Sound, MusicIsNotStartedTwiceAndEverythingIsTraced) {
 }
 
 }  // namespace
+
+// The device's language tag decides: any Japanese tag plays in Japanese, everything else in English.
+TEST(Language, JapaneseTagsPlayJapaneseAndEverythingElseEnglish) {
+  for (const char* tag : {"ja", "ja-JP", "JA_jp", "ja.UTF-8"}) EXPECT_EQ(Language::fromTag(tag), Lang::Japanese) << tag;
+  for (const char* tag : {"en", "en-GB", "fr-FR", "jv", "jav", "j", ""})
+    EXPECT_EQ(Language::fromTag(tag), Lang::English) << tag;
+}
+
+// The pick is a file of its own beside the save; anything else in it counts as no pick.
+TEST(Language, ThePickIsKeptInItsOwnFile) {
+  Engine& e = Engine::reset();
+  std::string dir = (std::filesystem::temp_directory_path() / "tv-lang-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  e.storage().persistentDataPath = dir;
+  Lang read = Lang::Japanese;
+  EXPECT_FALSE(Language::readChoice(e.storage(), read));
+  e.language().choose(Lang::English, e.storage());
+  EXPECT_TRUE(e.language().english());
+  ASSERT_TRUE(Language::readChoice(e.storage(), read));
+  EXPECT_EQ(read, Lang::English);
+  EXPECT_EQ(e.storage().readAllText(dir + "/Language"), "en");
+  EXPECT_FALSE(e.storage().exists(dir + "/SaveData"));
+  e.storage().writeAllText(dir + "/Language", "english");
+  EXPECT_FALSE(Language::readChoice(e.storage(), read));
+  std::filesystem::remove_all(dir);
+  Engine::reset();
+}
+
+// An English player sees a picture's English drawing where it has one, the picture itself elsewhere.
+TEST(Language, EnglishPlayersSeeEnglishDrawingsWhereThereAreAny) {
+  Assets a;
+  a.root = TV_BINARY_DIR "/assets";
+  EXPECT_EQ(a.shownSprite("Title_Btn_New", true), "en/Title_Btn_New");
+  EXPECT_EQ(a.shownSprite("North_00_Bg1", true), "North_00_Bg1");
+  EXPECT_EQ(a.shownSprite("Title_Btn_New", false), "Title_Btn_New");
+  EXPECT_EQ(a.shownSprite("NoSuchPicture", true), "NoSuchPicture");
+}

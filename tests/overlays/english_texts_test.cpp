@@ -1,0 +1,139 @@
+// The game's own texts in English: the hint and answer of every stage, the hint overlay's
+// questions and messages, the title's and the result's prompts. Each reads without Japanese
+// and fits its box as the window draws it.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "overlays/HintBtnController.h"
+#include "overlays/HintTexts.h"
+#include "platform/Language.h"
+#include "support/GameFixture.h"
+#include "support/Japanese.h"
+#include "support/TextFit.h"
+
+namespace tv::test {
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == '\n')
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+class EnglishTexts : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine().language().current = Lang::English;
+  }
+  // Every text object of the running scene, shown or not: English, and inside its box. The
+  // language button names Japanese in Japanese, for the players who read it.
+  void expectEveryTextEnglishAndFitting() {
+    int checked = 0;
+    for (const auto& r : engine().scene()->roots())
+      visitTree(*r, [&](GameObject& o) {
+        if (!o.text() || o.text()->text.empty()) return;
+        SCOPED_TRACE(o.name + ": " + o.text()->text);
+        ++checked;
+        if (o.name == "LangBtnLabel") {
+          EXPECT_EQ(o.text()->text, "日本語");
+        } else {
+          EXPECT_FALSE(hasJapanese(o.text()->text));
+        }
+        EXPECT_EQ(overflow(o), "");
+      });
+    EXPECT_GT(checked, 0) << "the scene has texts";
+  }
+};
+
+TEST_F(EnglishTexts, EveryHintAndAnswerFitsTheOverlayUnderItsHeading) {
+  startGame();
+  const GameObject& box = *obj("HintText3");
+  struct Kind {
+    const std::string* (*text)(int);
+    const char* heading;
+  };
+  const Kind kinds[] = {{hintText, "【Hint】"}, {answerText, "【Answer】"}};
+  for (const Kind& kind : kinds)
+    for (int stage = 1; stage <= kHintStageCount; ++stage) {
+      const std::string& text = *kind.text(stage);
+      SCOPED_TRACE(text);
+      auto lines = splitLines(text);
+      ASSERT_GE(lines.size(), 2u);
+      // the heading line as in Japanese: an indent of spaces before the bracketed word
+      std::string head = lines.front();
+      int indent = 0;
+      for (const std::string space : {" ", "\u3000"})
+        while (head.rfind(space, 0) == 0) {
+          head.erase(0, space.size());
+          ++indent;
+        }
+      EXPECT_EQ(head, kind.heading);
+      EXPECT_GE(indent, 3);
+      for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].empty()) << "line " << i;
+        EXPECT_FALSE(hasJapanese(lines[i])) << lines[i];
+      }
+      EXPECT_EQ(text.back() == '\n', false);
+      EXPECT_EQ(overflow(text, *box.text(), box.worldSize()), "");
+    }
+}
+
+// The English texts are shared exactly where the Japanese are (the default hint of the four
+// combinations, the repeated hints of stages 33 and 34), and no English text is a Japanese one.
+TEST_F(EnglishTexts, ShareWhereTheJapaneseShare) {
+  std::vector<std::string> en, ja;
+  for (auto text : {hintText, answerText})
+    for (int stage = 1; stage <= kHintStageCount; ++stage) en.push_back(*text(stage));
+  engine().language().current = Lang::Japanese;
+  for (auto text : {hintText, answerText})
+    for (int stage = 1; stage <= kHintStageCount; ++stage) ja.push_back(*text(stage));
+  ASSERT_EQ(en.size(), ja.size());
+  int shared = 0;
+  for (size_t a = 0; a < en.size(); ++a) {
+    EXPECT_NE(en[a], ja[a]);
+    for (size_t b = a + 1; b < en.size(); ++b) {
+      EXPECT_EQ(en[a] == en[b], ja[a] == ja[b]) << "texts " << a << " and " << b << "\n" << en[a] << "\n" << en[b];
+      shared += ja[a] == ja[b];
+    }
+  }
+  EXPECT_EQ(shared, 6 + 1 + 1) << "the default hint four times, and two repeated hints";
+}
+
+TEST_F(EnglishTexts, TheHintOverlayAsksAndExplainsInEnglish) {
+  startGame();
+  press("MenuButton");
+  press("HintBtn");
+  EXPECT_EQ(obj("HintTitle")->text()->text, "Hint");
+  EXPECT_EQ(obj("HintText1")->text()->text, "Watch a video ad to see the hint?");
+  expectEveryTextEnglishAndFitting();
+  press("HintNoBtn");
+  press("AnswerBtn");
+  EXPECT_EQ(obj("HintTitle")->text()->text, "Answer");
+  EXPECT_EQ(obj("HintText1")->text()->text, "Watch a video ad to see the answer?");
+  expectEveryTextEnglishAndFitting();
+  controller<HintBtnController>()->notrewardHint();
+  EXPECT_TRUE(obj("HintText4")->activeInHierarchy());
+  expectEveryTextEnglishAndFitting();
+}
+
+TEST_F(EnglishTexts, TheTitleAndResultScreensSpeakEnglish) {
+  for (const char* scene : {"02_TitleScene", "04_ResultScene"}) {
+    SCOPED_TRACE(scene);
+    engine().loadScene(scene);
+    wait(9);
+    expectEveryTextEnglishAndFitting();
+  }
+}
+
+}  // namespace
+}  // namespace tv::test
