@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,6 @@
 
 namespace tv::test {
 namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == '\n')
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
 
 class EnglishTexts : public GameFixture {
  protected:
@@ -67,7 +57,9 @@ TEST_F(EnglishTexts, EveryHintAndAnswerFitsTheOverlayUnderItsHeading) {
     for (int stage = 1; stage <= kHintStageCount; ++stage) {
       const std::string& text = *kind.text(stage);
       SCOPED_TRACE(text);
-      auto lines = splitLines(text);
+      std::vector<std::string> lines;
+      std::istringstream in(text);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
       ASSERT_GE(lines.size(), 2u);
       // the heading line as in Japanese: an indent of spaces before the bracketed word
       std::string head = lines.front();
