@@ -65,7 +65,7 @@ class Pictures(unittest.TestCase):
         for wide, via, close, ks in V.openings(nodes()):
             area = V.rect(V.hotspot(wide, via))
             shown = {m["who"] for m in V.marks(wide["picture"])
-                     if m["who"] and V.share_inside(m["box"], area) >= 0.5}
+                     if m["who"] and V.share_inside(m["box"], area) >= 0.25}
             kept = {m["who"] for m in V.marks(close["picture"]) if m["who"]}
             for who in sorted(shown - kept):
                 faults.append(f"{wide['picture']} {via} -> {close['picture']} (states {V.states(ks)}): {who} is gone")

@@ -628,32 +628,12 @@ def door_view(n):
             with c.atw(-20, 30, 2.2, rot=-45 if n == 2 else 45):
                 I.key(c)
     else:
-        knob_marks(c, 0, 48, 1.0)
+        S.knob_marks(c, 0, 48, 1.0)
         if n == 4:
             with c.atw(160, -240, 1.0):
                 c.circle(0, 0, 40, fill="#e0b340", stroke=INK, sw=4)
                 c.rect(-12, -80, 24, 50, fill="#c8a040", stroke=INK, sw=3)
     return c
-
-
-def knob_marks(c, x, y, s=1.0):
-    """Where the knob broke off: top row upper-left missing, upper-right missing (a white L);
-    bottom row lower-right missing twice."""
-    c.rect(wx(x - 130 * s), wy(y + 130 * s), 260 * s, 260 * s, fill="#5a3418", stroke=INK, sw=4, rx=14)
-    cells = [(-60, 60, "ul"), (60, 60, "L"), (-60, -60, "lr"), (60, -60, "lr")]
-    for cx, cy, kind in cells:
-        px, py, h = wx(x + cx * s), wy(y + cy * s), 44 * s
-        if kind == "L":
-            c.path(f"M{px - h},{py - h} L{px - h},{py + h} L{px + h},{py + h} M{px - h + 16},{py - h} L{px - h + 16},{py + h - 16} "
-                   f"L{px + h},{py + h - 16}", stroke="#f5f5f5", sw=6)
-            continue
-        full = [(px - h, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h)]
-        if kind == "ul":
-            pts = [(px, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h), (px - h, py), (px, py)]
-        else:
-            pts = [(px - h, py - h), (px + h, py - h), (px + h, py), (px, py), (px, py + h), (px - h, py + h)]
-        _ = full
-        c.poly(pts, fill="#d9c8a8", stroke=INK, sw=3)
 
 
 family([(f"West_02_Door{n}", (n,)) for n in range(1, 6)], door_view)
