@@ -711,7 +711,7 @@ def crystal_column(c, x, y, s=1.0):
             c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
 
 
-def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False):
+def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False, clasp=True):
     with c.atw(x, y, s):
         c.rect(-90, -70, 180, 110, fill="#9a5a2a", stroke=INK, sw=4, rx=6)
         for dx in (-60, 60):
@@ -724,8 +724,9 @@ def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False):
                     I.shovel(c)
         else:
             c.path("M-96,-70 Q0,-150 96,-70 Z", fill="#b06a34", stroke=INK, sw=4)
-            c.rect(-18, -78, 36, 34, fill="#e0b340", stroke=INK, sw=3, rx=4)
-            c.rect(-6, -66, 12, 14, fill=INK, rx=3)
+            if clasp:
+                c.rect(-18, -78, 36, 34, fill="#e0b340", stroke=INK, sw=3, rx=4)
+                c.rect(-6, -66, 12, 14, fill=INK, rx=3)
         if vines:
             for k in range(5):
                 c.path(f"M{-110 + k * 50},40 Q{-80 + k * 50},-60 {-120 + k * 60},-130", stroke="#2f7a34", sw=8)
