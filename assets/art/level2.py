@@ -180,7 +180,8 @@ def paddle_view(n):
     for k in range(6):
         c.path(f"M0,{wy(460 - k * 90)} q150,-14 300,4 t280,-6", stroke="#a88a5c", sw=3)
     sand_close(c, -60)
-    lift = 0 if n == 1 else 150
+    # buried, the blade is wholly under the mound; dug out, it stands clear of the hole
+    lift = 70 if n == 1 else 150
     with c.atw(-98, -170 + lift, 1.0, rot=6):
         c.path("M-80,0 Q-90,150 0,170 Q90,150 80,0 Q40,-20 0,-20 Q-40,-20 -80,0 Z",
                fill="#f2c53d", stroke=INK, sw=5)
@@ -190,7 +191,7 @@ def paddle_view(n):
             c.text(0, -400 + k * 62, d, size=60, weight="bold")
     if n == 1:
         with c.thing(hot="Zoom2Btn1"):
-            S.blob(c, wx(-98), wy(-150), 165, 90, "#eac27a", seed=6, wobble=0.08, sw=4)
+            S.blob(c, wx(-98), wy(-165), 190, 118, "#eac27a", seed=6, wobble=0.08, sw=4)
         for k in range(5):
             c.ellipse(wx(-200 + k * 50), wy(-130 - (k % 2) * 30), 6, 3, fill="#c99a52")
     else:
