@@ -1,10 +1,12 @@
 // torvanel_views: every view the player can reach by touch, in every state of the game, with the
 // picture it shows and the hotspots the game placed on it. One JSON object a line:
 //
-//   {"state":K, "id":N, "parent":P, "via":"Zoom1Btn2", "level":L, "picture":"North_01_Beach1",
+//   {"state":"K", "id":N, "parent":P, "via":"Zoom1Btn2", "level":L, "picture":"North_01_Beach1",
 //    "hotspots":[{"name":..,"x":..,"y":..,"w":..,"h":..}], "buttons":[…], "strip":{…}}
 //
-// State K is the game with steps 1 … K done (the order the steps are meant to be played in).
+// State "K" is the game with steps 1 … K done (the order the steps are meant to be played in);
+// state "K+J" is state K after a tap there, with no item, finished a later step J ahead of its
+// turn (the shark boy can fall before the bottle is opened): the orders a player may take.
 // The four walls are level 0; a node's parent is the view whose hotspot `via` opened it, or, at
 // the same level, the view that a tap changed in place (the stone moved aside). Hotspots are the
 // invisible tap buttons; "buttons" are the ones that carry their own picture (lock buttons), and
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,8 +108,8 @@ Look look() {
   return l;
 }
 
-// A fresh game with steps 1 … k done, played along `path`.
-void reach(int k, const std::vector<Step>& path) {
+// A fresh game with these steps done, played along `path`.
+void reach(const std::vector<int>& flags, const std::vector<Step>& path) {
   std::filesystem::remove(gDataDir + "/SaveData");
   SaveData::ResetForTests();
   Engine& e = Engine::reset();
@@ -118,7 +121,7 @@ void reach(int k, const std::vector<Step>& path) {
   registerScenes(e);
   SaveData& s = SaveData::Instance();
   s.Tutorial = false;
-  for (int f = 1; f <= k; ++f) s.setFlag(f, true);
+  for (int f : flags) s.setFlag(f, true);
   s.Save();
   SaveData::ResetForTests();
   e.loadScene("03_GameScene");
@@ -143,23 +146,32 @@ Json rectsJson(const std::vector<Rect>& rs) {
   return a;
 }
 
+std::vector<int> doneSteps() {
+  std::vector<int> out;
+  for (int f = 1; f <= 54; ++f)
+    if (SaveData::Instance().flag(f)) out.push_back(f);
+  return out;
+}
+
 class Walker {
  public:
-  explicit Walker(int k) : k_(k) {}
+  Walker(std::string label, std::vector<int> flags) : label_(std::move(label)), flags_(std::move(flags)) {}
 
-  void run() {
+  // Walks every view; returns the step sets that taps there finished (each a state of its own).
+  std::vector<std::vector<int>> run() {
     std::vector<Step> path;
-    reach(k_, path);
+    reach(flags_, path);
     for (int wall = 0; wall < 4; ++wall) {
       if (wall > 0) {
         path.push_back({true, {}});
-        reach(k_, path);
+        reach(flags_, path);
       }
       Look here = look();
       if (here.level != 0 || here.blocked) continue;  // a sequence took the turn (the meal)
       int id = emit(here, -1, "");
       visit(path, here, id);
     }
+    return finished_;
   }
 
  private:
@@ -185,15 +197,19 @@ class Walker {
         }
       } else {
         changed = !(after == here);
+        if (after.save != here.save || after.blocked) {
+          Engine::get().advance(30);  // the longest sequence ends and releases its step
+          if (doneSteps() != flags_) finished_.push_back(doneSteps());
+        }
       }
       path.pop_back();
-      if (changed) reach(k_, path);
+      if (changed) reach(flags_, path);
     }
   }
 
   int emit(const Look& l, int parent, const std::string& via) {
     Json o = Json::object();
-    o.set("state", k_);
+    o.set("state", label_);
     o.set("id", next_);
     o.set("parent", parent);
     o.set("via", via);
@@ -206,7 +222,9 @@ class Walker {
     return next_++;
   }
 
-  int k_;
+  std::string label_;
+  std::vector<int> flags_;
+  std::vector<std::vector<int>> finished_;
   int next_ = 0;
 };
 
@@ -220,7 +238,19 @@ int main(int argc, char** argv) {
   tv::gExeDir = tv::executableDir();
   int first = 0, last = 54;
   if (argc == 2) first = last = std::atoi(argv[1]);
-  for (int k = first; k <= last; ++k) tv::Walker(k).run();
+  std::set<std::vector<int>> walked;
+  for (int k = first; k <= last; ++k) {
+    std::vector<int> prefix;
+    for (int f = 1; f <= k; ++f) prefix.push_back(f);
+    walked.insert(prefix);
+    for (const std::vector<int>& next : tv::Walker(std::to_string(k), prefix).run()) {
+      std::vector<int> ahead;  // steps done beyond the prefix
+      for (int f : next)
+        if (f > k) ahead.push_back(f);
+      if (ahead.size() != 1 || ahead[0] == k + 1 || !walked.insert(next).second) continue;
+      tv::Walker(std::to_string(k) + "+" + std::to_string(ahead[0]), next).run();
+    }
+  }
   std::filesystem::remove_all(tmpl);
   return 0;
 }
