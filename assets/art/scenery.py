@@ -309,7 +309,46 @@ def cliff(c, x0=40, top=330, bottom=-300, colour="#b9956a"):
            f"L{wx(x0 + 50):.0f},{wy(top - 24):.0f} Z", fill="#6aa84e", stroke=INK, sw=SW)
 
 
+def mooring(c, x, y, s=1.0):
+    """Two stakes and a rope at the water's edge, world (x, y): where a raft would be tied."""
+    with c.atw(x, y, s):
+        c.ellipse(0, 6, 110, 14, fill="#000000", opacity=0.1)
+        for dx in (-70, 70):
+            c.rect(dx - 9, -70, 18, 76, fill="#a0683a", stroke=INK, sw=SW, rx=4)
+            c.ellipse(dx, -70, 9, 4, fill="#c88a52", stroke=INK, sw=2)
+        c.path("M-62,-52 Q0,-20 62,-52", stroke="#e8d6a0", sw=5)
+        c.path("M-62,-52 Q0,-20 62,-52", stroke=INK, sw=1.5, stroke_dasharray="4 6")
+        sparkle(c, 0, -80, 12, svg=True)
+
+
 # --- drawers, boxes and locks ---------------------------------------------
+
+def knob_marks(c, x, y, s=1.0):
+    """Where the knob broke off: top row upper-left missing, upper-right an L;
+    bottom row lower-right missing twice."""
+    c.rect(wx(x - 130 * s), wy(y + 130 * s), 260 * s, 260 * s, fill="#5a3418", stroke=INK, sw=max(1.5, 4 * s), rx=14 * s)
+    cells = [(-60, 60, "ul"), (60, 60, "L"), (-60, -60, "lr"), (60, -60, "lr")]
+    for cx, cy, kind in cells:
+        px, py, h = wx(x + cx * s), wy(y + cy * s), 44 * s
+        t = 24 * s  # the L: a left bar and a bottom bar, the rest broken away
+        if kind == "L":
+            pts = [(px - h, py - h), (px - h + t, py - h), (px - h + t, py + h - t), (px + h, py + h - t),
+                   (px + h, py + h), (px - h, py + h)]
+        elif kind == "ul":
+            pts = [(px, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h), (px - h, py), (px, py)]
+        else:
+            pts = [(px - h, py - h), (px + h, py - h), (px + h, py), (px, py), (px, py + h), (px - h, py + h)]
+        c.poly(pts, fill="#d9c8a8", stroke=INK, sw=max(1, 3 * s))
+
+
+def door_lock(c, x, y, s=1.0, opened=False):
+    """The sunken door's lock at world (x, y): knob and keyhole, or once the key
+    has turned, the plate where the knob broke off with its four marks."""
+    if opened:
+        knob_marks(c, x, y, s)
+        return
+    c.circle(wx(x), wy(y + 50 * s), 70 * s, fill="#e0b340", stroke=INK, sw=max(2, 12 * s))
+    c.rect(wx(x) - 20 * s, wy(y - 40 * s), 40 * s, 70 * s, fill="#2a1a10", rx=12 * s)
 
 def cabinet(c, x, y, w, h, colour, rows=3, dark=None):
     """A chest of drawers with `rows` drawers, centred on world (x, y)."""
