@@ -8,6 +8,7 @@ from reg import family, sprite
 import scenery as S
 import chars as C
 import items as I
+import cues
 from walls import beach_bottle, leaf_shape, lion_statue, MUSHROOMS
 
 
@@ -698,17 +699,23 @@ def cave(n):
     return c
 
 
-CRYSTALS = ["#4a7fe0", "#e5403b", "#f5d033", "#ffffff", "#4fbf5a"]
+# the cave's crystals from the top: the middle purple drawer's code
+CRYSTALS = [("blue", "#4a7fe0"), ("red", "#e5403b"), ("yellow", "#f5d033"), ("white", "#ffffff"), ("green", "#4fbf5a")]
+
+
+def crystal(c, x, y, name, colour, s=1.0):
+    """One crystal centred at world (x, y), with its colour's mark on its face."""
+    with c.atw(x, y, s):
+        c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=colour, stroke=INK, sw=3.5, opacity=0.95)
+        c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
+        c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
+    cues.mark(c, name, wx(x), wy(y) + 10 * s, 13 * s)
 
 
 def crystal_column(c, x, y, s=1.0):
     """Five crystals from the top: blue, red, yellow, white, green."""
-    for k, col in enumerate(CRYSTALS):
-        cy = y + 150 * s - k * 75 * s
-        with c.atw(x + (10 if k % 2 else -10) * s, cy, s):
-            c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=col, stroke=INK, sw=3.5, opacity=0.95)
-            c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
-            c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
+    for k, (name, col) in enumerate(CRYSTALS):
+        crystal(c, x + (10 if k % 2 else -10) * s, y + 150 * s - k * 75 * s, name, col, s)
 
 
 def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False, clasp=True):
@@ -742,7 +749,7 @@ FLOWER_COLOURS = {"white": "#ffffff", "orange": "#f59a3a", "red": "#e5403b", "ye
 def flower_bed(c, x, y, s=1.0):
     """The four flowers: top row white, orange; bottom row red, yellow."""
     for col, dx, dy in (("white", -1, 1), ("orange", 1, 1), ("red", -1, -1), ("yellow", 1, -1)):
-        S.flower(c, x + dx * 90 * s, y + dy * 60 * s, FLOWER_COLOURS[col], 1.2 * s)
+        S.flower(c, x + dx * 90 * s, y + dy * 60 * s, FLOWER_COLOURS[col], 1.2 * s, mark=col)
 
 
 @sprite("West_01_Flower1")

@@ -7,12 +7,13 @@ from reg import family, sprite
 import scenery as S
 import chars as C
 import items as I
-from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, heart, crystal_column,
+from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, heart, crystal, CRYSTALS,
                     chest, flower_bed, rusted_box, basket, leaf_shape, jungle_path_scene, FLOWER_COLOURS)
 from walls import lion_statue
 
 # The lock buttons' places, shared with layout.txt through layout.py.
 from layout import BUTTONS
+from cues import mark
 
 
 def sand_close(c, top=514):
@@ -109,14 +110,17 @@ def bottle_view(n):
 
 family([(f"North_02_Bottle{n}", (n,)) for n in (1, 2, 3)], bottle_view)
 
-BOTTLE_COLOURS = ["#ffffff", "#f5d033", "#f59a3a", "#e5403b"]  # white, yellow, orange, red
+BOTTLE_COLOURS = [("white", "#ffffff"), ("yellow", "#f5d033"), ("orange", "#f59a3a"), ("red", "#e5403b")]
 
 
 def bottle_button(n):
+    """A state of a bottle button: its flower's colour, with that flower's mark in the middle."""
+    name, colour = BOTTLE_COLOURS[n]
     c = Canvas(110, 110)
     c.rect(5, 5, 100, 100, fill="#6a5a4a", stroke=INK, sw=4, rx=18)
-    c.circle(55, 55, 38, fill=BOTTLE_COLOURS[n], stroke=INK, sw=4)
-    c.circle(42, 42, 9, fill="#ffffff", opacity=0.7)
+    c.circle(55, 55, 38, fill=colour, stroke=INK, sw=4)
+    c.path("M27,48 A29,29 0 0 1 48,27", stroke="#ffffff", sw=5, opacity=0.7)
+    mark(c, name, 55, 55, 22)
     return c
 
 
@@ -588,13 +592,10 @@ family([(f"West_02_Chest{n}", (n,)) for n in range(1, 5)], chest_view)
 def crystals(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight4", [(0, "#6a5a4a"), (1, "#1e1a16")]))
-    for k, col in enumerate(["#4a7fe0", "#e5403b", "#f5d033", "#ffffff", "#4fbf5a"]):
-        y = 320 - k * 150
-        with c.atw(0 + (30 if k % 2 else -30), y, 1.9):
-            c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=col, stroke=INK, sw=3.5)
-            c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
-            c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
-        c.circle(wx(0 + (30 if k % 2 else -30)), wy(y), 90, fill=col, opacity=0.12)
+    for k, (name, col) in enumerate(CRYSTALS):
+        x, y = 30 if k % 2 else -30, 320 - k * 150
+        crystal(c, x, y, name, col, 1.9)
+        c.circle(wx(x), wy(y), 90, fill=col, opacity=0.12)
     return c
 
 
@@ -650,7 +651,7 @@ def flowers_close(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a4a2e")
     for col, x, y in (("white", -130, 170), ("orange", 130, 170), ("red", -130, -170), ("yellow", 130, -170)):
-        S.flower(c, x, y, FLOWER_COLOURS[col], 3.0)
+        S.flower(c, x, y, FLOWER_COLOURS[col], 3.0, mark=col)
     return c
 
 

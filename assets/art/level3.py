@@ -9,6 +9,7 @@ import chars as C
 import items as I
 from level1 import tv_set, CRYSTALS
 from layout import BUTTONS, TV_SCREEN
+from cues import mark
 
 BLUE, BLUE_DK = "#4f86d6", "#2f5fa6"
 PURPLE, PURPLE_DK = "#9b59c9", "#6a3a96"
@@ -171,7 +172,8 @@ family([(f"East_03_StoneZNum{n}", (n,)) for n in (0, 1, 2)], star_row)
 
 # --- the rusted box: four colour spots -------------------------------------
 
-MBOX_COLOURS = {1: "#f5d033", 2: "#7fd0f0", 3: "#9b59c9", 4: "#9a6a3a"}
+# the spots by button, in the mushrooms' colours and with their marks
+MBOX_COLOURS = {1: "yellow", 2: "lightblue", 3: "purple", 4: "brown"}
 
 
 def mbox(n):
@@ -184,8 +186,11 @@ def mbox(n):
         for i in range(1, 5):
             x, y, w, h = btn_rect(f"MBoxZBtn{i}")
             with c.thing(hot=f"MBoxZBtn{i}"):
-                c.circle(wx(x), wy(y), w / 2, fill=MBOX_COLOURS[i], stroke=INK, sw=5)
-                c.circle(wx(x) - w / 6, wy(y) - w / 6, w / 10, fill="#ffffff", opacity=0.6)
+                c.circle(wx(x), wy(y), w / 2, fill=S.MUSHROOM[MBOX_COLOURS[i]], stroke=INK, sw=5)
+            r = w * 0.4
+            c.path(f"M{wx(x) - r:.1f},{wy(y) - 8:.1f} A{r:.1f},{r:.1f} 0 0 1 {wx(x) - 8:.1f},{wy(y) - r:.1f}",
+                   stroke="#ffffff", sw=6, opacity=0.6)
+            mark(c, MBOX_COLOURS[i], wx(x), wy(y), w * 0.28)
     else:
         c.rect(wx(-280), wy(250), 560, 420, fill="#9a5a3a", stroke=INK, sw=5, rx=10)
         c.rect(wx(-250), wy(220), 500, 360, fill="#3a2410", stroke=INK, sw=4, rx=6)
@@ -233,14 +238,16 @@ def lock_dra_py(c):
 
 drawer_views("West_03_DraPy", PURPLE, PURPLE_DK, 14, (-2, -24, 460, 160), lock_dra_py)
 
-GEM_COLOURS = ["#ffffff", "#f5d033", "#4fbf5a", "#4a7fe0", "#e5403b"]  # white yellow green blue red
+GEM_COLOURS = ["white", "yellow", "green", "blue", "red"]  # by button state
 
 
 def gem_button(n):
+    """A state of a gem button: a crystal's colour with that crystal's mark."""
     c = Canvas(100, 100)
     c.circle(50, 50, 46, fill="#4a3a5a", stroke=INK, sw=4)
-    c.path("M50,12 L80,40 L70,84 L30,84 L20,40 Z", fill=GEM_COLOURS[n], stroke=INK, sw=3.5)
+    c.path("M50,12 L80,40 L70,84 L30,84 L20,40 Z", fill=dict(CRYSTALS)[GEM_COLOURS[n]], stroke=INK, sw=3.5)
     c.path("M50,12 L50,84 M20,40 L80,40", stroke="#ffffff", sw=2, opacity=0.6)
+    mark(c, GEM_COLOURS[n], 50, 57, 17)
     return c
 
 

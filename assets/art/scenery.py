@@ -7,6 +7,7 @@ import math
 import random
 
 from svg import INK, wx, wy, SCREEN_W, SCREEN_H
+import cues
 
 SW = 3.5
 
@@ -184,19 +185,24 @@ def fern_wall(c, top, bottom, seed=21):
 
 
 def mushroom(c, x, y, colour, s=1.0):
-    """A mushroom standing at world (x, y)."""
+    """A mushroom standing at world (x, y); one of the clue's colours carries its mark on the cap."""
+    name = next((n for n, v in MUSHROOM.items() if v == colour), None)
     with c.atw(x, y, s):
         c.ellipse(0, 0, 16, 4, fill="#000000", opacity=0.18)
         c.path("M-8,0 Q-10,-18 -6,-24 L6,-24 Q10,-18 8,0 Z", fill="#fff6e0", stroke=INK, sw=2.5)
         c.path("M-22,-22 Q-22,-46 0,-46 Q22,-46 22,-22 Z", fill=colour, stroke=INK, sw=2.5)
-        c.circle(-9, -34, 3.5, fill="#ffffff", opacity=0.85)
-        c.circle(7, -38, 2.8, fill="#ffffff", opacity=0.85)
+        if name is None:
+            c.circle(-9, -34, 3.5, fill="#ffffff", opacity=0.85)
+            c.circle(7, -38, 2.8, fill="#ffffff", opacity=0.85)
+    if name is not None:
+        cues.mark(c, name, wx(x), wy(y) - 34 * s, 9.5 * s)
 
 
 MUSHROOM = {"purple": "#9b59c9", "lightblue": "#7fd0f0", "brown": "#9a6a3a", "yellow": "#f5d033"}
 
 
-def flower(c, x, y, colour, s=1.0, centre="#f5b335"):
+def flower(c, x, y, colour, s=1.0, centre="#f5b335", mark=None):
+    """A flower whose head is at world (x, y); a clue's flower carries its colour's mark as its heart."""
     with c.atw(x, y, s):
         c.path("M0,0 Q4,30 0,60", stroke="#3f8a3a", sw=5)
         c.path("M0,30 Q16,24 22,34 Q10,40 0,34", fill="#4fae4a", stroke=INK, sw=2)
@@ -204,7 +210,10 @@ def flower(c, x, y, colour, s=1.0, centre="#f5b335"):
             a = k * 60
             with c.group(transform=f"rotate({a})"):
                 c.ellipse(0, -16, 10, 15, fill=colour, stroke=INK, sw=2.5)
-        c.circle(0, 0, 8, fill=centre, stroke=INK, sw=2.5)
+        if mark is None:
+            c.circle(0, 0, 8, fill=centre, stroke=INK, sw=2.5)
+    if mark is not None:
+        cues.mark(c, mark, wx(x), wy(y), 13 * s)
 
 
 # --- rocks and islands ----------------------------------------------------

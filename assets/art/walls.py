@@ -150,9 +150,11 @@ def leaf_shape(c, s=1.0, marks=False):
 
 # --- south: the jungle ----------------------------------------------------
 
+# the clue's mushrooms (1 purple, 2 light blue, 3 brown, 4 yellow), placed clear of the straw
+# mat, the characters beside it and the chef's dash, so their marks stay whole in every state
 MUSHROOMS = [("purple", -55, -262),
-             ("lightblue", 62, -228), ("lightblue", -232, -182),
-             ("brown", -22, -88), ("brown", 100, -80), ("brown", -190, -286),
+             ("lightblue", 44, -236), ("lightblue", -232, -182),
+             ("brown", -22, -88), ("brown", 124, -74), ("brown", -190, -286),
              ("yellow", 104, -290), ("yellow", 236, -250), ("yellow", -118, -212), ("yellow", -200, -110)]
 
 
@@ -210,7 +212,7 @@ def south(n):
             with c.thing(who="coconut"):
                 S.coconut_on_ground(c, -110, -80, 1.0)
     for colour, x, y in MUSHROOMS:
-        S.mushroom(c, x, y, S.MUSHROOM[colour], 1.0)
+        S.mushroom(c, x, y, S.MUSHROOM[colour], 1.35)
     with c.thing(hot="SouthBtn3"):
         south_mat_place(c, stage)
     if n == 13:
