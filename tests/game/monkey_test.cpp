@@ -275,6 +275,7 @@ class Monkey : public GameFixture {
 TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
   const int seeds = envInt("MONKEY_SEEDS", 4);
   const int actions = envInt("MONKEY_ACTIONS", play::kSanitized ? 1000 : 2500);
+  int finished = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TearDown();
@@ -299,7 +300,14 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
       ASSERT_TRUE(j && j->isObject()) << "the save file after seed " << seed;
       EXPECT_EQ(j->members().size(), 144u);
     }
+    // no soft lock: whatever the play left, dials and orders part-way included, can be finished
+    save().Save();
+    play::expectTheFinisherFinishes(dataDir, static_cast<unsigned>(seed), "finishing seed " + std::to_string(seed));
+    if (HasFatalFailure()) return;
+    ++finished;
   }
+  std::printf("[ monkey ] %d of %d seeds x %d random actions played, every one finished by its finisher script\n",
+              finished, seeds, actions);
 }
 
 }  // namespace
