@@ -336,8 +336,10 @@ void Finisher::setDial(int step, DialLock& lock) {
   bool tapped = false;
   for (size_t i = 0; i < lock.states.size(); ++i) {
     const std::string button = lock.buttons[i]->name;
+    // a state below every picture counts up to the first one
+    const int most = pictures + std::max(0, -(s.*lock.states[i]));
     for (int taps = 0; s.*lock.states[i] != lock.target[i]; ++taps) {
-      if (taps > pictures + std::max(0, -(s.*lock.states[i]))) throw Stuck(button + " never shows its target");
+      if (taps > most) throw Stuck(button + " never shows its target");
       press(button);
       tapped = true;
     }
