@@ -4,7 +4,8 @@
 // hold together: item states only move forward, the hint stage is the lowest step not
 // released, the box shows the held items in ascending order, no soft lock, no error logged;
 // and left alone at a wall, the game falls idle.
-//   MONKEY_SEEDS=N    how many seeds (default 4)
+// Whatever state a seed's play ends in, saved, the finisher's script must finish the game from it.
+//   MONKEY_SEEDS=N    how many seeds (default 12, 6 under sanitizers)
 //   MONKEY_ACTIONS=N  actions per seed (default 2500, 1000 under sanitizers)
 
 #include <array>
@@ -273,9 +274,9 @@ class Monkey : public GameFixture {
 };
 
 TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
-  const int seeds = envInt("MONKEY_SEEDS", 4);
+  const int seeds = envInt("MONKEY_SEEDS", play::kSanitized ? 6 : 12);
   const int actions = envInt("MONKEY_ACTIONS", play::kSanitized ? 1000 : 2500);
-  int finished = 0;
+  int finished = 0, released = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TearDown();
@@ -292,8 +293,15 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
       std::mt19937 pick(static_cast<unsigned>(seed));
       startAfterStep(std::uniform_int_distribution<int>(0, 54)(pick));
     }
+    auto stepsDone = [&] {
+      int n = 0;
+      for (int k = 1; k <= 54; ++k) n += save().flag(k);
+      return n;
+    };
+    const int before = stepsDone();
     play(static_cast<unsigned>(seed), actions);
     if (HasFatalFailure()) return;
+    released += stepsDone() - before;
     auto file = readSaveFile();
     if (file) {
       auto j = Json::parse(*file);
@@ -306,8 +314,9 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
     if (HasFatalFailure()) return;
     ++finished;
   }
-  std::printf("[ monkey ] %d of %d seeds x %d random actions played, every one finished by its finisher script\n",
-              finished, seeds, actions);
+  std::printf("[ monkey ] %d seeds x %d random actions (%d steps released by the play itself); "
+              "%d end states finished by the finisher's script\n",
+              seeds, actions, released, finished);
 }
 
 }  // namespace
