@@ -250,6 +250,7 @@ int Finisher::facing() const {
 
 // The right arrow turns north to east to south to west.
 void Finisher::face(int wall) {
+  until(kPatience, "no wall comes into view", [&] { return facing() >= 0; });
   for (int turns = 0; facing() != wall; ++turns) {
     if (turns > 4) throw Stuck(std::string("cannot turn to ") + kWallImages[wall]);
     const bool left = (wall - facing() + 4) % 4 == 3;

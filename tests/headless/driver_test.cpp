@@ -16,17 +16,20 @@ struct GameRun {
 
 enum class Frontend { Headless, Window };
 
-// Runs the game on a script and collects stdout (and stderr): headless, or in a window on
-// SDL's dummy video driver, where the script plays in real time and a hang is cut off.
+// The game headless, or in a window on SDL's dummy video driver, where a script plays in real
+// time and a hang is cut off.
+std::string game(Frontend f) {
+  return f == Frontend::Headless ? TV_BINARY_DIR "/torvanel --headless"
+                                 : "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " TV_BINARY_DIR "/torvanel";
+}
+
+// Runs the game on a script and collects stdout (and stderr).
 GameRun runGame(const std::string& script, const std::string& args = "", Frontend f = Frontend::Headless) {
   auto dir = std::filesystem::temp_directory_path() / ("tv-driver-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string scriptFile = (dir / "script.txt").string();
   std::ofstream(scriptFile) << script;
-  std::string game = f == Frontend::Headless ? TV_BINARY_DIR "/torvanel --headless"
-                                             : "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " TV_BINARY_DIR
-                                               "/torvanel";
-  std::string cmd = game + " --scene 00_DemoScene --data-dir " + dir.string() + " --script " + scriptFile + " " +
+  std::string cmd = game(f) + " --scene 00_DemoScene --data-dir " + dir.string() + " --script " + scriptFile + " " +
                     args + " 2>&1";
   const auto [st, out] = tv::test::runCommand(cmd);
   return GameRun{WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
@@ -86,10 +89,8 @@ TEST(Driver, AScriptThatIsAFolderIsAScriptError) {
   auto folder = std::filesystem::temp_directory_path() / ("tv-driver-folder-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   for (Frontend f : {Frontend::Headless, Frontend::Window}) {
-    std::string cmd = std::string(f == Frontend::Headless ? TV_BINARY_DIR "/torvanel --headless"
-                                                           : "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " TV_BINARY_DIR
-                                                             "/torvanel") +
-                      " --scene 00_DemoScene --data-dir " + folder.string() + " --script " + folder.string() + " 2>&1";
+    std::string cmd =
+        game(f) + " --scene 00_DemoScene --data-dir " + folder.string() + " --script " + folder.string() + " 2>&1";
     const auto [st, out] = tv::test::runCommand(cmd);
     EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2) << out;
     EXPECT_NE(out.find("script error: " + folder.string() + " is a directory"), std::string::npos) << out;
