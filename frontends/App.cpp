@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -88,6 +89,21 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   registerScenes(e);
   e.loadScene(e.hasScene(opt.scene) ? opt.scene : std::string(kFallbackScene));
   e.advanceTo(0);
+}
+
+bool openScript(const std::string& path, std::ifstream& file, std::string& why) {
+  std::error_code ec;
+  // a directory opens as a stream that reads nothing, which would pass for an empty script
+  if (std::filesystem::is_directory(path, ec)) {
+    why = path + " is a directory";
+    return false;
+  }
+  file.open(path);
+  if (!file) {
+    why = "cannot read " + path;
+    return false;
+  }
+  return true;
 }
 
 std::string executableDir() {

@@ -2,6 +2,7 @@
 // What both frontends share: the command line and setting up the engine from it.
 
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,9 @@ std::string defaultDataDir();
 std::string executableDir();
 // Prepares a fresh engine: folders, settings, screen, seed, scenes; then loads the first scene.
 void startEngine(const Options& opt, const std::string& exeDir);
+
+// Opens the script file for reading (a directory is no script); on a fault says why in `why`.
+bool openScript(const std::string& path, std::ifstream& file, std::string& why);
 
 int runHeadless(const Options& opt);
 int runWindow(const Options& opt);

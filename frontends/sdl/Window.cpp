@@ -84,10 +84,10 @@ int runWindow(const Options& opt) {
   std::ifstream scriptFile;
   std::unique_ptr<ScriptDriver> driver;
   double scriptResume = 0;
+  std::string why;
   if (!opt.script.empty()) {
-    scriptFile.open(opt.script);
-    if (opt.script != "-" && !scriptFile) {
-      std::cerr << "script error: cannot read " << opt.script << "\n";
+    if (opt.script != "-" && !openScript(opt.script, scriptFile, why)) {
+      std::cerr << "script error: " << why << "\n";
       return 2;
     }
     driver = std::make_unique<ScriptDriver>(opt.script == "-" ? std::cin : scriptFile,
@@ -113,18 +113,26 @@ int runWindow(const Options& opt) {
   std::uint64_t drawn = ~0ull;
   bool running = true;
   bool forceDraw = true;
+  int exitCode = 0;
   while (running) {
     e.advanceTo(realNow());
-    // the visible demo: the script runs in real time
+    // the visible demo: the script runs in real time; at its end the player takes over
     while (driver && realNow() >= scriptResume) {
       auto step = driver->next(e);
       if (step.kind == ScriptDriver::Step::Kind::Wait) {
         scriptResume = realNow() + step.seconds;
-      } else {
-        if (step.kind == ScriptDriver::Step::Kind::Error) std::cerr << "script error: " << step.error << "\n";
-        driver.reset();
+        continue;
       }
+      driver.reset();
+      // a faulty script ends the game as it does headless, and so does quit
+      if (step.kind == ScriptDriver::Step::Kind::Error) {
+        std::cerr << "script error: " << step.error << "\n";
+        exitCode = 2;
+        running = false;
+      }
+      if (step.kind == ScriptDriver::Step::Kind::Quit) running = false;
     }
+    if (!running) break;
     if (forceDraw || drawn != e.changeCount()) {
       SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
       renderer->draw(e, view);
@@ -197,7 +205,7 @@ int runWindow(const Options& opt) {
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);
   SDL_Quit();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace tv

@@ -11,6 +11,7 @@
 #include "platform/Nrbf.h"
 #include "state/SaveData.h"
 #include "support/GameFixture.h"
+#include "support/NoFreeFiles.h"
 
 namespace tv {
 namespace {
@@ -292,11 +293,13 @@ TEST_F(SaveDataTest, DirectoryInPlaceOfTheFileIsMovedAsideWithItsContents) {
 TEST_F(SaveDataTest, FailedWriteLogsAnErrorAndKeepsTheOldFile) {
   startFrom([](SaveData& s) { s.Flag1 = true; });
   const std::string old = readSaveFile().value();
-  // the temporary file's place is taken, so the write cannot start
-  std::filesystem::create_directory(saveFilePath() + ".tmp");
+  // no file can be made, so the write cannot start
   SaveData& s = save();
   s.Flag2 = true;
-  s.Save();
+  {
+    test::NoFreeFiles full;
+    s.Save();
+  }
   EXPECT_EQ(readSaveFile().value(), old);
   EXPECT_EQ(count("save"), 0);
   EXPECT_EQ(linesMatching("error SaveData:").size(), 1u) << traceText();
