@@ -8,6 +8,7 @@
 #include "overlays/StoryController.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
+#include "scenes/SceneKit.h"
 #include "state/SaveData.h"
 
 namespace tv {
@@ -63,7 +64,7 @@ void Zoom1BtnController::build(GameScene& g) {
 
   // the white panel's picture: plain white, faded in and out with its canvas
   GameObject& white = g.CanvasWhiteGame->addChild("PanelWhite");
-  white.size = {578, 1254.26f};
+  white.size = sheetSize();
   white.addImage().raycastTarget = false;
 }
 
