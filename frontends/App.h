@@ -7,6 +7,8 @@
 
 namespace tv {
 
+class Engine;
+
 struct Options {
   bool headless = false;
   std::string script;  // "-" reads standard input
@@ -28,6 +30,11 @@ std::string defaultDataDir();
 std::string executableDir();
 // Prepares a fresh engine: folders, settings, screen, seed, scenes; then loads the first scene.
 void startEngine(const Options& opt, const std::string& exeDir);
+
+// The phone's back (Escape, the browser's back): presses the game's own way back where the screen
+// has one (the pause sheet, a prompt, an overlay, a close-up or the item view) and answers whether
+// it did; at a wall or the title there is none, and nothing happens.
+bool pressBack(Engine& e);
 
 int runHeadless(const Options& opt);
 int runWindow(const Options& opt);

@@ -251,6 +251,11 @@ GameObject* Engine::hitTest(Vec2 p) const {
   return nearest ? nearest : hit;
 }
 
+GameObject* Engine::buttonAt(Vec2 p) const {
+  GameObject* target = hitTest(p);
+  return target ? clickedBy(target) : nullptr;
+}
+
 GameObject* Engine::tap(Vec2 p) {
   if (hasPendingScene_) performSceneLoad();
   GameObject* target = hitTest(p);

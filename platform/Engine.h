@@ -79,6 +79,8 @@ class Engine {
   // --- input and app events -----------------------------------------------
   // Topmost graphic under the point that takes taps, or a small button beside it (see Engine.cpp).
   GameObject* hitTest(Vec2 world) const;
+  // The button a tap at the point would click, or null.
+  GameObject* buttonAt(Vec2 world) const;
   // Taps the point: clicks the button under it or swallows the tap. Returns the target.
   GameObject* tap(Vec2 world);
   void setPaused(bool paused);

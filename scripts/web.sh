@@ -15,7 +15,7 @@ esac
 
 emcmake cmake -S . -B build-web -G Ninja -DTORVANEL_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -DTORVANEL_PREBUILT_ASSETS="$PWD/build/assets" >/dev/null
-cmake --build build-web
+cmake --build build-web -j3
 
 case "$mode" in
   --build) ;;
