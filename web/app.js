@@ -389,7 +389,7 @@
 
   function drawTurnScreen() {
     canvas.dataset.screen = 'turn';
-    drawCard(['スマートフォンを縦にしてください', 'ゲームは一時停止しています'], drawTurnArt);
+    drawCard(['画面を縦にしてください', 'ゲームは一時停止しています'], drawTurnArt);
   }
 
   // Browsers keep sound locked until the first touch or click; making the audio context before

@@ -367,12 +367,26 @@ async function main() {
     check(left.w / 2 < 20, `20 px beside the left arrow's middle is beside its picture (${left.w} px wide)`);
     check((await touchAt(left.x + 20, left.y)) === 'LButton', 'a touch 20 px beside the left arrow turns');
 
+    step = 'safe areas';
+    const insets = (top, bottom) =>
+      cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top, bottom, left: 0, right: 0 } });
+    await insets(32, 24);  // a notch and a home bar
+    await load(url);
+    const area = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return [r.top, r.bottom, window.torvanel.find('PpBtn')];
+    });
+    check(area[0] === 32 && area[1] === 800 - 24, `the game keeps clear of the notch and the home bar (${area})`);
+    check(area[2].y + area[2].h / 2 <= 776, 'the lowest button sits above the home bar');
+    await shot('15-safe-areas');
+    await insets(0, 0);
+
     step = 'a phone on its side';
     mark = trace.length;
     await resize(800, 360);
     await waitFor(async () => (await screenShown()) === 'turn', 'the turn-your-phone screen');
     await waitTrace(/^pause$/, mark);
-    await shot('15-turn-your-phone');
+    await shot('16-turn-your-phone');
     await new Promise((r) => setTimeout(r, 600));
     check(!trace.slice(mark).some((l) => / (tap|scene) /.test(l)), 'the game waits while the phone lies on its side');
     mark = trace.length;
@@ -383,7 +397,7 @@ async function main() {
     await new Promise((r) => setTimeout(r, 300));
     check((await screenShown()) === 'game', 'a tablet on its side keeps the framed game');
     await wait(0.5);
-    await shot('16-tablet-landscape');
+    await shot('17-tablet-landscape');
     await resize(360, 800);
 
     step = 'full storage';
@@ -398,7 +412,7 @@ async function main() {
     check((await fillStorage()) > 0, 'the storage takes filler until it is full');
     await load(url);
     check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'with the storage full the title still continues');
-    await shot('17-full-storage-title');
+    await shot('18-full-storage-title');
     await startGame();
     const read = await page.evaluate(() => window.torvanel.dump().save);
     check(read.Tutorial === false, 'the saved game was read');
@@ -419,7 +433,7 @@ async function main() {
     const notice = await object('SaveNoticeCanvas');
     check(notice && notice.active && notice.group.alpha === 1, 'the could-not-save notice shows');
     await wait(0.3);
-    await shot('18-save-failed-notice');
+    await shot('19-save-failed-notice');
     check((await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY)) === keptSave, 'the old save stays whole');
     await page.evaluate(() => {
       for (const k of Object.keys(localStorage)) if (k.startsWith('filler-')) localStorage.removeItem(k);
