@@ -207,6 +207,16 @@ async function main() {
     // nothing leaves this machine: links the game opens are seen, then stopped
     const local = `http://127.0.0.1:${server.address().port}/`;
     await context.route((u) => !u.href.startsWith(local), (route) => route.abort());
+    // counts the page's requests for persistent storage
+    await context.addInitScript(() => {
+      const storage = navigator.storage;
+      const persist = storage.persist.bind(storage);
+      window.persistAsked = 0;
+      storage.persist = () => {
+        window.persistAsked++;
+        return persist();
+      };
+    });
     page = context.pages()[0] || (await context.newPage());
     cdp = await context.newCDPSession(page);
     // what the browser itself says on the console (an audio context made too early, a violation...)
@@ -260,7 +270,9 @@ async function main() {
     await newTab.close();
 
     step = 'new game';
+    check((await page.evaluate(() => window.persistAsked)) === 0, 'no storage request before a game starts');
     await startGame();
+    check((await page.evaluate(() => window.persistAsked)) === 1, 'persistent storage asked once a game starts');
     await shot('02-story');
     await readThrough('StoryCanvas', 'StoryImages');
     await waitFor(async () => (await object('HelpCanvas')).group.blocks, 'the help after the story');
