@@ -91,7 +91,6 @@ void startEngine(const Options& opt, const std::string& exeDir) {
 }
 
 bool pressBack(Engine& e) {
-  // every button that closes what is open, the topmost thing first where two could be open
   // every button that closes what is open; a tap on its middle must reach it, so the one of the
   // topmost open thing is pressed, and none while the input blocker is on
   static const char* const kBackButtons[] = {"AdClose",    "CloseBackgroundBtn", "HintNoBtn", "HintCloseBtn",
