@@ -10,6 +10,7 @@
 #include "overlays/MenuBtnController.h"
 #include "platform/Device.h"
 #include "platform/Sound.h"
+#include "scenes/SceneKit.h"
 #include "state/SaveData.h"
 #include "state/StepItems.h"
 
@@ -56,15 +57,13 @@ void GameDirector::connect(GameScene& g) {
 }
 
 void GameDirector::Start() {
-  const Device& d = device();
-  double ratio = static_cast<double>(d.screenWidth) / static_cast<double>(d.screenHeight);
-  if (ratio <= 0.55) {
+  if (isTallScreen()) {
     // a tall screen shows more of the pictures above and below
-    cameraGame->orthographicSize = 627.13f;
+    cameraGame->orthographicSize = tallCameraSize();
     for (GameObject* c : {CanvasGame, CanvasFlame, NorthCanvas, EastCanvas, SouthCanvas, WestCanvas, Zoom1Canvas,
                           Zoom2Canvas, Zoom3Canvas, GameButtonCanvas, MenuCanvas, HintCanvas, HelpCanvas, StoryCanvas,
                           CanvasBlackGame, CanvasWhiteGame, CanvasLoading2, BackgroundCanvas, ForegroundCanvas})
-      c->canvas()->referenceResolution = {578, 1254.26f};
+      c->canvas()->referenceResolution = tallReferenceResolution();
   }
   // the music waits for the loading screen to lift
   delay(4.5, [] { sound().PlayBGM("BGM/BGM_Game", 1, 0, 1, true, false); });

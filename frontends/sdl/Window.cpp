@@ -29,12 +29,6 @@ SDL_Rect letterbox(SDL_Renderer* r, int screenW, int screenH) {
   return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
 }
 
-void pressBackButton(Engine& e) {
-  if (!e.scene()) return;
-  GameObject* back = e.scene()->find("BackButton");
-  if (back && back->activeInHierarchy() && back->button() && back->button()->interactable) e.tap(back->position());
-}
-
 }  // namespace
 
 int runWindow(const Options& opt) {
@@ -173,7 +167,7 @@ int runWindow(const Options& opt) {
           break;
         }
         case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) pressBackButton(e);
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) pressBack(e);
           if (ev.key.keysym.sym == SDLK_F12) {
             std::string f = "screenshot-" + std::to_string(std::time(nullptr)) + ".png";
             if (saveScreenshot(e, f, opt.screenW, opt.screenH)) e.device().Log("screenshot " + f);
