@@ -67,7 +67,7 @@ void Zoom1BtnController::build(GameScene& g) {
 
   // the white panel's picture: plain white, faded in and out with its canvas
   GameObject& white = g.CanvasWhiteGame->addChild("PanelWhite");
-  white.size = {578, 1254.26f};
+  white.size = sheetSize();
   white.addImage().raycastTarget = false;
 }
 

@@ -49,6 +49,9 @@ class Zoom1BtnController : public Behaviour {
 
   // the jungle fork
   void WoodsOn2();
+  // Where the fork's arrow order stands (Woods1) after walking `arrow` (1 left, 2 up, 3 right)
+  // from `before`; the walk leads through when a right arrow leaves it at 6.
+  static int nextWoods(int before, int arrow, bool squidGiven);
 
   // the level's panel, picture, bubble and hotspots
   ZoomLevel zoom;
@@ -85,7 +88,6 @@ class Zoom1BtnController : public Behaviour {
   void startFork();
   void woodsTick();
   void walk(int arrow);
-  static int nextWoods(int before, int arrow, bool squidGiven);
 
   void sharkBoyFalls();
   void harpoonHandOver();

@@ -2,6 +2,7 @@
 
 #include "ads/GameGoogleMobileAds.h"
 #include "platform/Sound.h"
+#include "scenes/SceneKit.h"
 #include "state/SaveData.h"
 
 namespace tv {
@@ -9,7 +10,7 @@ namespace tv {
 void BackgroundController::build(GameScene& g) {
   // a dimmed sheet over the whole screen, tall screens included, that keeps taps off the game
   GameObject& sheet = g.BackgroundCanvas->addChild("BackgroundImage");
-  sheet.size = {578, 1254.26f};
+  sheet.size = sheetSize();
   sheet.addImage().color = {0.05f, 0.12f, 0.2f, 0.93f};
 
   // the panel's title sits above the pause rectangle ad in the middle of the screen, its button below

@@ -10,89 +10,15 @@
 #include "overlays/MenuBtnController.h"
 #include "platform/Device.h"
 #include "platform/Sound.h"
+#include "scenes/SceneKit.h"
 #include "state/SaveData.h"
+#include "state/StepItems.h"
 
 namespace tv {
 
 namespace {
 
-constexpr int kSteps = 54;
 constexpr int kFinalStage = 55;
-constexpr int kNoBoxCall = -1;
-
-struct ItemState {
-  int item = 0;  // 0 ends the row's list
-  int state = 0;
-};
-
-// What each step does to the items, and which item the box announces (0: rebuild only).
-struct StepItems {
-  int box = kNoBoxCall;
-  ItemState set[3] = {};
-};
-
-const StepItems kStepItems[kSteps + 1] = {
-    {},                                  // no step 0
-    {1, {{1, 1}}},                       // 1 oyster knife from the sand
-    {0, {{1, 2}}},                       // 2 oyster knife on the reef shells
-    {},                                  // 3 top blue drawer opens
-    {2, {{2, 1}}},                       // 4 slingshot
-    {},                                  // 5 bottle opens
-    {3, {{3, 1}}},                       // 6 marble
-    {22, {{2, 2}, {3, 2}, {22, 1}}},     // 7 slingshot with marble
-    {0, {{22, 2}}},                      // 8 coconut shot down
-    {4, {{4, 1}}},                       // 9 coconut
-    {},                                  // 10 rusted box opens
-    {5, {{5, 1}}},                       // 11 knife
-    {23, {{4, 2}, {23, 1}}},             // 12 opened coconut
-    {6, {{6, 1}}},                       // 13 straw mat
-    {0},                                 // 14 the shark boy
-    {0, {{6, 2}}},                       // 15 straw mat on the bell mark
-    {0},                                 // 16 the kappa girl
-    {},                                  // 17 bottom blue drawer opens
-    {7, {{7, 1}}},                       // 18 bell
-    {0, {{7, 2}}},                       // 19 bell on the mat
-    {0},                                 // 20 the bell rings
-    {},                                  // 21 wooden box opens
-    {8, {{8, 1}}},                       // 22 skillet
-    {9, {{8, 2}, {9, 1}}},               // 23 skillet for the harpoon
-    {0, {{9, 2}}},                       // 24 harpoon to the kappa girl
-    {10, {{10, 1}}},                     // 25 fish
-    {},                                  // 26 bronze statue circles
-    {11, {{11, 1}}},                     // 27 thin stick
-    {24, {{10, 2}, {11, 2}, {24, 1}}},   // 28 skewered fish
-    {25, {{24, 2}, {25, 1}}},            // 29 grilled fish
-    {0, {{23, 2}, {25, 2}}},             // 30 the meal
-    {12, {{12, 1}}},                     // 31 torch
-    {0, {{12, 2}}},                      // 32 torch in the cave
-    {13, {{13, 1}}},                     // 33 squid
-    {0, {{13, 2}}},                      // 34 squid to the shark boy
-    {},                                  // 35 middle purple drawer opens
-    {14, {{14, 1}}},                     // 36 binoculars
-    {0, {{14, 2}}},                      // 37 binoculars on the small island
-    {},                                  // 38 bottom purple drawer opens
-    {15, {{15, 1}}},                     // 39 axe
-    {},                                  // 40 the jungle fork
-    {0, {{15, 2}}},                      // 41 axe into the pond
-    {16, {{16, 1}}},                     // 42 three axes
-    {17, {{16, 2}, {17, 1}}},            // 43 log
-    {},                                  // 44 middle blue drawer opens
-    {18, {{18, 1}}},                     // 45 key
-    {0, {{18, 2}}},                      // 46 key in the sunken door
-    {},                                  // 47 top purple drawer opens
-    {19, {{19, 1}}},                     // 48 string
-    {26, {{17, 2}, {19, 2}, {26, 1}}},   // 49 raft
-    {0, {{26, 2}}},                      // 50 raft on the sea
-    {0, {{5, 2}}},                       // 51 knife on the vines
-    {},                                  // 52 treasure chest opens
-    {20, {{20, 1}}},                     // 53 shovel
-    {21, {{20, 2}, {21, 1}}},            // 54 paddle
-};
-
-const StepItems& stepItems(int Num) {
-  static const StepItems none;
-  return Num >= 1 && Num <= kSteps ? kStepItems[Num] : none;
-}
 
 }  // namespace
 
@@ -131,15 +57,13 @@ void GameDirector::connect(GameScene& g) {
 }
 
 void GameDirector::Start() {
-  const Device& d = device();
-  double ratio = static_cast<double>(d.screenWidth) / static_cast<double>(d.screenHeight);
-  if (ratio <= 0.55) {
+  if (isTallScreen()) {
     // a tall screen shows more of the pictures above and below
-    cameraGame->orthographicSize = 627.13f;
+    cameraGame->orthographicSize = tallCameraSize();
     for (GameObject* c : {CanvasGame, CanvasFlame, NorthCanvas, EastCanvas, SouthCanvas, WestCanvas, Zoom1Canvas,
                           Zoom2Canvas, Zoom3Canvas, GameButtonCanvas, MenuCanvas, HintCanvas, HelpCanvas, StoryCanvas,
                           CanvasBlackGame, CanvasWhiteGame, CanvasLoading2, BackgroundCanvas, ForegroundCanvas})
-      c->canvas()->referenceResolution = {578, 1254.26f};
+      c->canvas()->referenceResolution = tallReferenceResolution();
   }
   // the music waits for the loading screen to lift
   delay(4.5, [] { sound().PlayBGM("BGM/BGM_Game", 1, 0, 1, true, false); });
@@ -180,8 +104,8 @@ void GameDirector::releaseFlag(int Num) {
   if (Num == s.HintNum) {
     s.Hint = false;
     int k = 2;
-    while (k <= kSteps && s.flag(k)) ++k;
-    s.HintNum = k <= kSteps ? k : kFinalStage;
+    while (k <= kStepCount && s.flag(k)) ++k;
+    s.HintNum = k <= kStepCount ? k : kFinalStage;
   }
 
   const int box = stepItems(Num).box;

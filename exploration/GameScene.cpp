@@ -17,6 +17,7 @@
 #include "overlays/MenuBtnController.h"
 #include "overlays/StoryController.h"
 #include "platform/Engine.h"
+#include "scenes/SceneKit.h"
 
 namespace tv {
 
@@ -35,9 +36,7 @@ GameObject* canvas(Scene& s, const char* name, int order) {
 void buildGameScene(Scene& s) {
   GameScene g;
   g.scene = &s;
-  GameObject& cam = s.add("Main Camera");
-  g.cameraGame = &cam.addCamera();
-  s.camera = g.cameraGame;
+  g.cameraGame = &addSceneCamera(s);
 
   g.CanvasGame = canvas(s, "CanvasGame", layer::Game);
   g.CanvasFlame = canvas(s, "CanvasFlame", layer::Flame);

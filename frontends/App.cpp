@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -104,6 +105,38 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   registerScenes(e);
   e.loadScene(e.hasScene(opt.scene) ? opt.scene : std::string(kFallbackScene));
   e.advanceTo(0);
+}
+
+bool openScript(const std::string& path, std::ifstream& file, std::string& why) {
+  std::error_code ec;
+  // a directory opens as a stream that reads nothing, which would pass for an empty script
+  if (std::filesystem::is_directory(path, ec)) {
+    why = path + " is a directory";
+    return false;
+  }
+  file.open(path);
+  if (!file) {
+    why = "cannot read " + path;
+    return false;
+  }
+  return true;
+}
+
+bool pressBack(Engine& e) {
+  // every button that closes what is open; a tap on its middle must reach it, so the one of the
+  // topmost open thing is pressed, and none while the input blocker is on
+  static const char* const kBackButtons[] = {"AdClose",    "CloseBackgroundBtn", "HintNoBtn", "HintCloseBtn",
+                                             "SkipBtn",    "CloseBtn",           "BackButton", "DLBtn2",
+                                             "ResetBtnNo", "CreditCloseBtn",     "LINEBtn2",  "ReviewBtnNo"};
+  Scene* scene = e.scene();
+  if (!scene) return false;
+  for (const char* name : kBackButtons) {
+    GameObject* b = scene->find(name);
+    if (!b || !b->activeInHierarchy() || e.buttonAt(b->position()) != b) continue;
+    e.tap(b->position());
+    return true;
+  }
+  return false;
 }
 
 std::string executableDir() {

@@ -2,10 +2,13 @@
 // What both frontends share: the command line and setting up the engine from it.
 
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 
 namespace tv {
+
+class Engine;
 
 struct Options {
   bool headless = false;
@@ -30,6 +33,14 @@ std::string defaultDataDir();
 std::string executableDir();
 // Prepares a fresh engine: folders, settings, screen, seed, scenes; then loads the first scene.
 void startEngine(const Options& opt, const std::string& exeDir);
+
+// Opens the script file for reading (a directory is no script); on a fault says why in `why`.
+bool openScript(const std::string& path, std::ifstream& file, std::string& why);
+
+// The phone's back (Escape, the browser's back): presses the game's own way back where the screen
+// has one (the pause sheet, a prompt, an overlay, a close-up or the item view) and answers whether
+// it did; at a wall or the title there is none, and nothing happens.
+bool pressBack(Engine& e);
 
 int runHeadless(const Options& opt);
 int runWindow(const Options& opt);

@@ -53,7 +53,7 @@ void ItemImageController::build(GameScene& g) {
 
   // the view lies under the item box, so another item can be selected while one is enlarged
   ItemPanel = &c.addChild("ItemPanel");
-  ItemPanel->size = {578, 1254.26f};
+  ItemPanel->size = sheetSize();
   ItemPanel->addImage().color = {0, 0, 0, 0.4f};
   ItemPanel->SetActive(false);
   // the white backdrop sits wholly behind the card's rounded face and rises with it, so no

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "platform/Ads.h"
 #include "platform/AdsSim.h"
@@ -201,8 +202,38 @@ std::vector<GameObject*> Engine::drawList() const {
   return out;
 }
 
+namespace {
+bool takesRaycasts(const GameObject& o) {
+  if (!o.image() || !o.image()->raycastTarget) return false;
+  for (const GameObject* a = &o; a; a = a->parent())
+    if (a->group() && !a->group()->blocksRaycasts) return false;
+  return true;
+}
+
+// The button a tap on this graphic clicks: the nearest at or above it, if everything lets it.
+GameObject* clickedBy(GameObject* graphic) {
+  GameObject* b = graphic;
+  while (b && !b->button()) b = b->parent();
+  if (!b || !b->button()->interactable || !b->button()->onClick) return nullptr;
+  for (const GameObject* a = b; a; a = a->parent())
+    if (a->group() && !a->group()->interactable) return nullptr;
+  return b;
+}
+
+// How far the point lies from the button's own rectangle, if it lies within its touch area.
+std::optional<float> touchDistance(const GameObject& o, Vec2 p) {
+  const Vec2 c = o.position();
+  const Vec2 s = o.worldSize();
+  const float dx = std::fabs(p.x - c.x), dy = std::fabs(p.y - c.y);
+  if (dx > std::max(s.x, kMinTouchSize) / 2 || dy > std::max(s.y, kMinTouchSize) / 2) return std::nullopt;
+  return std::hypot(std::max(0.0f, dx - s.x / 2), std::max(0.0f, dy - s.y / 2));
+}
+}  // namespace
+
 // A tap goes to the topmost active graphic under the point whose canvas is enabled and
-// whose canvas groups (with all their ancestors') block input.
+// whose canvas groups (with all their ancestors') block input. Where that graphic clicks
+// nothing (or there is none), a small button drawn above it whose touch margin holds the
+// point takes the tap instead, the nearest when several do.
 GameObject* Engine::hitTest(Vec2 p) const {
   // nothing beyond the screen can be touched: the walls not faced wait there for their turn
   const float halfH = scene_ && scene_->camera ? scene_->camera->orthographicSize : 514.0f;
@@ -210,16 +241,33 @@ GameObject* Engine::hitTest(Vec2 p) const {
                                            static_cast<float>(std::max(1, device_->screenHeight)));
   if (std::fabs(p.x) > halfW || std::fabs(p.y) > halfH) return nullptr;
   auto list = drawList();
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    GameObject* o = *it;
-    if (!o->image() || !o->image()->raycastTarget) continue;
-    bool blocks = true;
-    for (const GameObject* a = o; a; a = a->parent())
-      if (a->group() && !a->group()->blocksRaycasts) blocks = false;
-    if (!blocks) continue;
-    if (o->contains(p)) return o;
+  std::size_t above = 0;  // the margins of buttons drawn from here up may take the tap
+  GameObject* hit = nullptr;
+  for (std::size_t i = list.size(); i-- > 0;) {
+    if (takesRaycasts(*list[i]) && list[i]->contains(p)) {
+      hit = list[i];
+      above = i + 1;
+      break;
+    }
   }
-  return nullptr;
+  if (hit && clickedBy(hit)) return hit;
+  GameObject* nearest = nullptr;
+  float best = 0;
+  for (std::size_t i = list.size(); i-- > above;) {
+    GameObject* o = list[i];
+    if (!o->button() || !takesRaycasts(*o) || clickedBy(o) != o) continue;
+    auto d = touchDistance(*o, p);
+    if (d && (!nearest || *d < best)) {
+      nearest = o;
+      best = *d;
+    }
+  }
+  return nearest ? nearest : hit;
+}
+
+GameObject* Engine::buttonAt(Vec2 p) const {
+  GameObject* target = hitTest(p);
+  return target ? clickedBy(target) : nullptr;
 }
 
 GameObject* Engine::tap(Vec2 p) {
@@ -228,17 +276,9 @@ GameObject* Engine::tap(Vec2 p) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.1f %.1f ", p.x, p.y);
   trace("tap", std::string(buf) + (target ? target->name : "-"));
-  if (target) {
-    // the click goes to the nearest button at or above the graphic, if everything lets it
-    GameObject* b = target;
-    while (b && !b->button()) b = b->parent();
-    bool clickable = b && b->button()->interactable;
-    for (const GameObject* a = b; clickable && a; a = a->parent())
-      if (a->group() && !a->group()->interactable) clickable = false;
-    if (clickable && b->button()->onClick) {
-      auto fn = b->button()->onClick;
-      fn();
-    }
+  if (GameObject* b = target ? clickedBy(target) : nullptr) {
+    auto fn = b->button()->onClick;
+    fn();
   }
   ++changes_;
   if (hasPendingScene_) performSceneLoad();

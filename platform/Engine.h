@@ -39,6 +39,10 @@ class Scene {
 
 using TimerId = std::uint64_t;
 
+// The smallest touch area of a button, in world units: a touch this close to a smaller button
+// still reaches it (44 CSS px on a 360-px-wide phone, which shows the 578 units across, is 70.6).
+inline constexpr float kMinTouchSize = 72;
+
 class Engine {
  public:
   Engine();
@@ -76,8 +80,10 @@ class Engine {
   void addSceneListener(std::function<void(Scene&)> fn) { sceneListeners_.push_back(std::move(fn)); }
 
   // --- input and app events -----------------------------------------------
-  // Topmost graphic under the point that takes taps (see hitTest rules in Engine.cpp).
+  // Topmost graphic under the point that takes taps, or a small button beside it (see Engine.cpp).
   GameObject* hitTest(Vec2 world) const;
+  // The button a tap at the point would click, or null.
+  GameObject* buttonAt(Vec2 world) const;
   // Taps the point: clicks the button under it or swallows the tap. Returns the target.
   GameObject* tap(Vec2 world);
   void setPaused(bool paused);

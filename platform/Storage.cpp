@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,18 @@ std::optional<std::string> Storage::readAllText(const std::string& path) const {
 bool Storage::writeAllText(const std::string& path, const std::string& text) const {
   std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  struct stat st {};
+  if (fd < 0 && ::lstat(tmp.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // something that is no file holds the usual name (a folder left there): a name of our own,
+    // so that one stray entry cannot stop every save; what holds the name is left alone
+    tmp += "-XXXXXX";
+    fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd >= 0 && ::fchmod(fd, 0644) != 0) {
+      ::close(fd);
+      std::remove(tmp.c_str());
+      fd = -1;
+    }
+  }
   if (fd < 0) return false;
   const char* p = text.data();
   size_t left = text.size();

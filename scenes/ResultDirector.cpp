@@ -6,9 +6,9 @@ namespace tv {
 
 void ResultDirector::Start() {
   if (!isTallScreen()) return;
-  cameraResult->orthographicSize = kTallCameraSize;
+  cameraResult->orthographicSize = tallCameraSize();
   for (GameObject* c : {ResultBgCanvas, ResultButtonCanvas, LINECanvas, ReviewCanvas, CanvasWhiteResult})
-    c->canvas()->referenceResolution = kTallReferenceResolution;
+    c->canvas()->referenceResolution = tallReferenceResolution();
 }
 
 }  // namespace tv

@@ -17,8 +17,7 @@ constexpr Vec2 kButton{240, 72};
 }  // namespace
 
 void buildResultScene(Scene& s) {
-  GameObject& cam = s.add("Main Camera");
-  s.camera = &cam.addCamera();
+  addSceneCamera(s);
   auto& director = s.add("ResultDirector").addBehaviour<ResultDirector>();
   auto& ctl = s.add("ResultBtnController").addBehaviour<ResultBtnController>();
   ResultBtnController* c = &ctl;

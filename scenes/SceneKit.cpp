@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
@@ -12,6 +14,14 @@ constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kButtonFace{1, 0.97f, 0.9f, 1};
 constexpr float kRim = 4;
 constexpr Vec2 kScreen{578, 1028};
+
+// Half the height that shows the whole width on this screen.
+float fitsWidth() {
+  const Device& d = device();
+  return kScreen.x / 2 * static_cast<float>(d.screenHeight) / static_cast<float>(d.screenWidth);
+}
+
+float wideCameraSize() { return std::max(kScreen.y / 2, fitsWidth()); }
 }  // namespace
 
 bool isTallScreen() {
@@ -19,7 +29,20 @@ bool isTallScreen() {
   return static_cast<double>(d.screenWidth) / d.screenHeight <= 0.55;
 }
 
-Vec2 visibleScreenSize() { return isTallScreen() ? kTallReferenceResolution : kScreen; }
+float tallCameraSize() { return std::max(kTallCameraSize, fitsWidth()); }
+
+Vec2 tallReferenceResolution() { return {kScreen.x, std::max(kTallReferenceResolution.y, 2 * tallCameraSize())}; }
+
+Camera& addSceneCamera(Scene& scene) {
+  Camera& c = scene.add("Main Camera").addCamera();
+  c.orthographicSize = wideCameraSize();
+  scene.camera = &c;
+  return c;
+}
+
+Vec2 visibleScreenSize() { return isTallScreen() ? tallReferenceResolution() : Vec2{kScreen.x, 2 * wideCameraSize()}; }
+
+Vec2 sheetSize() { return {kScreen.x, std::max(kTallReferenceResolution.y, visibleScreenSize().y)}; }
 
 GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order) {
   GameObject& c = scene.add(name);

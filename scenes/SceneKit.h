@@ -15,9 +15,20 @@ class Scene;
 bool isTallScreen();
 inline constexpr float kTallCameraSize = 627.13f;
 inline constexpr Vec2 kTallReferenceResolution{578, 1254.26f};
+// The camera of a tall screen: 627.13, or more where the screen is so narrow that 627.13 would cut
+// the sides of the 578-unit-wide pictures and put the wall arrows off the screen.
+float tallCameraSize();
+// The scalers' reference resolution that goes with it: 578 wide, the camera's whole height.
+Vec2 tallReferenceResolution();
+
+// The scene's camera ("Main Camera"): 514, or a little more on a screen a little narrower than 9:16,
+// so that the whole width shows there too; the directors apply the tall rule over it.
+Camera& addSceneCamera(Scene& scene);
 
 // What the screen shows in world units: 578 wide, taller on tall phones.
 Vec2 visibleScreenSize();
+// A full-screen sheet's size: the whole screen on every phone, never less than a tall screen's.
+Vec2 sheetSize();
 
 // A full-screen canvas with its canvas group, drawn in `order`.
 GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order);

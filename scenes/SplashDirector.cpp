@@ -24,8 +24,8 @@ const char* statusName(Analytics::DependencyStatus status) {
 void SplashDirector::Start() {
   device().SetTargetFrameRate(60);
   if (isTallScreen()) {
-    cameraSplash->orthographicSize = kTallCameraSize;
-    CanvasSplash->canvas()->referenceResolution = kTallReferenceResolution;
+    cameraSplash->orthographicSize = tallCameraSize();
+    CanvasSplash->canvas()->referenceResolution = tallReferenceResolution();
   }
   engine().analytics().CheckAndFixDependencies([](Analytics::DependencyStatus status) {
     if (status != Analytics::DependencyStatus::Available)

@@ -7,8 +7,7 @@
 namespace tv {
 
 void buildSplashScene(Scene& s) {
-  GameObject& cam = s.add("Main Camera");
-  s.camera = &cam.addCamera();
+  addSceneCamera(s);
   GameObject& canvas = addSceneCanvas(s, "CanvasSplash", 0);
   // the logo picture is white around the maker's mark, and the white runs on to the edges of tall screens
   addPanel(canvas, "SplashBg", {1, 1, 1, 1});

@@ -6,9 +6,9 @@ namespace tv {
 
 void TitleDirector::Start() {
   if (!isTallScreen()) return;
-  cameraTitle->orthographicSize = kTallCameraSize;
+  cameraTitle->orthographicSize = tallCameraSize();
   for (GameObject* c : {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle})
-    c->canvas()->referenceResolution = kTallReferenceResolution;
+    c->canvas()->referenceResolution = tallReferenceResolution();
 }
 
 }  // namespace tv

@@ -35,8 +35,7 @@ void addCreditRow(GameObject& window, const std::string& name, float y, const st
 }  // namespace
 
 void buildTitleScene(Scene& s) {
-  GameObject& cam = s.add("Main Camera");
-  s.camera = &cam.addCamera();
+  addSceneCamera(s);
   auto& director = s.add("TitleDirector").addBehaviour<TitleDirector>();
   auto& ctl = s.add("TitleBtnController").addBehaviour<TitleBtnController>();
   TitleBtnController* c = &ctl;

@@ -15,6 +15,7 @@
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
 #include "platform/Storage.h"
+#include "state/SaveNotice.h"
 
 namespace tv {
 
@@ -255,8 +256,12 @@ void SaveData::Save() {
   std::filesystem::create_directories(storage().persistentDataPath, ec);
   if (!storage().writeAllText(path, text)) {
     device().LogError("SaveData: the save file could not be written: " + path);
+    // the record stays in memory and the next save tries again; the player hears of it once a streak
+    if (!saveFailing_) showSaveNotice();
+    saveFailing_ = true;
     return;
   }
+  saveFailing_ = false;
   engine().trace("save");
 }
 

@@ -186,6 +186,8 @@ class SaveData {
 
   // The stored map text did not decode: it is written back as it was read.
   bool dictUndecoded_ = false;
+  // The last save failed (the notice has been shown for this streak of failures).
+  bool saveFailing_ = false;
 };
 
 }  // namespace tv

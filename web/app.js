@@ -16,12 +16,13 @@
 
   // ---- files: what the page fetched, and what the game writes (in local storage) ----------
 
+  // Local storage, read even when it is full (a write that fails then is the game's to report);
+  // only a page that may not use it at all keeps its files in memory.
   function pageStore() {
     try {
-      const probe = 'torvanel-probe';
-      localStorage.setItem(probe, probe);
-      localStorage.removeItem(probe);
-      return localStorage;
+      const store = window.localStorage;
+      store.getItem('torvanel/SaveData');
+      return store;
     } catch (e) {
       console.warn('no local storage: progress lasts only while the page is open');
       const m = new Map();
@@ -35,13 +36,13 @@
     return {
       exists: (path) => fetched.has(path) || store.getItem(path) !== null,
       read: (path) => (fetched.has(path) ? fetched.get(path) : store.getItem(path)),
-      // one key holds one whole file: setItem replaces it or throws and leaves it as it was
+      // one key holds one whole file: setItem replaces it or throws (a full quota) and leaves it as
+      // it was; the game keeps playing from memory, tells the player and tries again at its next save
       write(path, text) {
         try {
           store.setItem(path, text);
           return true;
         } catch (e) {
-          console.error('not saved: ' + path, e);
           return false;
         }
       },
@@ -294,6 +295,158 @@
     lines.forEach((line, i) => ctx.fillText(line, ax, top + lineH * (i + 0.5)));
   }
 
+  // ---- the phone: safe areas, a phone on its side, the back gesture, the first touch ---------
+
+  const INK = '#3b2921';  // the game's dark ink
+  const FACE = '#fff7e6';  // the cream of its pages and drawn buttons
+  const FRAME = '#3a2a22';  // the frame around its pictures
+
+  // The part of the window clear of notches, rounded corners and the home bar, in CSS pixels.
+  const safeProbe = document.createElement('div');
+  safeProbe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'left:env(safe-area-inset-left,0px);right:env(safe-area-inset-right,0px);' +
+    'top:env(safe-area-inset-top,0px);bottom:env(safe-area-inset-bottom,0px)';
+  document.body.appendChild(safeProbe);
+  function safeArea() {
+    const r = safeProbe.getBoundingClientRect();
+    if (r.width < 1 || r.height < 1) return { left: 0, top: 0, width: innerWidth, height: innerHeight };
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  }
+
+  // A phone on its side; a tablet or a desktop window keeps the framed portrait game.
+  function phoneTurned() {
+    return innerWidth > innerHeight && innerHeight < 500 && matchMedia('(pointer: coarse)').matches;
+  }
+
+  function roundRect(x, y, w, h, r) {
+    ctx.beginPath();
+    ctx.roundRect(x, y, w, h, r);
+  }
+
+  // A screen of the page's own, in the game's look: a cream page with an ink rim on the frame's
+  // brown, a picture (drawn by `art` in a box) above lines of text, the first line larger.
+  function drawCard(lines, art) {
+    const w = canvas.width;
+    const h = canvas.height;
+    const u = Math.min(w, h) / 100;  // the short side is 100 units
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = FRAME;
+    ctx.fillRect(0, 0, w, h);
+    const cw = Math.min(w - 8 * u, 92 * u);
+    const ch = Math.min(h - 8 * u, 92 * u);
+    const cx = (w - cw) / 2;
+    const cy = (h - ch) / 2;
+    ctx.fillStyle = INK;
+    roundRect(cx, cy, cw, ch, 5 * u);
+    ctx.fill();
+    ctx.fillStyle = FACE;
+    roundRect(cx + u, cy + u, cw - 2 * u, ch - 2 * u, 4 * u);
+    ctx.fill();
+    art(w / 2, cy + ch * 0.3, ch * 0.36);
+    ctx.fillStyle = INK;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    let y = cy + ch * 0.6;
+    lines.forEach((line, i) => {
+      const px = Math.round(u * (i === 0 ? 6.4 : 4.4));
+      ctx.font = px + 'px ' + FONT;
+      for (const part of wrap(line, cw - 8 * u)) {
+        ctx.fillText(part, w / 2, y);
+        y += px * 1.3;
+      }
+      y += px * 0.3;
+    });
+  }
+
+  // A phone standing up, with an arrow turning it: the turn-your-phone screen's picture.
+  function drawTurnArt(x, y, size) {
+    ctx.strokeStyle = INK;
+    ctx.fillStyle = INK;
+    ctx.lineWidth = size * 0.05;
+    ctx.lineCap = 'round';
+    roundRect(x - size * 0.2, y - size * 0.42, size * 0.4, size * 0.84, size * 0.07);
+    ctx.stroke();
+    ctx.beginPath();
+    ctx.arc(x, y + size * 0.33, size * 0.04, 0, 2 * Math.PI);
+    ctx.fill();
+    // a quarter turn over its top, from its side to standing
+    const r = size * 0.62;
+    const end = Math.PI * 1.85;
+    ctx.beginPath();
+    ctx.arc(x, y, r, Math.PI * 1.15, end);
+    ctx.stroke();
+    const tip = [x + r * Math.cos(end), y + r * Math.sin(end)];
+    const along = Math.atan2(Math.cos(end), -Math.sin(end));  // the way the arrow runs at its tip
+    ctx.beginPath();
+    for (const side of [-1, 1]) {
+      const a = along + Math.PI + side * 0.5;
+      ctx.moveTo(tip[0], tip[1]);
+      ctx.lineTo(tip[0] + size * 0.14 * Math.cos(a), tip[1] + size * 0.14 * Math.sin(a));
+    }
+    ctx.stroke();
+  }
+
+  function drawTurnScreen() {
+    canvas.dataset.screen = 'turn';
+    drawCard(['画面を縦にしてください', 'ゲームは一時停止しています'], drawTurnArt);
+  }
+
+  // Browsers keep sound locked until the first touch or click; making the audio context before
+  // then only earns a console warning, so the game waits for that touch on a screen of its own.
+  function audioLocked() {
+    if (navigator.getAutoplayPolicy) return navigator.getAutoplayPolicy('audiocontext') !== 'allowed';
+    return !!navigator.userActivation && !navigator.userActivation.hasBeenActive;
+  }
+
+  function firstTouch(fit) {
+    if (!audioLocked()) return Promise.resolve();
+    const icon = new Image();
+    const draw = () => {
+      fit();
+      canvas.dataset.screen = 'tap-to-start';
+      drawCard(['タップしてスタート', '音が出ます'], (x, y, size) => {
+        if (icon.complete && icon.naturalWidth) ctx.drawImage(icon, x - size / 2, y - size / 2, size, size);
+      });
+    };
+    icon.onload = draw;
+    icon.src = 'icon-192.png';
+    status.remove();
+    draw();
+    window.addEventListener('resize', draw);
+    return new Promise((resolve) => {
+      canvas.addEventListener('pointerdown', (ev) => {
+        ev.preventDefault();
+        window.removeEventListener('resize', draw);
+        resolve();
+      }, { once: true });
+    });
+  }
+
+  // The browser's back is the game's back button: the page keeps one history entry of its own
+  // above the page's, so that a back lands on the page's and the page steps up again at once. The
+  // entry is made at the first touch (browsers pass over entries a page adds untouched) and only
+  // when it is not there yet, so a reload leaves no more behind.
+  function keepBackInGame(onBack) {
+    const ours = () => !!(history.state && history.state.torvanel);
+    window.addEventListener('pointerdown', () => {
+      if (!ours()) history.pushState({ torvanel: true }, '');
+    }, { once: true, capture: true });
+    window.addEventListener('popstate', () => {
+      if (ours()) return;  // a step forward on to our entry
+      history.pushState({ torvanel: true }, '');
+      onBack();
+    });
+  }
+
+  // Asked once a game has started, so that a phone short of space keeps the save.
+  let persistAsked = false;
+  function keepSaveOnDisk() {
+    if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistAsked = true;
+    navigator.storage.persist().catch(() => {});
+  }
+
   // ---- the game -----------------------------------------------------------------------------
 
   // A trace line ("<t> <kind> <args>") on the console, at its level.
@@ -335,13 +488,21 @@
       missingSprite: mod.cwrap('tv_web_missing_sprite', null, ['string']),
       find: mod.cwrap('tv_web_find', 'string', ['string']),
       dump: mod.cwrap('tv_web_dump', 'string', []),
+      back: mod.cwrap('tv_web_back', 'number', []),
     };
+    let running = false;
+    keepBackInGame(() => {
+      if (running && !hidden) goBack();
+    });
+    await firstTouch(fit);
 
     const sound = new Sound();
     const sprites = new Sprites(shipped, () => { dirty = true; pump(); }, (name) => api.missingSprite(name));
     let dirty = true;
     let holdSince = 0;
-    let hidden = document.visibilityState === 'hidden';
+    let pageHidden = document.visibilityState === 'hidden';
+    let turned = phoneTurned();
+    let hidden = pageHidden || turned;
     let raf = 0;
     let timer = 0;
     let inGesture = false;
@@ -352,8 +513,11 @@
 
     function fit() {
       const dpr = Math.min(window.devicePixelRatio || 1, 3);
-      const w = window.innerWidth;
-      const h = window.innerHeight;
+      const area = safeArea();
+      const w = area.width;
+      const h = area.height;
+      canvas.style.left = area.left + 'px';
+      canvas.style.top = area.top + 'px';
       canvas.style.width = w + 'px';
       canvas.style.height = h + 'px';
       const pw = Math.max(1, Math.round(w * dpr));
@@ -384,6 +548,7 @@
             break;
           case 'vibrate': if (navigator.vibrate) navigator.vibrate(80); break;
           case 'trace': report(e[1]); break;
+          case 'scene': if (e[1] === '03_GameScene') keepSaveOnDisk(); break;
         }
       }
     }
@@ -484,6 +649,21 @@
       }
     }
 
+    // The game rests while the page is hidden or the phone lies on its side.
+    function rest() {
+      setHidden(pageHidden || turned);
+      if (turned) drawTurnScreen();
+      else canvas.dataset.screen = 'game';
+    }
+
+    function goBack() {
+      api.advance(now());
+      if (!api.back()) return;
+      flush();
+      dirty = true;
+      pump();
+    }
+
     function viewPoint(ev) {
       const r = canvas.getBoundingClientRect();
       return [(ev.clientX - r.left) * canvas.width / r.width, (ev.clientY - r.top) * canvas.height / r.height];
@@ -492,6 +672,7 @@
     canvas.addEventListener('pointerdown', (ev) => {
       if (ev.pointerType === 'mouse' && ev.button !== 0) return;
       ev.preventDefault();
+      if (turned) return;
       sound.unlock();
       inGesture = true;
       const [x, y] = viewPoint(ev);
@@ -510,14 +691,25 @@
     window.addEventListener('pointercancel', release);
     canvas.addEventListener('contextmenu', (ev) => ev.preventDefault());
     window.addEventListener('resize', () => {
-      if (!fit()) return;
-      api.resize(canvas.width, canvas.height);
+      const resized = fit();
+      if (resized) api.resize(canvas.width, canvas.height);
+      if (phoneTurned() !== turned) {
+        turned = !turned;
+        rest();
+      } else if (turned && resized) {
+        drawTurnScreen();
+      }
+      if (!resized) return;
       dirty = true;
       pump();
     });
-    document.addEventListener('visibilitychange', () => setHidden(document.visibilityState === 'hidden'));
-    window.addEventListener('pagehide', () => setHidden(true));
-    window.addEventListener('pageshow', () => setHidden(document.visibilityState === 'hidden'));
+    const pageShows = (shown) => {
+      pageHidden = !shown;
+      rest();
+    };
+    document.addEventListener('visibilitychange', () => pageShows(document.visibilityState !== 'hidden'));
+    window.addEventListener('pagehide', () => pageShows(false));
+    window.addEventListener('pageshow', () => pageShows(document.visibilityState !== 'hidden'));
 
     fit();
     const options = { screen: [canvas.width, canvas.height], trace: tracing, devBuild: params.has('dev') };
@@ -527,7 +719,10 @@
     if (params.has('lang')) options.lang = params.get('lang') === 'en' ? 'en' : 'ja';
     options.deviceLang = navigator.language || '';
     api.start(JSON.stringify(options));
+    running = true;
     if (hidden) api.setPaused(1);
+    if (turned) drawTurnScreen();
+    else canvas.dataset.screen = 'game';
     flush();
     sound.preload(list.files.filter((f) => f.startsWith('assets/sounds/')));
     pump();

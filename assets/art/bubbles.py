@@ -25,11 +25,18 @@ def speech(c, w, h, tail="bl", fill=BUBBLE):
     return m, m, w - 2 * m, h - 2 * m - 26
 
 
-def thought(c, w, h, fill=BUBBLE):
-    S.blob(c, w / 2, h / 2 - 14, w / 2 - 16, h / 2 - 36, fill, seed=7, wobble=0.08, n=12, sw=5)
+def thought(c, w, h, fill=BUBBLE, top=22, right=None):
+    """A thought cloud from y = top down to the two small puffs at the lower left.
+
+    A bubble the game shows just under the menu button starts lower (top about 62),
+    so its upper strip stays empty and nothing of it hides under the button; one
+    that reaches past the screen's right edge ends sooner (right).
+    """
+    left, right, bottom = 16, w - 16 if right is None else right, h - 50
+    S.blob(c, (left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2, fill,
+           seed=7, wobble=0.08, n=12, sw=5)
     c.circle(w * 0.22, h - 34, 12, fill=fill, stroke=INK, sw=4)
     c.circle(w * 0.12, h - 14, 7, fill=fill, stroke=INK, sw=4)
-    return 16, 20, w - 32, h - 80
 
 
 def spiky(c, w, h, fill="#fff4a0"):
@@ -75,32 +82,32 @@ def bubble(n):
         spiky(c, 200, 200, "#fff4a0" if n != 18 else "#ffd6a0")
         c.text(100, 134, "!!" if n == 18 else ("!?" if n == 2 else "!"), size=110, weight="bold", fill="#e5403b")
     elif n == 3:    # wanting a fish
-        x, y, w, h = thought(c, 200, 200)
+        thought(c, 200, 200)
         with c.at(100, 78, 1.2):
             I.fish(c)
         c.text(100, 140, "…", size=30, weight="bold")
     elif n in (4, 22):      # the kappa girl, cheerful
         say(c, speech(c, 200, 200, "bl"), ["♪", "えへへ"], size=36, colour="#d04a7a")
     elif n == 5:    # snoring from under the ship
-        x, y, w, h = thought(c, 200, 200, fill="#eef2ff")
+        thought(c, 200, 200, fill="#eef2ff")
         c.text(70, 110, "Z", size=60, weight="bold", fill="#5a6ab8")
         c.text(120, 88, "z", size=44, weight="bold", fill="#5a6ab8")
         c.text(150, 70, "z", size=30, weight="bold", fill="#5a6ab8")
-    elif n == 8:    # the chef wants a skillet
-        x, y, w, h = thought(c, 200, 200)
-        with c.at(96, 84, 1.15):
+    elif n == 8:    # the chef wants a skillet; shown under the menu button
+        thought(c, 200, 200, top=62)
+        with c.at(84, 104, 0.95):
             I.skillet(c)
-        c.text(160, 70, "?", size=44, weight="bold", fill="#e5403b")
+        c.text(158, 132, "?", size=44, weight="bold", fill="#e5403b")
     elif n in (9, 10):
         x, y, w, h = speech(c, 200, 200, "bl")
         heart_icon(c, 100, 90, 40)
         if n == 10:
             heart_icon(c, 150, 60, 16)
-    elif n == 11:   # the shark boy wants a squid
-        x, y, w, h = thought(c, 200, 200)
-        with c.at(100, 82, 1.1, rot=90):
+    elif n == 11:   # the shark boy wants a squid; shown under the menu button
+        thought(c, 200, 200, top=62, right=170)
+        with c.at(78, 106, 0.85, rot=90):
             I.squid(c)
-        c.text(164, 66, "?", size=40, weight="bold", fill="#e5403b")
+        c.text(146, 132, "?", size=44, weight="bold", fill="#e5403b")
     elif n == 12:   # watching the cooking show
         say(c, speech(c, 200, 200, "bl"), ["料理番組", "見てるの！"], size=28)
     elif n == 13:   # the kappa girl found the crab

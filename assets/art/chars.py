@@ -286,6 +286,19 @@ def castaway(c, expr="smile", arms=(20, 20), hold=None, legs="stand"):
 
 FIGURE_HEIGHT = {"shark": 262, "kappa": 222, "chef": 292, "goddess": 262,
                  "castaway": 238}
+def _marked(who, fn):
+    """Every drawing of a character is recorded as that character."""
+    def draw(c, *a, **kw):
+        with c.thing(who=who):
+            return fn(c, *a, **kw)
+    return draw
+
+
+shark_boy = _marked("shark", shark_boy)
+kappa_girl = _marked("kappa", kappa_girl)
+kappa_chef = _marked("chef", kappa_chef)
+kappa_goddess = _marked("goddess", kappa_goddess)
+castaway = _marked("castaway", castaway)
 DRAW = {"shark": shark_boy, "kappa": kappa_girl, "chef": kappa_chef,
         "goddess": kappa_goddess, "castaway": castaway}
 

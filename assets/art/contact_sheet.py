@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Renders every sprite with its name into a few PNG contact sheets for review.
 
-    python3 assets/art/contact_sheet.py [--png DIR] [--out DIR] [--cols N] [--rows N] [PATTERN ...]
+    python3 assets/art/contact_sheet.py [--png DIR] [--out DIR] [--cols N] [--rows N]
+                                        [--vision deuteranope|protanope] [PATTERN ...]
 
 --png is the folder of rasterised sprites (default build/assets/sprites, as
 made by `ninja -C build tv_assets`); sheets are written to --out (default
 build/contact_sheets) as sheet_01.png, sheet_02.png, ...  Sprites appear in
 the order of sprites.txt and ui_sprites.txt; patterns (shell style, e.g.
-'North_01_*') pick a subset.  Transparent parts show a checkerboard.
+'North_01_*') pick a subset.  Transparent parts show a checkerboard.  --vision
+shows the sheets as a colour-blind player sees them (the simulation matrices of
+Machado, Oliveira and Fernandes 2009, full severity, applied in linear RGB).
 """
 
 import argparse
@@ -23,6 +26,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 CELL_W, CELL_H, LABEL = 170, 302, 22
+
+VISIONS = {
+    "deuteranope": [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413], [-0.011820, 0.042940, 0.968881]],
+    "protanope": [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216], [-0.003882, -0.048116, 1.051998]],
+}
+
+
+def vision_filter(name):
+    rows = " ".join(" ".join(str(v) for v in row) + " 0 0" for row in VISIONS[name])
+    return (f'<filter id="vision" color-interpolation-filters="linearRGB">'
+            f'<feColorMatrix type="matrix" values="{rows} 0 0 0 1 0"/></filter>')
 
 
 def png_size(path):
@@ -47,13 +61,15 @@ def names():
     return out
 
 
-def sheet_svg(batch, png_dir, cols, rows):
+def sheet_svg(batch, png_dir, cols, rows, vision=None):
     w, h = cols * CELL_W, rows * (CELL_H + LABEL)
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
              f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">',
              '<defs><pattern id="chk" width="16" height="16" patternUnits="userSpaceOnUse">'
              '<rect width="16" height="16" fill="#ffffff"/><rect width="8" height="8" fill="#d8d8d8"/>'
-             '<rect x="8" y="8" width="8" height="8" fill="#d8d8d8"/></pattern></defs>',
+             '<rect x="8" y="8" width="8" height="8" fill="#d8d8d8"/></pattern>'
+             + (vision_filter(vision) if vision else "") + '</defs>',
+             '<g filter="url(#vision)">' if vision else '<g>',
              f'<rect width="{w}" height="{h}" fill="#606060"/>']
     for i, n in enumerate(batch):
         x, y = (i % cols) * CELL_W, (i // cols) * (CELL_H + LABEL)
@@ -72,7 +88,7 @@ def sheet_svg(batch, png_dir, cols, rows):
             label = n
         parts.append(f'<text x="{x + CELL_W / 2}" y="{y + CELL_H + 16}" font-size="12" fill="#ffffff" '
                      f'text-anchor="middle" font-family="IPAGothic">{escape(label)}</text>')
-    parts.append("</svg>")
+    parts.append("</g></svg>")
     return "\n".join(parts)
 
 
@@ -82,6 +98,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "contact_sheets"))
     ap.add_argument("--cols", type=int, default=8)
     ap.add_argument("--rows", type=int, default=4)
+    ap.add_argument("--vision", choices=sorted(VISIONS))
     ap.add_argument("patterns", nargs="*")
     a = ap.parse_args()
     pick = [n for n in names() if not a.patterns or any(fnmatch.fnmatchcase(n, p) for p in a.patterns)]
@@ -94,7 +111,7 @@ def main():
         batch = pick[k:k + per]
         svg = os.path.join(a.out, f"sheet_{k // per + 1:02d}.svg")
         with open(svg, "w", encoding="utf-8") as fh:
-            fh.write(sheet_svg(batch, png_dir, a.cols, a.rows))
+            fh.write(sheet_svg(batch, png_dir, a.cols, a.rows, a.vision))
         subprocess.run(["rsvg-convert", "--format=png", "--output", svg[:-4] + ".png", svg], check=True)
         os.remove(svg)
         print(svg[:-4] + ".png")

@@ -255,6 +255,21 @@ def raft(c):
     c.path("M2,-44 Q30,-30 2,-12 Z", fill="#f6f1d8", stroke=INK, sw=2.5)
 
 
+def _marked(fn):
+    """Every drawing of an item is recorded as that item, wherever it lies."""
+    def draw(c, *a, **kw):
+        with c.thing(who=fn.__name__):
+            return fn(c, *a, **kw)
+    return draw
+
+
+(oyster_knife, slingshot, marble, coconut, opened_coconut, knife, straw_mat, bell, skillet, harpoon, fish,
+ stick, skewered_fish, torch, squid, binoculars, axe, gold_axe, silver_axe, three_axes, log, key, string,
+ shovel, paddle, raft) = map(_marked, (
+    oyster_knife, slingshot, marble, coconut, opened_coconut, knife, straw_mat, bell, skillet, harpoon, fish,
+    stick, skewered_fish, torch, squid, binoculars, axe, gold_axe, silver_axe, three_axes, log, key, string,
+    shovel, paddle, raft))
+
 ITEMS = {
     1: ("oyster knife", oyster_knife),
     2: ("slingshot", slingshot),

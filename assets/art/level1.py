@@ -8,6 +8,7 @@ from reg import family, sprite
 import scenery as S
 import chars as C
 import items as I
+import cues
 from walls import beach_bottle, leaf_shape, lion_statue, MUSHROOMS
 
 
@@ -25,14 +26,18 @@ def rocky(n):
     S.sea(c, 300, -514)
     S.rock(c, -90, 130, 260, 260, seed=5)            # the tall rock the kappa girl climbs
     S.rock(c, 170, 40, 220, 160, seed=8)
-    S.rock(c, 140, -150, 320, 170, seed=2, fill="#a7afb7")   # the flat rock with the shells
     S.rock(c, -200, -200, 200, 150, seed=9)
     for k in range(6):
         c.path(f"M{wx(-280 + k * 110)},{wy(-290)} q30,-16 60,0", stroke="#ffffff", sw=4, opacity=0.8)
+    shells = c.thing(hot="Zoom1Btn1")
+    shells.__enter__()
+    S.rock(c, 156, -150, 240, 150, seed=2, fill="#a7afb7")   # the flat rock with the shells
     for k, (x, y, r) in enumerate(((70, -100, -12), (130, -92, 6), (195, -104, 14), (100, -165, -4), (170, -168, 10))):
         S.shell(c, x, y, 0.65, rot=r)
+    shells.__exit__(None, None, None)
     if n == 2:
-        fit(c, "kappa", (-90, 292, 176, 228), arms=(150, 45), expr="happy")
+        with c.thing(hot="Zoom1Btn2"):
+            fit(c, "kappa", (-90, 292, 176, 228), arms=(150, 45), expr="happy")
     return c
 
 
@@ -57,7 +62,8 @@ def bottle_at(c, stage, opened):
         x, y, s = -110, -118, 1.15
     else:
         x, y, s = -138, -46, 0.85
-    open_bottle(c, x, y, s, opened)
+    with c.thing(hot="Zoom1Btn1"):
+        open_bottle(c, x, y, s, opened)
 
 
 def open_bottle(c, x, y, s, opened):
@@ -83,7 +89,8 @@ def beach(n):
              25 if n <= 21 else 30 if n == 22 else 34 if n == 23 else 50)
     if n in (1, 2, 3):
         bottle_at(c, 0, opened)
-        fit(c, "shark", (120, 50, 338, 396))
+        with c.thing(hot="Zoom1Btn2"):
+            fit(c, "shark", (120, 50, 338, 396))
     elif n in (4, 5, 6):
         bottle_at(c, 0, opened)
         fit(c, "shark", (120, 50, 338, 396), expr="surprised", arms=(140, 140))
@@ -105,10 +112,12 @@ def beach(n):
         S.footprints(c, [(150, -160), (90, -190), (30, -220), (-40, -240), (-110, -260)], 1.3)
     elif n in (13, 14, 15):
         bottle_at(c, 20, opened)
-        fit(c, "kappa", (118, 42, 314, 520))
+        with c.thing(hot="Zoom1Btn3"):
+            fit(c, "kappa", (118, 42, 314, 520))
     elif n in (16, 17, 18):
         bottle_at(c, 24, opened)
-        fit(c, "kappa", (118, 42, 314, 520), hold=lambda cc: I.harpoon(cc), arms=(20, 160))
+        with c.thing(hot="Zoom1Btn3"):
+            fit(c, "kappa", (118, 42, 314, 520), hold=lambda cc: I.harpoon(cc), arms=(20, 160))
     elif n in (19, 20, 21):
         bottle_at(c, 24, opened)
         fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(75, 75))
@@ -123,10 +132,15 @@ def beach(n):
             I.squid(c)
         S.sparkle(c, 40, 270, 16)
     elif n == 23:
-        pass
+        # where the raft goes in: the stakes at the water's edge and calm water beyond
+        with c.thing(hot="Zoom1Btn4"):
+            S.mooring(c, 0, 70, 2.0)
+            for k in range(3):
+                c.ellipse(wx(0), wy(230), 60 + 50 * k, 14 + 12 * k, stroke="#ffffff", sw=3, opacity=0.7 - 0.2 * k)
     elif n == 24:
-        with c.atw(0, 238, 2.9):
-            I.raft(c)
+        with c.thing(hot="Zoom1Btn5"):
+            with c.atw(0, 238, 2.9):
+                I.raft(c)
     elif n >= 25:
         ending(c, n)
     return c
@@ -235,20 +249,24 @@ def isla(n):
     S.cloud(c, 40, 430, 0.7)
     S.sea(c, 250, -40)
     far = n != 7
-    small_island_big(c, 114, 240, 1.0 if far else 1.0, shark=(n == 7))
+    with c.thing(hot="Zoom1Btn3" if n == 7 else None):
+        small_island_big(c, 105, 180, 0.85, shark=(n == 7))
     S.shore(c, -40)
     S.sand(c, -40)
     if n in (1, 5, 6) or n == 3:
         pass
     knife_taken = n in (2, 4, 5, 6, 7)
     if n == 1:
-        knife_handle(c, -154, -134)
+        with c.thing(hot="Zoom1Btn1"):
+            knife_handle(c, -154, -80)
     elif n == 3:
-        knife_handle(c, -170, -182)
+        with c.thing(hot="Zoom1Btn1"):
+            knife_handle(c, -170, -128)
     else:
         hole(c, -160 if n != 4 else -170, -170 if n != 4 else -200)
     if n in (3, 4):
-        fit(c, "shark", (91, 191, 396, 452), arms=(20, 35))
+        with c.thing(hot="Zoom1Btn2"):
+            fit(c, "shark", (91, 191, 396, 452), arms=(20, 35))
     elif n == 5:
         fit(c, "shark", (91, 191, 396, 452), expr="happy", arms=(100, 110),
             hold=lambda cc: None)
@@ -336,9 +354,10 @@ def leaf_view(name):
     for k in range(4):
         c.path(f"M{wx(-289)},{wy(420 - k * 90)} q90,-10 200,6", stroke="#94744c", sw=3)
     S.sand(c, 60)
-    with c.atw(-128, 68, 1.0, rot=-90):
-        leaf_shape(c, 1.15)
-    fit(c, "kappa", (142, 4, 250, 380), expr="happy", arms=(100, 20))
+    with c.thing(hot="Zoom1Btn1"), c.atw(-128, 68, 1.0, rot=-90):
+        leaf_shape(c, 1.0)
+    with c.thing(hot="Zoom1Btn2"):
+        fit(c, "kappa", (142, 4, 250, 380), expr="happy", arms=(100, 20))
     return c
 
 
@@ -349,7 +368,7 @@ def ship_view(n):
     S.sea(c, 200, 60)
     S.shore(c, 60)
     S.sand(c, 60)
-    with c.atw(-70, -140, 1.45, rot=-6):
+    with c.thing(hot="Zoom1Btn2" if n == 1 else None), c.atw(-60, -125, 1.1, rot=-6):
         c.path("M-150,-10 L150,-10 L120,-110 L-170,-110 Z", fill="#9a6236", stroke=INK, sw=3.5)
         for k in range(1, 4):
             c.line(-160 + k * 4, -10 - k * 25, 140 - k * 6, -10 - k * 25, stroke="#7a4a26", sw=3)
@@ -367,7 +386,9 @@ def ship_view(n):
             c.text(110, -60, "Z", size=22, weight="bold", fill="#6a7ab8")
             c.text(126, -82, "z", size=18, weight="bold", fill="#6a7ab8")
         else:
-            S.sparkle(c, 56, -22, 8, svg=True)
+            with c.thing(hot="Zoom1Btn1"):
+                c.path("M10,-10 Q50,-40 100,-10 Z", fill="#20140c", stroke=INK, sw=3)
+                S.sparkle(c, 56, -22, 8, svg=True)
     return c
 
 
@@ -383,10 +404,11 @@ def ucliff(n):
     c.rect(0, 0, SCREEN_W, 60, fill="#6aa84e", stroke=INK, sw=3)
     S.sand(c, -60, wet=False)
     # the blue drawers on the left (-174, -12, 230, 280)
-    S.cabinet(c, -174, -12, 200, 270, "#4f86d6", rows=3, dark="#2f5fa6")
+    with c.thing(hot="Zoom1Btn1"):
+        S.cabinet(c, -174, -12, 200, 270, "#4f86d6", rows=3, dark="#2f5fa6")
     # the yellow paddle stuck upright in the sand (12, 154, 136, 484)
     if n != 5:
-        with c.atw(12, -80, 1.0):
+        with c.thing(hot="Zoom1Btn5"), c.atw(12, -80, 1.0):
             c.ellipse(0, 0, 60, 14, fill="#d9b26a", stroke=INK, sw=3)
             c.rect(-11, -300, 22, 300, fill="#f2c53d", stroke=INK, sw=3.5, rx=6)
             c.rect(-15, -322, 30, 26, fill="#e0a92a", stroke=INK, sw=3, rx=6)
@@ -399,12 +421,16 @@ def ucliff(n):
         with c.atw(12, -80, 1.0):
             c.ellipse(0, 0, 60, 16, fill="#c99a52", stroke="#a87a3a", sw=3)
     if n == 1:
-        S.rock(c, 187, -110, 190, 170, seed=12)
+        with c.thing(hot="Zoom1Btn2"):
+            S.rock(c, 187, -110, 190, 170, seed=12)
     elif n == 2:
-        S.bonfire(c, 187, -220, 1.2)
-        fit(c, "chef", (187, 130, 204, 314), hold=I.skillet, arms=(20, 95), expr="happy")
+        with c.thing(hot="Zoom1Btn4"):
+            S.bonfire(c, 187, -190, 1.0)
+        with c.thing(hot="Zoom1Btn3"):
+            fit(c, "chef", (160, 130, 204, 314), hold=I.skillet, arms=(20, 95), expr="happy")
     else:
-        S.bonfire(c, 187, -170, 1.25, lit=False, ashes=True, torch=(n == 3))
+        with c.thing(hot="Zoom1Btn4"):
+            S.bonfire(c, 187, -170, 1.25, lit=False, ashes=True, torch=(n == 3))
     return c
 
 
@@ -424,14 +450,15 @@ def ocliff(n):
     c.path(f"M0,{wy(-120)} Q{wx(-40)},{wy(-90)} {wx(60)},{wy(-60)} L{wx(289)},{wy(-40)} L{SCREEN_W},{wy(-110)} "
            f"Q{wx(0)},{wy(-170)} 0,{wy(-180)} Z", fill="#6aa84e", stroke=INK, sw=3.5)
     # the slide groove and the wooden sign (-76, 38, 314, 260)
-    with c.atw(-76, -60, 1.0):
+    with c.thing(hot="Zoom1Btn2"), c.atw(-76, -60, 1.0):
         c.rect(-10, -120, 20, 120, fill="#8a5a32", stroke=INK, sw=3)
         c.rect(-130, -220, 260, 110, fill="#c89a5a", stroke=INK, sw=3.5, rx=10)
         c.text(0, -178, "カッパの", size=30, weight="bold")
         c.text(0, -138, "すべりだい", size=30, weight="bold")
         c.path("M100,-130 l20,14 l-22,10", stroke=INK, sw=3)
     if n == 1:
-        fit(c, "kappa", (186, 94, 206, 324), expr="smile", arms=(60, 150))
+        with c.thing(hot="Zoom1Btn1"):
+            fit(c, "kappa", (186, 94, 206, 324), expr="smile", arms=(60, 150))
     elif n == 2:
         with c.atw(-130, 60, 1.0, rot=-28):
             leaf_shape(c, 0.8)
@@ -450,18 +477,20 @@ def ptree(n):
     c = Canvas()
     S.sky(c, 100)
     c.rect(0, wy(100), SCREEN_W, SCREEN_H, fill="#2d6b3a")
-    S.fern_wall(c, 140, -220, seed=5)
-    S.ground(c, -200, "#7aa84a", "#5d8a3a")
-    with c.group():
-        tx, ty = S.palm(c, -20, -200, h=480, lean=50, coconuts=0, s=1.0)
+    S.fern_wall(c, 140, -100, seed=5)
+    # the ground comes up to the fallen coconut, and the crown hangs over the one still up
+    S.ground(c, -96, "#7aa84a", "#5d8a3a")
+    S.palm(c, -30, -220, h=550, lean=60, coconuts=0, s=1.0)
     if n == 1 or n == 2:
-        coconut_big(c, 36, 288)
+        with c.thing(hot="Zoom1Btn1"):
+            coconut_big(c, 36, 288)
     if n == 2:
         c.circle(wx(20), wy(200), 12, fill="#4fa8e8", stroke=INK, sw=3)
         c.path(f"M{wx(0)},{wy(-260)} Q{wx(40)},{wy(0)} {wx(20)},{wy(188)}", stroke="#ffffff", sw=4, stroke_dasharray="10 10")
         S.sparkle(c, 60, 280, 26, colour="#ffffff")
     if n == 3:
-        coconut_big(c, 164, -114)
+        with c.thing(hot="Zoom1Btn2"):
+            coconut_big(c, 164, -114)
     return c
 
 
@@ -484,8 +513,11 @@ def woods(n):
     c = Canvas()
     if n in (1, 2):
         jungle_path_scene(c, 4)
-        c.path(f"M{wx(-100)},{wy(-160)} Q{wx(-90)},{wy(60)} {wx(0)},{wy(80)} Q{wx(90)},{wy(60)} {wx(100)},{wy(-160)} Z",
+        way_in = c.thing(hot="Zoom1Btn1")
+        way_in.__enter__()
+        c.path(f"M{wx(-90)},{wy(-160)} Q{wx(-80)},{wy(0)} {wx(0)},{wy(16)} Q{wx(80)},{wy(0)} {wx(90)},{wy(-160)} Z",
                fill="#1a3f24", stroke=INK, sw=3)
+        way_in.__exit__(None, None, None)
         c.path(f"M{wx(-140)},{wy(-514)} Q{wx(-30)},{wy(-200)} {wx(-20)},{wy(-100)} L{wx(20)},{wy(-100)} "
                f"Q{wx(30)},{wy(-200)} {wx(140)},{wy(-514)} Z", fill="#c9a46a")
         if n == 1:
@@ -496,9 +528,10 @@ def woods(n):
             c.rect(wx(x) - 30, 0, 60, wy(-150), fill="#6a4a2e", stroke=INK, sw=3)
         return c
     jungle_path_scene(c, {3: 7, 4: 9, 5: 12}[n], tint={3: "#2d6b3a", 4: "#295f3a", 5: "#31703a"}[n])
-    for x, y in ((-204, -34), (0, 68), (204, -34)):
-        c.path(f"M{wx(x - 70)},{wy(y - 135)} Q{wx(x - 70)},{wy(y + 100)} {wx(x)},{wy(y + 130)} "
-               f"Q{wx(x + 70)},{wy(y + 100)} {wx(x + 70)},{wy(y - 135)} Z", fill="#173d22", stroke=INK, sw=3)
+    for k, (x, y) in enumerate(((-204, -34), (0, 68), (204, -34))):
+        with c.thing(hot=f"Zoom1Btn{k + 1}"):
+            c.path(f"M{wx(x - 70)},{wy(y - 135)} Q{wx(x - 70)},{wy(y + 100)} {wx(x)},{wy(y + 130)} "
+                   f"Q{wx(x + 70)},{wy(y + 100)} {wx(x + 70)},{wy(y - 135)} Z", fill="#173d22", stroke=INK, sw=3)
     c.path(f"M{wx(-200)},{wy(-514)} Q{wx(-20)},{wy(-220)} {wx(-170)},{wy(-170)} L{wx(170)},{wy(-170)} "
            f"Q{wx(20)},{wy(-220)} {wx(200)},{wy(-514)} Z", fill="#c9a46a")
     c.path(f"M{wx(-30)},{wy(-190)} L{wx(-30)},{wy(-66)} L{wx(30)},{wy(-66)} L{wx(30)},{wy(-190)} Z", fill="#c9a46a")
@@ -550,19 +583,22 @@ def pond_view(n):
     c = Canvas()
     jungle_path_scene(c, 30, tint="#2a6a40")
     S.ground(c, 40, "#86b858", "#6a9a44")
-    with c.atw(0, -90, 1.0):
-        c.ellipse(0, 0, 190, 70, fill="#5fb8d8", stroke=INK, sw=3.5)
-        c.ellipse(-30, -10, 120, 36, fill="#8fd8ee", opacity=0.6)
-        for k in range(3):
-            c.ellipse(-60 + k * 60, 10, 20, 5, stroke="#ffffff", sw=2)
+    with c.thing(hot="Zoom1Btn5"), c.atw(0, -90, 1.0):
+        c.ellipse(0, 0, 170, 58, fill="#5fb8d8", stroke=INK, sw=3.5)
+        c.ellipse(-30, -10, 110, 32, fill="#8fd8ee", opacity=0.6)
+        # four ripples, as the pond shows close up
+        for k in range(4):
+            c.ellipse(-90 + k * 60, 10, 18, 5, stroke="#ffffff", sw=2)
     if n == 1:
-        c.rect(wx(-260), wy(180), 60, 370, fill="#8a5a32", stroke=INK, sw=3.5)
-        S.blob(c, wx(-232), wy(230), 90, 70, "#3f8a3a", seed=4)
+        with c.thing(hot="Zoom1Btn4"):
+            c.rect(wx(-260), wy(150), 56, 310, fill="#8a5a32", stroke=INK, sw=3.5)
+            S.blob(c, wx(-232), wy(140), 50, 40, "#3f8a3a", seed=4)
     else:
         c.rect(wx(-262), wy(-110), 62, 90, fill="#8a5a32", stroke=INK, sw=3.5)
         c.ellipse(wx(-231), wy(-20), 31, 10, fill="#e2b77c", stroke=INK, sw=3)
         c.ellipse(wx(-231), wy(-20), 16, 5, stroke="#a0683a", sw=2)
-    basket(c, 233, -143, 0.8)
+    with c.thing(hot="Zoom1Btn6"):
+        basket(c, 233, -143, 0.8)
     return c
 
 
@@ -589,32 +625,41 @@ def goza(n):
             c.line(wx(k * 20.8), wy(229), wx(k * 23.7), wy(-259), stroke="#c79a4c", sw=2)
         c.path(f"M{wx(-262)},{wy(140)} L{wx(262)},{wy(140)} M{wx(-278)},{wy(-170)} L{wx(278)},{wy(-170)}",
                stroke="#b33a2e", sw=5)
-        with c.atw(-176, -130, 2.6):
-            I.bell_mark(c)
-        if n in (4, 5, 6):
-            with c.atw(-176, -118, 1.5):
-                I.bell(c)
+        with c.thing(hot="Zoom1Btn2" if n in (3, 6) else None):
+            with c.atw(-176, -130, 2.6):
+                I.bell_mark(c)
+            if n in (4, 5, 6):
+                with c.atw(-176, -118, 1.5):
+                    I.bell(c)
     else:
-        with c.atw(-99, -48, 4.2):
+        with c.thing(hot="Zoom1Btn2" if n == 2 else None), c.atw(-99, -48, 4.2):
             I.bell_mark(c)
         for k in range(5):
             S.big_leaf_plant(c, -260 + k * 130, -300, 0.5, flip=k % 2 == 0, fill="#4ea655")
     if n == 2:
-        # he tripped over the bell-mark object; his face lies at (10, 84)
-        with c.atw(230, 100, 1.45, rot=-80):
+        # he tripped over the bell mark and lies just past it, dizzy; his head is at (10, 84)
+        with c.atw(-260, 60, 1.2, rot=80):
             C.shark_boy(c, expr="dizzy", arms=(160, 150))
-        for k in range(3):
-            S.sparkle(c, -40 + k * 50, 190 + (k % 2) * 24, 12, colour="#ffe066")
+        with c.thing(hot="Zoom1Btn4"):
+            for k, (x, y) in enumerate(((-30, 140), (20, 152), (62, 128))):
+                S.sparkle(c, x, y, 14, colour="#ffe066")
     if n in (3, 6):
-        # asleep on the mat: face at (-144, 186), round belly at (112, 152)
+        # asleep on the mat: face at (-144, 186), round belly at (112, 152) under a leaf
         with c.atw(130, 186, 1.8, rot=-90):
             C.shark_boy(c, expr="sleep", arms=(150, 30))
-        c.text(wx(-230), wy(300), "z", size=34, weight="bold", fill="#ffffff", stroke=INK, sw=5)
-        c.text(wx(-255), wy(335), "z", size=26, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+        with c.thing(hot="Zoom1Btn3"):
+            S.blob(c, wx(112), wy(150), 110, 70, "#5fb85a", seed=12)
+            c.path(f"M{wx(20)},{wy(150)} L{wx(204)},{wy(150)}", stroke="#2f7a34", sw=4)
+        with c.thing(hot="Zoom1Btn4"):
+            c.text(wx(-120), wy(250), "z", size=34, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+            c.text(wx(-90), wy(275), "z", size=26, weight="bold", fill="#ffffff", stroke=INK, sw=5)
     if n == 4:
-        # the chef stands on the mat; his face is at (158, 188)
-        with c.atw(158, -20, 1.2):
+        # the chef waits on the mat (his place is the straw-mat close-up); he hums at (158, 188)
+        with c.thing(hot="Zoom1Btn2"), c.atw(-60, -40, 1.25):
             C.kappa_chef(c, expr="smile", arms=(30, 60))
+        with c.thing(hot="Zoom1Btn4"):
+            c.text(wx(150), wy(170), "♪", size=56, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+            c.text(wx(200), wy(215), "♪", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=5)
     return c
 
 
@@ -629,7 +674,11 @@ def cave(n):
     if n == 1:
         c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#050404")
         c.path(f"M0,{wy(360)} Q{wx(0)},{wy(420)} {SCREEN_W},{wy(360)}", stroke="#201a16", sw=6)
-        c.text(wx(0), wy(0), "まっくらで なにも見えない…", size=26, fill="#6a6058")
+        # the dark mouth the torch would light (0, 0, 578, 600)
+        with c.thing(hot="Zoom1Btn1"):
+            c.path(f"M{wx(-270)},{wy(-290)} L{wx(-270)},{wy(120)} Q{wx(0)},{wy(300)} {wx(270)},{wy(120)} "
+                   f"L{wx(270)},{wy(-290)} Z", fill="#000000", stroke="#201a16", sw=6)
+            c.text(wx(0), wy(0), "まっくらで なにも見えない…", size=26, fill="#6a6058")
         return c
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight", [(0, "#8a7a62"), (0.6, "#4a4036"), (1, "#1e1a16")], cy=0.45))
     for k in range(8):
@@ -639,28 +688,37 @@ def cave(n):
     with c.atw(60, 250, 1.4):
         I.torch(c)
     # crystals at the right (185, 16, 208, 386)
-    crystal_column(c, 185, 16, 0.9)
+    with c.thing(hot="Zoom1Btn2"):
+        crystal_column(c, 185, 16, 0.9)
     # purple drawers at the left (-217, -96, 144, 158)
-    S.cabinet(c, -217, -96, 130, 150, "#9b59c9", rows=3, dark="#6a3a96")
+    with c.thing(hot="Zoom1Btn3"):
+        S.cabinet(c, -217, -96, 130, 150, "#9b59c9", rows=3, dark="#6a3a96")
     # treasure chest in the middle (-40, -48, 176, 164)
-    chest(c, -40, -60, 0.9, open_=(n == 4), vines=(n == 2))
+    with c.thing(hot="Zoom1Btn4"):
+        chest(c, -40, -92, 0.75, open_=(n == 4), vines=(n == 2))
     return c
 
 
-CRYSTALS = ["#4a7fe0", "#e5403b", "#f5d033", "#ffffff", "#4fbf5a"]
+# the cave's crystals from the top: the middle purple drawer's code
+CRYSTALS = [("blue", "#4a7fe0"), ("red", "#e5403b"), ("yellow", "#f5d033"), ("white", "#ffffff"), ("green", "#4fbf5a")]
+
+
+def crystal(c, x, y, name, colour, s=1.0):
+    """One crystal centred at world (x, y), with its colour's mark on its face."""
+    with c.atw(x, y, s):
+        c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=colour, stroke=INK, sw=3.5, opacity=0.95)
+        c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
+        c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
+    cues.mark(c, name, wx(x), wy(y) + 10 * s, 13 * s)
 
 
 def crystal_column(c, x, y, s=1.0):
     """Five crystals from the top: blue, red, yellow, white, green."""
-    for k, col in enumerate(CRYSTALS):
-        cy = y + 150 * s - k * 75 * s
-        with c.atw(x + (10 if k % 2 else -10) * s, cy, s):
-            c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=col, stroke=INK, sw=3.5, opacity=0.95)
-            c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
-            c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
+    for k, (name, col) in enumerate(CRYSTALS):
+        crystal(c, x + (10 if k % 2 else -10) * s, y + 150 * s - k * 75 * s, name, col, s)
 
 
-def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False):
+def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False, clasp=True):
     with c.atw(x, y, s):
         c.rect(-90, -70, 180, 110, fill="#9a5a2a", stroke=INK, sw=4, rx=6)
         for dx in (-60, 60):
@@ -673,8 +731,9 @@ def chest(c, x, y, s=1.0, open_=False, vines=False, shovel=False):
                     I.shovel(c)
         else:
             c.path("M-96,-70 Q0,-150 96,-70 Z", fill="#b06a34", stroke=INK, sw=4)
-            c.rect(-18, -78, 36, 34, fill="#e0b340", stroke=INK, sw=3, rx=4)
-            c.rect(-6, -66, 12, 14, fill=INK, rx=3)
+            if clasp:
+                c.rect(-18, -78, 36, 34, fill="#e0b340", stroke=INK, sw=3, rx=4)
+                c.rect(-6, -66, 12, 14, fill=INK, rx=3)
         if vines:
             for k in range(5):
                 c.path(f"M{-110 + k * 50},40 Q{-80 + k * 50},-60 {-120 + k * 60},-130", stroke="#2f7a34", sw=8)
@@ -690,7 +749,7 @@ FLOWER_COLOURS = {"white": "#ffffff", "orange": "#f59a3a", "red": "#e5403b", "ye
 def flower_bed(c, x, y, s=1.0):
     """The four flowers: top row white, orange; bottom row red, yellow."""
     for col, dx, dy in (("white", -1, 1), ("orange", 1, 1), ("red", -1, -1), ("yellow", 1, -1)):
-        S.flower(c, x + dx * 90 * s, y + dy * 60 * s, FLOWER_COLOURS[col], 1.2 * s)
+        S.flower(c, x + dx * 90 * s, y + dy * 60 * s, FLOWER_COLOURS[col], 1.2 * s, mark=col)
 
 
 @sprite("West_01_Flower1")
@@ -700,11 +759,12 @@ def flower_view(name):
     S.sea(c, 300, 220)
     c.rect(0, wy(220), SCREEN_W, 800, fill="#8c8378")
     S.sand(c, 20, wet=False)
-    with c.atw(46, 50, 1.05):
+    with c.thing(hot="Zoom1Btn2"), c.atw(46, 50, 1.05):
         lion_statue(c)
     c.path(f"M{wx(-240)},{wy(-260)} L{wx(250)},{wy(-260)} L{wx(250)},{wy(10)} L{wx(-240)},{wy(10)} Z", fill="#6a4a2e",
            stroke=INK, sw=3.5, opacity=0.9)
-    flower_bed(c, 6, -140, 1.0)
+    with c.thing(hot="Zoom1Btn1"):
+        flower_bed(c, 6, -140, 1.0)
     return c
 
 
@@ -715,22 +775,22 @@ def dwood(n):
     S.sand(c, -100, wet=False)
     # the sunken door (120, 154, 254, 460)
     X, Y = wx(120), wy(384)
+    door = c.thing(hot="Zoom1Btn2")
+    door.__enter__()
     c.rect(X - 127, Y, 254, 470, fill="#7a7066", stroke=INK, sw=4, rx=10)
     c.path(f"M{X - 100},{Y + 470} L{X - 100},{Y + 60} Q{X},{Y - 10} {X + 100},{Y + 60} L{X + 100},{Y + 470} Z",
            fill="#7a4a26", stroke=INK, sw=4)
     for k in (-50, 0, 50):
         c.line(X + k, Y + 40, X + k, Y + 470, stroke="#5a3418", sw=3)
-    if n == 1:
-        c.circle(X + 64, Y + 250, 14, fill="#e0b340", stroke=INK, sw=3)
-        c.rect(X + 58, Y + 272, 12, 20, fill="#2a1a10", rx=4)
-    else:
-        c.rect(X + 44, Y + 230, 40, 40, fill="#5a3418", stroke="#f5f5f5", sw=2.5)
+    S.door_lock(c, 184, 124, 0.22, opened=n == 2)
+    door.__exit__(None, None, None)
     c.rect(0, wy(-100), SCREEN_W, 600, fill=c.lin("sand", [(0, "#f9e4ad"), (1, "#efcb86")]))
     # driftwood with the rusted box (-94, -62, 142, 130)
     with c.atw(-40, -150, 1.0, rot=-3):
         c.rect(-240, -30, 480, 60, fill="#b89a78", stroke=INK, sw=4, rx=28)
         c.path("M-200,-8 L150,-14 M-150,12 L200,8", stroke="#8a6e50", sw=3)
-    rusted_box(c, -94, -62, 1.0)
+    with c.thing(hot="Zoom1Btn1"):
+        rusted_box(c, -94, -62, 1.0)
     return c
 
 

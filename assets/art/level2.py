@@ -7,12 +7,13 @@ from reg import family, sprite
 import scenery as S
 import chars as C
 import items as I
-from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, heart, crystal_column,
+from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, heart, crystal, CRYSTALS,
                     chest, flower_bed, rusted_box, basket, leaf_shape, jungle_path_scene, FLOWER_COLOURS)
 from walls import lion_statue
 
 # The lock buttons' places, shared with layout.txt through layout.py.
 from layout import BUTTONS
+from cues import mark
 
 
 def sand_close(c, top=514):
@@ -32,7 +33,9 @@ PEARLS = [False, True, True, True, False]  # top row from the left, then bottom 
 def shells(n):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6fa8c8")
-    S.blob(c, wx(0), wy(0), 300, 260, "#a7afb7", seed=3, wobble=0.08)
+    rock = c.thing(hot="Zoom2Btn1" if n == 1 else None)
+    rock.__enter__()
+    S.blob(c, wx(0), wy(0), 280, 220, "#a7afb7", seed=3, wobble=0.08)
     S.blob(c, wx(0), wy(0), 250, 210, "#b8bfc6", seed=4, wobble=0.06, stroke=None)
     for k, (x, y) in enumerate(SHELL_PLACES):
         if n == 1:
@@ -41,6 +44,7 @@ def shells(n):
             S.shell(c, x, y, 1.5, open_=(k == 0))
         else:
             S.shell(c, x, y, 1.5, open_=True, pearl=PEARLS[k])
+    rock.__exit__(None, None, None)
     if n == 2:
         with c.atw(-100, 150, 1.8, rot=20):
             I.oyster_knife(c)
@@ -59,13 +63,14 @@ def rocky_close(name):
     S.rock(c, -130, -230, 330, 220, seed=22, fill="#8c96a0")
     S.rock(c, 170, -250, 260, 200, seed=23)
     # a gap between the rocks where the crab hides (-118, -196, 200, 160)
-    with c.atw(-118, -196, 1.0):
+    with c.thing(hot="Zoom2Btn1"), c.atw(-118, -196, 1.0):
         c.ellipse(0, 0, 80, 50, fill="#3a3f46", stroke=INK, sw=3)
         for sx in (-1, 1):
             c.circle(sx * 14, -10, 8, fill="#ffffff", stroke=INK, sw=2)
             c.circle(sx * 14, -10, 4, fill=INK)
         c.path("M-40,10 q-14,-20 0,-24 M40,10 q14,-20 0,-24", stroke="#e5403b", sw=8)
-    fit(c, "kappa", (18, 96, 328, 412), expr="surprised", arms=(20, 110))
+    with c.thing(hot="Zoom2Btn2"):
+        fit(c, "kappa", (18, 96, 328, 412), expr="surprised", arms=(20, 110))
     return c
 
 
@@ -81,12 +86,13 @@ def bottle_close(c, state):
         pass
     if state == 1:
         # the marble lies at the bottle's round end (-134, 104)
-        c.circle(wx(-134), wy(104), 32, fill="#4fa8e8", stroke=INK, sw=4)
-        c.circle(wx(-144), wy(114), 9, fill="#ffffff")
-        S.sparkle(c, -90, 150, 14)
+        with c.thing(hot="Zoom2Btn1"):
+            c.circle(wx(-134), wy(104), 32, fill="#4fa8e8", stroke=INK, sw=4)
+            c.circle(wx(-144), wy(114), 9, fill="#ffffff")
+            S.sparkle(c, -90, 150, 14)
     if state == 0:
         # the colour lock on the bottle's side: four buttons in two rows
-        with c.atw(-55, 55, 1.0):
+        with c.thing(panel=True), c.atw(-55, 55, 1.0):
             c.rect(-135, -130, 270, 260, fill="#f6f1d8", stroke=INK, sw=4, rx=18, opacity=0.9)
         for i in (1, 2, 3, 4):
             x, y, w, h, _ = BUTTONS[f"BottleBtn{i}"]
@@ -104,14 +110,17 @@ def bottle_view(n):
 
 family([(f"North_02_Bottle{n}", (n,)) for n in (1, 2, 3)], bottle_view)
 
-BOTTLE_COLOURS = ["#ffffff", "#f5d033", "#f59a3a", "#e5403b"]  # white, yellow, orange, red
+BOTTLE_COLOURS = [("white", "#ffffff"), ("yellow", "#f5d033"), ("orange", "#f59a3a"), ("red", "#e5403b")]
 
 
 def bottle_button(n):
+    """A state of a bottle button: its flower's colour, with that flower's mark in the middle."""
+    name, colour = BOTTLE_COLOURS[n]
     c = Canvas(110, 110)
     c.rect(5, 5, 100, 100, fill="#6a5a4a", stroke=INK, sw=4, rx=18)
-    c.circle(55, 55, 38, fill=BOTTLE_COLOURS[n], stroke=INK, sw=4)
-    c.circle(42, 42, 9, fill="#ffffff", opacity=0.7)
+    c.circle(55, 55, 38, fill=colour, stroke=INK, sw=4)
+    c.path("M27,48 A29,29 0 0 1 48,27", stroke="#ffffff", sw=5, opacity=0.7)
+    mark(c, name, 55, 55, 22)
     return c
 
 
@@ -129,8 +138,9 @@ def isla_binoculars(name):
         with c.atw(0, -160, 1.0):
             c.path("M-260,0 Q-200,-120 0,-130 Q200,-120 260,0 Z", fill="#f5dc9c", stroke=INK, sw=4)
         S.palm(c, -230, -80, h=300, lean=30, coconuts=2)
-        fit(c, "shark", (-90, -38, 240, 290), legs="sit", arms=(60, 30), expr="happy")
-        with c.atw(152, -130, 1.0):
+        with c.thing(hot="Zoom2Btn2"):
+            fit(c, "shark", (-90, -38, 240, 290), legs="sit", arms=(60, 30), expr="happy")
+        with c.thing(hot="Zoom2Btn1"), c.atw(152, -130, 0.95):
             tv_set(c, screen="#8fd0ff")
             c.text(0, -70, "料理", size=30, weight="bold")
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("binoedge", [(0.75, "#000000", 0), (1, "#000000", 0.5)]))
@@ -160,9 +170,10 @@ def blue_drawers(name):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
     S.sand(c, -260, wet=False)
     c.rect(wx(-200), wy(440), 400 + 120, 700, fill="#2f5fa6", stroke=INK, sw=4, rx=12)
-    for (x, y, w, h) in ((89, 316, 400, 202), (10, 110, 400, 202), (-40, -128, 400, 260)):
-        c.rect(wx(x) - w / 2 + 8, wy(y) - h / 2 + 8, w - 16, h - 16, fill="#4f86d6", stroke=INK, sw=4, rx=8)
-        c.rect(wx(x) - 40, wy(y) - 12, 80, 24, fill="#f2c53d", stroke=INK, sw=3, rx=8)
+    for k, (x, y, w, h) in enumerate(((89, 316, 400, 202), (10, 110, 400, 202), (-40, -128, 400, 260))):
+        with c.thing(hot=f"Zoom2Btn{k + 1}"):
+            c.rect(wx(x) - w / 2 + 8, wy(y) - h / 2 + 8, w - 16, h - 16, fill="#4f86d6", stroke=INK, sw=4, rx=8)
+            c.rect(wx(x) - 40, wy(y) - 12, 80, 24, fill="#f2c53d", stroke=INK, sw=3, rx=8)
     return c
 
 
@@ -173,7 +184,8 @@ def paddle_view(n):
     for k in range(6):
         c.path(f"M0,{wy(460 - k * 90)} q150,-14 300,4 t280,-6", stroke="#a88a5c", sw=3)
     sand_close(c, -60)
-    lift = 0 if n == 1 else 150
+    # buried, the blade is wholly under the mound; dug out, it stands clear of the hole
+    lift = 70 if n == 1 else 150
     with c.atw(-98, -170 + lift, 1.0, rot=6):
         c.path("M-80,0 Q-90,150 0,170 Q90,150 80,0 Q40,-20 0,-20 Q-40,-20 -80,0 Z",
                fill="#f2c53d", stroke=INK, sw=5)
@@ -182,7 +194,8 @@ def paddle_view(n):
         for k, d in enumerate("505"):
             c.text(0, -400 + k * 62, d, size=60, weight="bold")
     if n == 1:
-        S.blob(c, wx(-98), wy(-150), 190, 90, "#eac27a", seed=6, wobble=0.08, sw=4)
+        with c.thing(hot="Zoom2Btn1"):
+            S.blob(c, wx(-98), wy(-165), 190, 118, "#eac27a", seed=6, wobble=0.08, sw=4)
         for k in range(5):
             c.ellipse(wx(-200 + k * 50), wy(-130 - (k % 2) * 30), 6, 3, fill="#c99a52")
     else:
@@ -203,12 +216,14 @@ def stone_view(n):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
     sand_close(c, 120)
     if n == 1:
-        S.rock(c, -14, -76, 380, 290, seed=31)
+        with c.thing(hot="Zoom2Btn1"):
+            S.rock(c, -14, -76, 360, 270, seed=31)
     else:
         S.rock(c, 200, 120, 260, 200, seed=31)
         with c.atw(-24, -102, 1.0):
             c.ellipse(0, 0, 150, 110, fill="#b78f58")
-        S.wood_box(c, -24, -102, 250, 170)
+        with c.thing(hot="Zoom2Btn2"):
+            S.wood_box(c, -24, -102, 250, 170)
     return c
 
 
@@ -228,10 +243,13 @@ def skillet_eggs(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
     S.bonfire(c, 0, -330, 2.2)
-    c.path(f"M{wx(180)},{wy(-40)} L{wx(300)},{wy(-200)}", stroke=INK, sw=34)
-    c.path(f"M{wx(180)},{wy(-40)} L{wx(300)},{wy(-200)}", stroke="#7a4a26", sw=26)
-    c.circle(wx(-10), wy(60), 250, fill="#2f3136", stroke=INK, sw=5)
-    c.circle(wx(-10), wy(60), 220, fill="#44474f")
+    # the chef, as the wider view shows him, holds his skillet over the fire
+    fit(c, "chef", (215, -300, 190, 300), expr="happy", arms=(20, 150))
+    with c.thing(who="skillet"):
+        c.path(f"M{wx(180)},{wy(-40)} L{wx(260)},{wy(-170)}", stroke=INK, sw=34)
+        c.path(f"M{wx(180)},{wy(-40)} L{wx(260)},{wy(-170)}", stroke="#7a4a26", sw=26)
+        c.circle(wx(-10), wy(60), 250, fill="#2f3136", stroke=INK, sw=5)
+        c.circle(wx(-10), wy(60), 220, fill="#44474f")
     fried_egg(c, -110, 140, 18)
     fried_egg(c, -110, -30, 30)
     fried_egg(c, 90, 60, 46)
@@ -243,14 +261,16 @@ def fire_view(n):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
     sand_close(c, -100)
     if n in (1, 2):
-        S.bonfire(c, 0, -250, 2.6)
+        with c.thing(hot="Zoom2Btn1" if n == 1 else None):
+            S.bonfire(c, 0, -200, 2.6)
         if n == 1:
             fit(c, "chef", (150, 180, 200, 320), expr="happy", arms=(30, 110))
         else:
             with c.atw(0, -100, 2.6, rot=-30):
                 I.skewered_fish(c)
     else:
-        S.bonfire(c, -50, -140, 2.6, lit=False, ashes=True, torch=(n == 3))
+        with c.thing(hot="Zoom2Btn2" if n == 3 else None):
+            S.bonfire(c, -50, -110, 2.0, lit=False, ashes=True, torch=(n == 3))
     return c
 
 
@@ -309,9 +329,12 @@ def goza_close(n):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a9a44")
     if n == 1:
         S.ground(c, 514, "#86b858", "#6a9a44")
-        with c.atw(-149, -12, 7.0):
+        with c.thing(hot="Zoom2Btn1"), c.atw(-149, -12, 7.0):
             I.bell_mark(c)
         S.big_leaf_plant(c, 200, -350, 1.0, fill="#4ea655")
+        # the shark boy still lies where he tripped, just past the mark
+        with c.atw(-300, 330, 2.4, rot=80):
+            C.shark_boy(c, expr="dizzy", arms=(160, 150))
         return c
     # the straw mat fills the picture; its bell mark sits in the middle
     c.rect(wx(-280), wy(470), 560, 940, fill="#e8c57e", stroke=INK, sw=4)
@@ -319,11 +342,12 @@ def goza_close(n):
         c.line(wx(k * 20), wy(468), wx(k * 20), wy(-468), stroke="#c79a4c", sw=2)
     c.path(f"M{wx(-280)},{wy(380)} L{wx(280)},{wy(380)} M{wx(-280)},{wy(-380)} L{wx(280)},{wy(-380)}", stroke="#b33a2e", sw=8)
     if n in (2, 3):
-        with c.atw(0, 0, 8.0):
-            I.bell_mark(c)
-        if n == 3:
-            with c.atw(0, 20, 3.2):
-                I.bell(c)
+        with c.thing(hot="Zoom2Btn2"):
+            with c.atw(0, 0, 8.0):
+                I.bell_mark(c)
+            if n == 3:
+                with c.atw(0, 20, 3.2):
+                    I.bell(c)
         return c
     with c.atw(0, -200, 4.0):
         I.bell_mark(c)
@@ -353,7 +377,8 @@ def chef_scene(c, n):
     elif n in (8, 9):       # he introduces himself, then sighs: no skillet
         fit(c, "chef", (90, 60, 300, 400), expr="smile" if n == 8 else "sad", arms=(30, 120 if n == 8 else 30))
     elif n == 10:           # waiting for a skillet
-        fit(c, "chef", (0, 160, 300, 450), expr="smile", arms=(30, 30))
+        with c.thing(hot="Zoom2Btn3"):
+            fit(c, "chef", (0, 160, 300, 450), expr="smile", arms=(30, 30))
     elif n == 11:
         fit(c, "chef", (0, 160, 300, 450), expr="happy", arms=(30, 140), hold=I.skillet)
         heart(c, -170, 380, 30)
@@ -372,7 +397,7 @@ def woods_inside(n):
     # the brown mushroom behind the rolled straw mat (-6, -124, 540, 184)
     S.mushroom(c, -6, 10, S.MUSHROOM["brown"], 4.0)
     if n == 1:
-        with c.atw(-6, -124, 4.6):
+        with c.thing(hot="Zoom2Btn1"), c.atw(-6, -124, 3.2):
             I.straw_mat(c)
     return c
 
@@ -391,6 +416,11 @@ def tree_view(n):
         c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
         for k in range(6):
             c.path(f"M{wx(-180)},{wy(400 - k * 100)} q30,-10 60,0", stroke="#6a4020", sw=3)
+        # the trunk at the height an axe would strike
+        with c.thing(hot="Zoom2Btn1" if n == 1 else None):
+            c.rect(wx(-190), wy(200), 140, 250, fill="#9a6a3a", stroke=INK, sw=4)
+            for k in range(3):
+                c.path(f"M{wx(-180)},{wy(160 - k * 80)} q30,-10 60,0", stroke="#6a4020", sw=3)
     if n == 1:
         pass
     elif n == 2:
@@ -416,12 +446,13 @@ def tree_view(n):
 family([(f"South_02_Wood{n}", (n,)) for n in range(1, 5)], tree_view)
 
 
-def pond_scene(c):
+def pond_scene(c, hot=None):
     jungle_path_scene(c, 70, tint="#2a6a40")
     S.ground(c, 0, "#86b858", "#6a9a44")
-    c.ellipse(wx(0), wy(-200), 320, 190, fill=c.lin("pond", [(0, "#4aa8d0"), (1, "#7fd0e8")]), stroke=INK, sw=4)
-    for k in range(4):
-        c.ellipse(wx(-120 + k * 80), wy(-220 + (k % 2) * 40), 40, 8, stroke="#ffffff", sw=3, opacity=0.8)
+    with c.thing(hot=hot):
+        c.ellipse(wx(0), wy(-204), 286, 96, fill=c.lin("pond", [(0, "#4aa8d0"), (1, "#7fd0e8")]), stroke=INK, sw=4)
+        for k in range(4):
+            c.ellipse(wx(-120 + k * 80), wy(-224 + (k % 2) * 40), 40, 8, stroke="#ffffff", sw=3, opacity=0.8)
 
 
 def goddess_in_pond(c, **kw):
@@ -441,7 +472,7 @@ def offered_axe(c, x, draw):
 
 def pond_z(n):
     c = Canvas()
-    pond_scene(c)
+    pond_scene(c, "Zoom2Btn1" if n == 1 else None)
     if n == 1:
         return c
     if n == 8:      # light rises from the water
@@ -497,12 +528,13 @@ def paper_view(n):
     c = Canvas()
     jungle_path_scene(c, 80, tint="#2a6a40")
     S.ground(c, 120, "#86b858", "#6a9a44")
-    with c.atw(90, -108, 1.0):
+    with c.thing(hot="Zoom2Btn2" if n == 2 else None), c.atw(90, -108, 1.0):
         c.rect(-130, -90, 260, 180, fill="#fbf6e6", stroke=INK, sw=4, rx=6, transform="rotate(-6)")
         for k in range(4):
             c.line(-100, -50 + k * 30, 60, -54 + k * 30, stroke="#c9b89a", sw=4)
     if n == 1:
-        basket(c, 98, -58, 2.5)
+        with c.thing(hot="Zoom2Btn1"):
+            basket(c, 98, -58, 2.5)
     else:
         basket(c, -170, 200, 1.8)
     return c
@@ -516,9 +548,10 @@ def purple_drawers(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight2", [(0, "#7a6a56"), (1, "#2a241e")]))
     c.rect(wx(-260), wy(340), 540, 780, fill="#6a3a96", stroke=INK, sw=4, rx=12)
-    for (x, y, w, h) in ((106, 222, 312, 174), (28, 50, 344, 164), (-66, -154, 376, 238)):
-        c.rect(wx(x) - w / 2 + 6, wy(y) - h / 2 + 6, w - 12, h - 12, fill="#9b59c9", stroke=INK, sw=4, rx=8)
-        c.rect(wx(x) - 36, wy(y) - 11, 72, 22, fill="#f2c53d", stroke=INK, sw=3, rx=8)
+    for k, (x, y, w, h) in enumerate(((106, 222, 312, 174), (28, 50, 344, 164), (-66, -154, 376, 238))):
+        with c.thing(hot=f"Zoom2Btn{k + 1}"):
+            c.rect(wx(x) - w / 2 + 6, wy(y) - h / 2 + 6, w - 12, h - 12, fill="#9b59c9", stroke=INK, sw=4, rx=8)
+            c.rect(wx(x) - 36, wy(y) - 11, 72, 22, fill="#f2c53d", stroke=INK, sw=3, rx=8)
     return c
 
 
@@ -526,8 +559,30 @@ def chest_view(n):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight3", [(0, "#7a6a56"), (1, "#2a241e")]))
     c.rect(0, wy(-150), SCREEN_W, 400, fill="#4a4036")
-    chest(c, 0, 40 if n < 3 else -20, 2.6, open_=(n >= 3), vines=(n == 1), shovel=(n == 3))
+    if n == 1:
+        with c.thing(hot="Zoom2Btn1"):
+            chest(c, 0, -130, 2.4, vines=True)
+    elif n == 2:
+        # the vines are cut: the chest's dial lock on its front is what to look at
+        chest(c, 0, -130, 2.4, clasp=False)
+        with c.thing(hot="Zoom2Btn2"):
+            dial_plate(c, 0, -44, 1.0)
+    else:
+        chest(c, 0, -130, 2.4, open_=True)
+        if n == 3:
+            with c.thing(hot="Zoom2Btn3"), c.atw(0, 60, 2.0, rot=-60):
+                I.shovel(c)
     return c
+
+
+def dial_plate(c, x, y, s=1.0):
+    """The chest's lock seen from a step away: a brass plate with three number dials."""
+    with c.atw(x, y, s):
+        c.rect(-88, -70, 176, 140, fill="#e0b340", stroke=INK, sw=5, rx=14)
+        for k in (-1, 0, 1):
+            c.rect(k * 52 - 22, -42, 44, 84, fill="#fff6dc", stroke=INK, sw=4, rx=8)
+            c.text(k * 52, 12, "?", size=34, weight="bold")
+        S.sparkle(c, 70, -60, 12, svg=True)
 
 
 family([(f"West_02_Chest{n}", (n,)) for n in range(1, 5)], chest_view)
@@ -537,13 +592,10 @@ family([(f"West_02_Chest{n}", (n,)) for n in range(1, 5)], chest_view)
 def crystals(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight4", [(0, "#6a5a4a"), (1, "#1e1a16")]))
-    for k, col in enumerate(["#4a7fe0", "#e5403b", "#f5d033", "#ffffff", "#4fbf5a"]):
-        y = 320 - k * 150
-        with c.atw(0 + (30 if k % 2 else -30), y, 1.9):
-            c.path("M0,-38 L26,-6 L16,34 L-16,34 L-26,-6 Z", fill=col, stroke=INK, sw=3.5)
-            c.path("M0,-38 L0,34 M-26,-6 L26,-6", stroke="#ffffff", sw=2, opacity=0.6)
-            c.path("M-6,-24 L-14,-4", stroke="#ffffff", sw=4, opacity=0.8)
-        c.circle(wx(0 + (30 if k % 2 else -30)), wy(y), 90, fill=col, opacity=0.12)
+    for k, (name, col) in enumerate(CRYSTALS):
+        x, y = 30 if k % 2 else -30, 320 - k * 150
+        crystal(c, x, y, name, col, 1.9)
+        c.circle(wx(x), wy(y), 90, fill=col, opacity=0.12)
     return c
 
 
@@ -556,7 +608,8 @@ def bronze_view(n):
         lion_statue(c)
     if n == 1:
         # the plate with three round sockets for the circle buttons
-        c.circle(wx(0), wy(0), 196, fill="#9a7330", stroke=INK, sw=5)
+        with c.thing(panel=True):
+            c.circle(wx(0), wy(0), 196, fill="#9a7330", stroke=INK, sw=5)
         c.circle(wx(0), wy(0), 178, fill="#c89a48", stroke="#8a6428", sw=3)
         for k in range(24):
             import math as _m
@@ -567,8 +620,9 @@ def bronze_view(n):
             x, y, w, h, _ = _B[f"BronzeBtn{i}"]
             c.circle(wx(x), wy(y), w / 2 + 6, fill="#5a4020", opacity=0.6)
     else:
-        c.rect(wx(-280), wy(-46) - 50, 560, 100, fill="#3a2a14", stroke=INK, sw=5, rx=24)
-        c.rect(wx(-260), wy(-46) - 36, 520, 72, fill="#5a4020", rx=18)
+        with c.thing(hot="Zoom2Btn1" if n == 2 else None):
+            c.rect(wx(-270), wy(-46) - 48, 540, 96, fill="#3a2a14", stroke=INK, sw=5, rx=24)
+            c.rect(wx(-260), wy(-46) - 36, 520, 72, fill="#5a4020", rx=18)
         if n == 2:
             c.line(wx(-240), wy(-46), wx(240), wy(-46), stroke=INK, sw=16)
             c.line(wx(-240), wy(-46), wx(240), wy(-46), stroke="#c89a5a", sw=10)
@@ -597,7 +651,7 @@ def flowers_close(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a4a2e")
     for col, x, y in (("white", -130, 170), ("orange", 130, 170), ("red", -130, -170), ("yellow", 130, -170)):
-        S.flower(c, x, y, FLOWER_COLOURS[col], 3.0)
+        S.flower(c, x, y, FLOWER_COLOURS[col], 3.0, mark=col)
     return c
 
 
@@ -609,7 +663,8 @@ def mbox_view(name):
     sand_close(c, -120)
     with c.atw(0, -180, 1.0):
         c.rect(-300, -60, 600, 120, fill="#b89a78", stroke=INK, sw=4, rx=50)
-    rusted_box(c, 0, 44, 3.4)
+    with c.thing(hot="Zoom2Btn1"):
+        rusted_box(c, 0, 44, 3.4)
     return c
 
 
@@ -620,40 +675,23 @@ def door_view(n):
         c.line(wx(k * 110), 0, wx(k * 110), SCREEN_H, stroke="#5a3418", sw=5)
     # the lock plate around the keyhole (0, 48, 250, 250)
     if n <= 3:
+        door_plate = c.thing(hot="Zoom2Btn1" if n == 1 else None)
+        door_plate.__enter__()
         c.rect(wx(-125), wy(173), 250, 250, fill="#c8a040", stroke=INK, sw=5, rx=20)
         c.circle(wx(60), wy(110), 30, fill="#e0b340", stroke=INK, sw=4)
         c.circle(wx(-20), wy(40), 20, fill="#1e120a")
         c.path(f"M{wx(-32)},{wy(40)} L{wx(-40)},{wy(-20)} L{wx(0)},{wy(-20)} L{wx(-8)},{wy(40)} Z", fill="#1e120a")
+        door_plate.__exit__(None, None, None)
         if n >= 2:
             with c.atw(-20, 30, 2.2, rot=-45 if n == 2 else 45):
                 I.key(c)
     else:
-        knob_marks(c, 0, 48, 1.0)
+        S.knob_marks(c, 0, 48, 1.0)
         if n == 4:
             with c.atw(160, -240, 1.0):
                 c.circle(0, 0, 40, fill="#e0b340", stroke=INK, sw=4)
                 c.rect(-12, -80, 24, 50, fill="#c8a040", stroke=INK, sw=3)
     return c
-
-
-def knob_marks(c, x, y, s=1.0):
-    """Where the knob broke off: top row upper-left missing, upper-right missing (a white L);
-    bottom row lower-right missing twice."""
-    c.rect(wx(x - 130 * s), wy(y + 130 * s), 260 * s, 260 * s, fill="#5a3418", stroke=INK, sw=4, rx=14)
-    cells = [(-60, 60, "ul"), (60, 60, "L"), (-60, -60, "lr"), (60, -60, "lr")]
-    for cx, cy, kind in cells:
-        px, py, h = wx(x + cx * s), wy(y + cy * s), 44 * s
-        if kind == "L":
-            c.path(f"M{px - h},{py - h} L{px - h},{py + h} L{px + h},{py + h} M{px - h + 16},{py - h} L{px - h + 16},{py + h - 16} "
-                   f"L{px + h},{py + h - 16}", stroke="#f5f5f5", sw=6)
-            continue
-        full = [(px - h, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h)]
-        if kind == "ul":
-            pts = [(px, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h), (px - h, py), (px, py)]
-        else:
-            pts = [(px - h, py - h), (px + h, py - h), (px + h, py), (px, py), (px, py + h), (px - h, py + h)]
-        _ = full
-        c.poly(pts, fill="#d9c8a8", stroke=INK, sw=3)
 
 
 family([(f"West_02_Door{n}", (n,)) for n in range(1, 6)], door_view)

@@ -9,6 +9,7 @@ import chars as C
 import items as I
 from level1 import tv_set, CRYSTALS
 from layout import BUTTONS, TV_SCREEN
+from cues import mark
 
 BLUE, BLUE_DK = "#4f86d6", "#2f5fa6"
 PURPLE, PURPLE_DK = "#9b59c9", "#6a3a96"
@@ -37,8 +38,10 @@ def drawer_front(c, colour, dark, open_=False):
         c.rect(wx(-289), wy(-280), SCREEN_W, 70, fill=colour, stroke=INK, sw=5)
         c.rect(wx(-50), wy(-296), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
     else:
-        S.lock_panel(c, 0, 60, 520, 560, colour)
-        c.rect(wx(-50), wy(-270), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
+        # the panel holds every lock button and ends above the item box strip
+        with c.thing(panel=True):
+            S.lock_panel(c, 0, 38, 520, 600, colour)
+        c.rect(wx(-50), wy(385), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
 
 
 def drawer_views(prefix, colour, dark, item, rect, lock_fn):
@@ -52,7 +55,7 @@ def drawer_views(prefix, colour, dark, item, rect, lock_fn):
             if n == 2:
                 x, y, w, h = rect
                 s = min(w / 120, h / 100)
-                with c.atw(x, y, s):
+                with c.thing(hot="Zoom3Btn1"), c.atw(x, y, s):
                     I.ITEMS[item][1](c)
         return c
     family([(f"{prefix}{n}", (n,)) for n in (1, 2, 3)], draw)
@@ -138,7 +141,8 @@ def stone_box(n):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#b78f58")
     if n == 1:
-        c.rect(wx(-250), wy(330), 500, 640, fill="#b07a44", stroke=INK, sw=5, rx=12)
+        with c.thing(panel=True):
+            c.rect(wx(-250), wy(330), 500, 615, fill="#b07a44", stroke=INK, sw=5, rx=12)
         for i in range(1, 6):
             socket(c, f"StoneZBtn{i}")
         S.frame_label(c, "★ の 位置は？", y=wy(370), size=30)
@@ -146,7 +150,7 @@ def stone_box(n):
         c.rect(wx(-270), wy(340), 540, 620, fill="#7a4a26", stroke=INK, sw=5, rx=12)
         c.rect(wx(-240), wy(310), 480, 560, fill="#3a2410", stroke=INK, sw=4, rx=8)
         if n == 2:
-            with c.atw(0, 42, 3.6):
+            with c.thing(hot="Zoom3Btn1"), c.atw(0, 42, 3.6):
                 I.skillet(c)
     return c
 
@@ -168,7 +172,8 @@ family([(f"East_03_StoneZNum{n}", (n,)) for n in (0, 1, 2)], star_row)
 
 # --- the rusted box: four colour spots -------------------------------------
 
-MBOX_COLOURS = {1: "#f5d033", 2: "#7fd0f0", 3: "#9b59c9", 4: "#9a6a3a"}
+# the spots by button, in the mushrooms' colours and with their marks
+MBOX_COLOURS = {1: "yellow", 2: "lightblue", 3: "purple", 4: "brown"}
 
 
 def mbox(n):
@@ -180,13 +185,17 @@ def mbox(n):
             c.circle(wx(px), wy(py), r, fill="#c98a4a", opacity=0.7)
         for i in range(1, 5):
             x, y, w, h = btn_rect(f"MBoxZBtn{i}")
-            c.circle(wx(x), wy(y), w / 2, fill=MBOX_COLOURS[i], stroke=INK, sw=5)
-            c.circle(wx(x) - w / 6, wy(y) - w / 6, w / 10, fill="#ffffff", opacity=0.6)
+            with c.thing(hot=f"MBoxZBtn{i}"):
+                c.circle(wx(x), wy(y), w / 2, fill=S.MUSHROOM[MBOX_COLOURS[i]], stroke=INK, sw=5)
+            r = w * 0.4
+            c.path(f"M{wx(x) - r:.1f},{wy(y) - 8:.1f} A{r:.1f},{r:.1f} 0 0 1 {wx(x) - 8:.1f},{wy(y) - r:.1f}",
+                   stroke="#ffffff", sw=6, opacity=0.6)
+            mark(c, MBOX_COLOURS[i], wx(x), wy(y), w * 0.28)
     else:
         c.rect(wx(-280), wy(250), 560, 420, fill="#9a5a3a", stroke=INK, sw=5, rx=10)
         c.rect(wx(-250), wy(220), 500, 360, fill="#3a2410", stroke=INK, sw=4, rx=6)
         if n == 2:
-            with c.atw(0, 10, 3.0):
+            with c.thing(hot="Zoom3Btn1"), c.atw(0, 10, 3.0):
                 I.knife(c)
     return c
 
@@ -229,14 +238,16 @@ def lock_dra_py(c):
 
 drawer_views("West_03_DraPy", PURPLE, PURPLE_DK, 14, (-2, -24, 460, 160), lock_dra_py)
 
-GEM_COLOURS = ["#ffffff", "#f5d033", "#4fbf5a", "#4a7fe0", "#e5403b"]  # white yellow green blue red
+GEM_COLOURS = ["white", "yellow", "green", "blue", "red"]  # by button state
 
 
 def gem_button(n):
+    """A state of a gem button: a crystal's colour with that crystal's mark."""
     c = Canvas(100, 100)
     c.circle(50, 50, 46, fill="#4a3a5a", stroke=INK, sw=4)
-    c.path("M50,12 L80,40 L70,84 L30,84 L20,40 Z", fill=GEM_COLOURS[n], stroke=INK, sw=3.5)
+    c.path("M50,12 L80,40 L70,84 L30,84 L20,40 Z", fill=dict(CRYSTALS)[GEM_COLOURS[n]], stroke=INK, sw=3.5)
     c.path("M50,12 L50,84 M20,40 L80,40", stroke="#ffffff", sw=2, opacity=0.6)
+    mark(c, GEM_COLOURS[n], 50, 57, 17)
     return c
 
 
@@ -274,7 +285,8 @@ def symbol(c, kind, x, y, s=1.0):
 def pz_lock(c):
     for kind, name in (("ranch", "DraPzBtn1"), ("sea", "DraPzBtn2"), ("field", "DraPzBtn3")):
         x, y, w, h = btn_rect(name)
-        symbol(c, kind, x, y, w / 140)
+        with c.thing(hot=name):
+            symbol(c, kind, x, y, w / 140)
 
 
 drawer_views("West_03_DraPz", PURPLE, PURPLE_DK, 15, (68, -30, 442, 220), pz_lock)
@@ -288,7 +300,8 @@ def chest_lock(name):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#9a5a2a")
     for k in range(5):
         c.line(0, 120 + k * 200, SCREEN_W, 120 + k * 200, stroke="#6a3a1a", sw=4)
-    c.rect(wx(-240), wy(200), 480, 360, fill="#e0b340", stroke=INK, sw=6, rx=30)
+    with c.thing(panel=True):
+        c.rect(wx(-240), wy(200), 480, 360, fill="#e0b340", stroke=INK, sw=6, rx=30)
     c.rect(wx(-220), wy(180), 440, 320, fill="#c8a040", stroke="#8a6a20", sw=3, rx=22)
     for i in range(1, 4):
         socket(c, f"ChestZBtn{i}")

@@ -7,6 +7,7 @@ import math
 import random
 
 from svg import INK, wx, wy, SCREEN_W, SCREEN_H
+import cues
 
 SW = 3.5
 
@@ -184,19 +185,24 @@ def fern_wall(c, top, bottom, seed=21):
 
 
 def mushroom(c, x, y, colour, s=1.0):
-    """A mushroom standing at world (x, y)."""
+    """A mushroom standing at world (x, y); one of the clue's colours carries its mark on the cap."""
+    name = next((n for n, v in MUSHROOM.items() if v == colour), None)
     with c.atw(x, y, s):
         c.ellipse(0, 0, 16, 4, fill="#000000", opacity=0.18)
         c.path("M-8,0 Q-10,-18 -6,-24 L6,-24 Q10,-18 8,0 Z", fill="#fff6e0", stroke=INK, sw=2.5)
         c.path("M-22,-22 Q-22,-46 0,-46 Q22,-46 22,-22 Z", fill=colour, stroke=INK, sw=2.5)
-        c.circle(-9, -34, 3.5, fill="#ffffff", opacity=0.85)
-        c.circle(7, -38, 2.8, fill="#ffffff", opacity=0.85)
+        if name is None:
+            c.circle(-9, -34, 3.5, fill="#ffffff", opacity=0.85)
+            c.circle(7, -38, 2.8, fill="#ffffff", opacity=0.85)
+    if name is not None:
+        cues.mark(c, name, wx(x), wy(y) - 34 * s, 9.5 * s)
 
 
 MUSHROOM = {"purple": "#9b59c9", "lightblue": "#7fd0f0", "brown": "#9a6a3a", "yellow": "#f5d033"}
 
 
-def flower(c, x, y, colour, s=1.0, centre="#f5b335"):
+def flower(c, x, y, colour, s=1.0, centre="#f5b335", mark=None):
+    """A flower whose head is at world (x, y); a clue's flower carries its colour's mark as its heart."""
     with c.atw(x, y, s):
         c.path("M0,0 Q4,30 0,60", stroke="#3f8a3a", sw=5)
         c.path("M0,30 Q16,24 22,34 Q10,40 0,34", fill="#4fae4a", stroke=INK, sw=2)
@@ -204,7 +210,10 @@ def flower(c, x, y, colour, s=1.0, centre="#f5b335"):
             a = k * 60
             with c.group(transform=f"rotate({a})"):
                 c.ellipse(0, -16, 10, 15, fill=colour, stroke=INK, sw=2.5)
-        c.circle(0, 0, 8, fill=centre, stroke=INK, sw=2.5)
+        if mark is None:
+            c.circle(0, 0, 8, fill=centre, stroke=INK, sw=2.5)
+    if mark is not None:
+        cues.mark(c, mark, wx(x), wy(y), 13 * s)
 
 
 # --- rocks and islands ----------------------------------------------------
@@ -309,7 +318,46 @@ def cliff(c, x0=40, top=330, bottom=-300, colour="#b9956a"):
            f"L{wx(x0 + 50):.0f},{wy(top - 24):.0f} Z", fill="#6aa84e", stroke=INK, sw=SW)
 
 
+def mooring(c, x, y, s=1.0):
+    """Two stakes and a rope at the water's edge, world (x, y): where a raft would be tied."""
+    with c.atw(x, y, s):
+        c.ellipse(0, 6, 110, 14, fill="#000000", opacity=0.1)
+        for dx in (-70, 70):
+            c.rect(dx - 9, -70, 18, 76, fill="#a0683a", stroke=INK, sw=SW, rx=4)
+            c.ellipse(dx, -70, 9, 4, fill="#c88a52", stroke=INK, sw=2)
+        c.path("M-62,-52 Q0,-20 62,-52", stroke="#e8d6a0", sw=5)
+        c.path("M-62,-52 Q0,-20 62,-52", stroke=INK, sw=1.5, stroke_dasharray="4 6")
+        sparkle(c, 0, -80, 12, svg=True)
+
+
 # --- drawers, boxes and locks ---------------------------------------------
+
+def knob_marks(c, x, y, s=1.0):
+    """Where the knob broke off: top row upper-left missing, upper-right an L;
+    bottom row lower-right missing twice."""
+    c.rect(wx(x - 130 * s), wy(y + 130 * s), 260 * s, 260 * s, fill="#5a3418", stroke=INK, sw=max(1.5, 4 * s), rx=14 * s)
+    cells = [(-60, 60, "ul"), (60, 60, "L"), (-60, -60, "lr"), (60, -60, "lr")]
+    for cx, cy, kind in cells:
+        px, py, h = wx(x + cx * s), wy(y + cy * s), 44 * s
+        t = 24 * s  # the L: a left bar and a bottom bar, the rest broken away
+        if kind == "L":
+            pts = [(px - h, py - h), (px - h + t, py - h), (px - h + t, py + h - t), (px + h, py + h - t),
+                   (px + h, py + h), (px - h, py + h)]
+        elif kind == "ul":
+            pts = [(px, py - h), (px + h, py - h), (px + h, py + h), (px - h, py + h), (px - h, py), (px, py)]
+        else:
+            pts = [(px - h, py - h), (px + h, py - h), (px + h, py), (px, py), (px, py + h), (px - h, py + h)]
+        c.poly(pts, fill="#d9c8a8", stroke=INK, sw=max(1, 3 * s))
+
+
+def door_lock(c, x, y, s=1.0, opened=False):
+    """The sunken door's lock at world (x, y): knob and keyhole, or once the key
+    has turned, the plate where the knob broke off with its four marks."""
+    if opened:
+        knob_marks(c, x, y, s)
+        return
+    c.circle(wx(x), wy(y + 50 * s), 70 * s, fill="#e0b340", stroke=INK, sw=max(2, 12 * s))
+    c.rect(wx(x) - 20 * s, wy(y - 40 * s), 40 * s, 70 * s, fill="#2a1a10", rx=12 * s)
 
 def cabinet(c, x, y, w, h, colour, rows=3, dark=None):
     """A chest of drawers with `rows` drawers, centred on world (x, y)."""

@@ -212,9 +212,18 @@ def slot_white(name):
     return c
 
 
+# centres of the six slots across the 578-wide strip (the game places the slots there)
+SLOT_XS = [289 - 240 + 96 * k for k in range(6)]
+
+
 @sprite("UI_ItemBoxBg")
 def item_box_bg(name):
+    """The item box's strip with its six empty slots; a held item's slot covers its frame."""
     c = Canvas(578, 110)
     c.rect(0, 0, 578, 110, fill="#3a2a22", opacity=0.75)
     c.line(0, 2, 578, 2, stroke="#c89a5a", sw=4)
+    for x in SLOT_XS:
+        c.rect(x - 42, 13, 84, 84, fill="#140d09", opacity=0.55, rx=12)
+        c.rect(x - 42, 13, 84, 84, fill="none", stroke="#e8d2a8", sw=3, rx=12)
+        c.path(f"M{x - 36},{93} L{x + 36},{93}", stroke="#ffffff", sw=2, opacity=0.35)
     return c

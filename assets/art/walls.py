@@ -43,11 +43,14 @@ def north(n):
     S.gull(c, -60, 330, 1.2)
     S.gull(c, -20, 350, 0.9)
     S.sea(c, 200, 40)
-    S.small_island(c, 150, 186, 0.55, shark=False)
-    S.reef(c, -145, 95, 0.7)
+    with c.thing(hot="NorthBtn3"):
+        S.small_island(c, 124, 70, 0.55, shark=False)
+    with c.thing(hot="NorthBtn1"):
+        S.reef(c, -145, 95, 0.7)
     S.shore(c, 40)
     S.sand(c, 40)
-    beach_bottle(c, -85, -195, 0.9)
+    if not (14 in f and 20 not in f and 24 not in f and 34 not in f):
+        beach_bottle(c, -85, -195, 0.9)
     for x, y in ((-230, -120), (220, -240), (-160, -270)):
         c.ellipse(wx(x), wy(y), 9, 4, fill="#d9ae66")
     if 1 in f:
@@ -56,19 +59,28 @@ def north(n):
         knife_in_sand(c, 110, 14, 0.8)
     if 34 in f:
         # the shark boy sits on his small island; the kappa girl stands on the reef
-        C.place(c, "shark", 146, 202, 40, 36)
-        C.place(c, "kappa", -140, 170, 60, 70, arms=(150, 30))
+        with c.thing(hot="NorthBtn3"):
+            C.place(c, "shark", 130, 100, 40, 36)
+        with c.thing(hot="NorthBtn1"):
+            C.place(c, "kappa", -140, 145, 60, 70, arms=(150, 30))
+        with c.thing(hot="NorthBtn2"):
+            S.mooring(c, 0, -110, 0.8)
     if 50 in f:
         with c.atw(0, 70, 1.0):
             I.raft(c)
-    if not f or f == (1,):
-        C.place(c, "shark", 0, -110, 160, 190)
-    elif 14 in f and 20 not in f and 24 not in f and 34 not in f:
-        S.footprints(c, [(-10, -200), (-40, -215), (-80, -228), (-130, -240), (-190, -250)])
+        c.path(f"M{wx(12)},{wy(-100)} Q{wx(30)},{wy(0)} {wx(20)},{wy(60)}", stroke="#c9a46a", sw=3)
+    with c.thing(hot="NorthBtn2"):
+        if not f or f == (1,):
+            C.place(c, "shark", 0, -110, 160, 190)
+        elif 14 in f and 20 not in f and 24 not in f and 34 not in f:
+            S.footprints(c, [(20, -150), (50, -170), (80, -190), (105, -205), (125, -218)])
+            beach_bottle(c, -85, -195, 0.9)
+        if (20 in f or 24 in f) and 34 not in f:
+            hold = (lambda cc: I.harpoon(cc)) if 24 in f else None
+            C.place(c, "kappa", 0, -110, 160, 190, hold=hold, arms=(20, 150 if hold else 20))
     if (20 in f or 24 in f) and 34 not in f:
-        C.place(c, "shark", 175, 65, 80, 90)
-        hold = (lambda cc: I.harpoon(cc)) if 24 in f else None
-        C.place(c, "kappa", 0, -110, 160, 190, hold=hold, arms=(20, 150 if hold else 20))
+        with c.thing(hot="NorthBtn3"):
+            C.place(c, "shark", 150, 110, 60, 60)
     return c
 
 
@@ -85,8 +97,13 @@ def east(n):
     S.shore(c, -20)
     S.sand(c, -20)
     S.cliff(c, 40, 250, -60)
-    S.ship(c, -100, -30, 0.72, hatch_open=20 in f, snore=20 not in f)
+    with c.thing(hot="EastBtn2"):
+        S.ship(c, -100, -30, 0.72, hatch_open=20 in f, snore=20 not in f)
+    with c.thing(hot="EastBtn4"):
+        slide_sign(c, 150, 262)
     # below the cliff: the blue drawers, the paddle, the stone or the bonfire
+    below = c.thing(hot="EastBtn3")
+    below.__enter__()
     S.cabinet(c, 75, -150, 64, 80, "#4f86d6", rows=3, dark="#2f5fa6")
     if 54 not in f:
         with c.atw(128, -130, 1.0):
@@ -99,17 +116,28 @@ def east(n):
     if 23 not in f:
         S.rock(c, 190, -190, 60, 44, seed=4)
     elif 30 not in f:
-        S.bonfire(c, 195, -215, 0.55)
-        C.place(c, "chef", 195, -140, 80, 110, hold=I.skillet, arms=(20, 100))
+        S.bonfire(c, 180, -215, 0.55)
+        C.place(c, "chef", 180, -140, 80, 110, hold=I.skillet, arms=(20, 100))
     else:
         S.bonfire(c, 195, -215, 0.55, lit=False, ashes=True, torch=31 not in f)
+    below.__exit__(None, None, None)
     if 16 not in f:
-        C.place(c, "kappa", 185, 305, 70, 110, arms=(140, 140))
+        with c.thing(hot="EastBtn4"):
+            C.place(c, "kappa", 185, 305, 70, 110, arms=(140, 140))
     elif 20 not in f:
-        with c.atw(-90, -230, 1.0, rot=-10):
-            leaf_shape(c, 0.55)
-        C.place(c, "kappa", -10, -200, 80, 120, arms=(20, 60))
+        with c.thing(hot="EastBtn1"):
+            with c.atw(-70, -230, 1.0, rot=-10):
+                leaf_shape(c, 0.5)
+            C.place(c, "kappa", -10, -200, 80, 120, arms=(20, 60))
     return c
+
+
+def slide_sign(c, x, y, s=1.0):
+    """The little sign on the cliff top where the kappa girl's slide starts."""
+    with c.atw(x, y, s):
+        c.rect(-3, -4, 6, 34, fill="#8a5a32", stroke=INK, sw=2)
+        c.rect(-34, -30, 68, 30, fill="#c89a5a", stroke=INK, sw=2.5, rx=4)
+        c.path("M-22,-15 L18,-15 M10,-22 L20,-15 L10,-8", stroke=INK, sw=2.5)
 
 
 def leaf_shape(c, s=1.0, marks=False):
@@ -122,9 +150,11 @@ def leaf_shape(c, s=1.0, marks=False):
 
 # --- south: the jungle ----------------------------------------------------
 
+# the clue's mushrooms (1 purple, 2 light blue, 3 brown, 4 yellow), placed clear of the straw
+# mat, the characters beside it and the chef's dash, so their marks stay whole in every state
 MUSHROOMS = [("purple", -55, -262),
-             ("lightblue", 62, -228), ("lightblue", -232, -182),
-             ("brown", -22, -88), ("brown", 100, -80), ("brown", -190, -286),
+             ("lightblue", 44, -236), ("lightblue", -232, -182),
+             ("brown", -22, -88), ("brown", 124, -74), ("brown", -190, -286),
              ("yellow", 104, -290), ("yellow", 236, -250), ("yellow", -118, -212), ("yellow", -200, -110)]
 
 
@@ -155,7 +185,7 @@ def south_mat_place(c, f):
         with c.atw(115, -158, 0.7):
             I.bell_mark(c, 22)
     if 14 in f and 20 not in f:
-        with c.atw(165, -140, 0.5, rot=-80 if 15 not in f else 0):
+        with c.atw(165 if 15 in f else 205, -140, 0.5, rot=-80 if 15 not in f else 0):
             C.shark_boy(c, expr="dizzy" if 15 not in f else "sleep", legs="sit" if 15 in f else "stand")
     if 20 in f and 23 not in f:
         C.place(c, "chef", 165, -120, 100, 140)
@@ -169,15 +199,22 @@ def south(n):
              9: (14, 15, 19, 20), 10: (14, 15, 19, 20), 11: (14, 15, 19, 20, 23), 12: (14, 15, 19, 20, 23),
              13: (14, 15, 19, 20, 23)}[n]
     # the jungle entrance
+    entrance = c.thing(hot="SouthBtn2")
+    entrance.__enter__()
     c.path(f"M{wx(-60)},{wy(-90)} Q{wx(-70)},{wy(120)} {wx(0)},{wy(160)} Q{wx(70)},{wy(120)} {wx(60)},{wy(-90)} Z",
            fill="#173d22", stroke=INK, sw=3)
     c.path(f"M{wx(-40)},{wy(-90)} Q{wx(0)},{wy(40)} {wx(40)},{wy(-90)} Z", fill="#a88a52", opacity=0.7)
-    S.palm(c, -150, -70, h=380, lean=14, coconuts=0 if ground_coconut or n == 13 else 1, s=1.0)
-    if ground_coconut:
-        S.coconut_on_ground(c, -110, -80, 1.0)
+    entrance.__exit__(None, None, None)
+    # no coconut shows in the crown: the same pictures serve before the shot and after the pick
+    with c.thing(hot="SouthBtn1"):
+        S.palm(c, -150, -70, h=600, lean=14, coconuts=0, s=0.6)
+        if ground_coconut:
+            with c.thing(who="coconut"):
+                S.coconut_on_ground(c, -110, -80, 1.0)
     for colour, x, y in MUSHROOMS:
-        S.mushroom(c, x, y, S.MUSHROOM[colour], 1.0)
-    south_mat_place(c, stage)
+        S.mushroom(c, x, y, S.MUSHROOM[colour], 1.35)
+    with c.thing(hot="SouthBtn3"):
+        south_mat_place(c, stage)
     if n == 13:
         with c.atw(150, -150, 1.0):
             c.ellipse(-20, -26, 18, 7, fill="#ffffff", stroke=INK, sw=2)
@@ -199,32 +236,33 @@ def west(n):
     # the rock face with the cave at the left end
     c.path(f"M0,{wy(300)} Q{wx(-200)},{wy(330)} {wx(-90)},{wy(260)} L{wx(-70)},{wy(-40)} L0,{wy(-60)} Z",
            fill="#8c8378", stroke=INK, sw=3.5)
-    c.path(f"M{wx(-215)},{wy(0)} Q{wx(-215)},{wy(200)} {wx(-160)},{wy(205)} Q{wx(-105)},{wy(200)} {wx(-105)},{wy(0)} Z",
-           fill="#15110f", stroke=INK, sw=3.5)
+    with c.thing(hot="WestBtn1"):
+        c.path(f"M{wx(-215)},{wy(0)} Q{wx(-215)},{wy(200)} {wx(-160)},{wy(205)} Q{wx(-105)},{wy(200)} {wx(-105)},{wy(0)} Z",
+               fill="#15110f", stroke=INK, sw=3.5)
     # the sunken door with its frame, half in the sand
     X, Y = wx(115), wy(210)
+    door = c.thing(hot="WestBtn3")
+    door.__enter__()
     c.rect(X - 88, Y, 176, 250, fill="#8c8378", stroke=INK, sw=3.5, rx=8)
     c.path(f"M{X - 70},{Y + 250} L{X - 70},{Y + 40} Q{X},{Y - 10} {X + 70},{Y + 40} L{X + 70},{Y + 250} Z",
            fill="#7a4a26", stroke=INK, sw=3.5)
     for k in (-35, 0, 35):
         c.line(X + k, Y + 30, X + k, Y + 250, stroke="#5a3418", sw=2.5)
-    if n == 1:
-        c.circle(X + 44, Y + 150, 9, fill="#e0b340", stroke=INK, sw=2.5)
-        c.rect(X + 40, Y + 166, 8, 14, fill="#2a1a10", rx=3)
-    else:
-        c.rect(X + 30, Y + 136, 28, 28, fill="#5a3418", stroke="#f5f5f5", sw=2)
+    S.door_lock(c, 159, 50, 0.13, opened=n == 2)
+    door.__exit__(None, None, None)
     c.rect(0, wy(-40), 578, 480, fill=c.lin("sand", [(0, "#f9e4ad"), (1, "#efcb86")]))
     # the driftwood with the rusted box
-    with c.atw(115, -110, 1.0, rot=-4):
+    with c.thing(hot="WestBtn3"), c.atw(115, -110, 1.0, rot=-4):
         c.rect(-95, -18, 190, 36, fill="#b89a78", stroke=INK, sw=3.5, rx=16)
         c.path("M-80,-4 L60,-8 M-60,8 L80,6", stroke="#8a6e50", sw=2.5)
         c.rect(-20, -52, 46, 34, fill="#9a5a3a", stroke=INK, sw=3, rx=4)
         c.rect(-24, -58, 54, 10, fill="#b0683f", stroke=INK, sw=2.5, rx=3)
     # the lion bronze statue and its flowers
-    with c.atw(-40, -95, 0.56):
-        lion_statue(c)
-    for col, dx, dy in (("#ffffff", -1, 1), ("#f59a3a", 1, 1), ("#e5403b", -1, -1), ("#f5d033", 1, -1)):
-        S.flower(c, -40 + dx * 24, -128 + dy * 12, col, 0.42)
+    with c.thing(hot="WestBtn2"):
+        with c.atw(-40, -95, 0.56):
+            lion_statue(c)
+        for col, dx, dy in (("#ffffff", -1, 1), ("#f59a3a", 1, 1), ("#e5403b", -1, -1), ("#f5d033", 1, -1)):
+            S.flower(c, -40 + dx * 24, -128 + dy * 12, col, 0.42)
     return c
 
 

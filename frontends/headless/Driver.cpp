@@ -1,5 +1,6 @@
 #include "frontends/headless/Driver.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -104,7 +105,8 @@ ScriptDriver::Step ScriptDriver::next(Engine& e) {
       e.tap({static_cast<float>(x), static_cast<float>(y)});
     } else if (cmd == "wait" && w.size() == 2) {
       double s;
-      if (!number(w[1], s) || s < 0 || s > 1e6) return bad("wait needs a number of seconds");
+      // nan and inf are no time at all: a window would wait on them for ever
+      if (!number(w[1], s) || !std::isfinite(s) || s < 0 || s > 1e6) return bad("wait needs a number of seconds");
       return Step{Step::Kind::Wait, s, {}};
     } else if (cmd == "background" && w.size() == 1) {
       e.setPaused(true);
@@ -124,7 +126,7 @@ ScriptDriver::Step ScriptDriver::next(Engine& e) {
       if (!screenshot || !screenshot(w[1])) return bad("screenshot not written: " + w[1]);
     } else if (cmd == "quit" && w.size() == 1) {
       pos_ = lines_.size();
-      return Step{Step::Kind::End, 0, {}};
+      return Step{Step::Kind::Quit, 0, {}};
     } else {
       return bad("unknown command: " + line);
     }

@@ -17,7 +17,8 @@ std::string dumpObject(const GameObject& o);
 class ScriptDriver {
  public:
   struct Step {
-    enum class Kind { Wait, End, Error } kind = Kind::End;
+    // End: the script ran out; Quit: it asked the game to end.
+    enum class Kind { Wait, End, Quit, Error } kind = Kind::End;
     double seconds = 0;
     std::string error;
   };

@@ -18,12 +18,10 @@ int runHeadless(const Options& opt) {
   Engine& e = Engine::get();
   if (opt.script.empty()) return 0;
   std::ifstream file;
-  if (opt.script != "-") {
-    file.open(opt.script);
-    if (!file) {
-      std::cerr << "script error: cannot read " << opt.script << "\n";
-      return 2;
-    }
+  std::string why;
+  if (opt.script != "-" && !openScript(opt.script, file, why)) {
+    std::cerr << "script error: " << why << "\n";
+    return 2;
   }
   std::istream& in = opt.script == "-" ? std::cin : file;
   ScriptDriver driver(in, [](const std::string& line) { std::cout << line << '\n' << std::flush; });
@@ -37,6 +35,7 @@ int runHeadless(const Options& opt) {
         e.advance(step.seconds);
         break;
       case ScriptDriver::Step::Kind::End:
+      case ScriptDriver::Step::Kind::Quit:
         if (TTF_WasInit()) TTF_Quit();
         return 0;
       case ScriptDriver::Step::Kind::Error:

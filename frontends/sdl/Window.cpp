@@ -29,12 +29,6 @@ SDL_Rect letterbox(SDL_Renderer* r, int screenW, int screenH) {
   return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
 }
 
-void pressBackButton(Engine& e) {
-  if (!e.scene()) return;
-  GameObject* back = e.scene()->find("BackButton");
-  if (back && back->activeInHierarchy() && back->button() && back->button()->interactable) e.tap(back->position());
-}
-
 // The desktop's first preferred language ("ja", "en" …), empty when it names none.
 std::string deviceLanguage() {
   std::string tag;
@@ -96,10 +90,10 @@ int runWindow(const Options& opt) {
   std::ifstream scriptFile;
   std::unique_ptr<ScriptDriver> driver;
   double scriptResume = 0;
+  std::string why;
   if (!opt.script.empty()) {
-    scriptFile.open(opt.script);
-    if (opt.script != "-" && !scriptFile) {
-      std::cerr << "script error: cannot read " << opt.script << "\n";
+    if (opt.script != "-" && !openScript(opt.script, scriptFile, why)) {
+      std::cerr << "script error: " << why << "\n";
       return 2;
     }
     driver = std::make_unique<ScriptDriver>(opt.script == "-" ? std::cin : scriptFile,
@@ -125,18 +119,26 @@ int runWindow(const Options& opt) {
   std::uint64_t drawn = ~0ull;
   bool running = true;
   bool forceDraw = true;
+  int exitCode = 0;
   while (running) {
     e.advanceTo(realNow());
-    // the visible demo: the script runs in real time
+    // the visible demo: the script runs in real time; at its end the player takes over
     while (driver && realNow() >= scriptResume) {
       auto step = driver->next(e);
       if (step.kind == ScriptDriver::Step::Kind::Wait) {
         scriptResume = realNow() + step.seconds;
-      } else {
-        if (step.kind == ScriptDriver::Step::Kind::Error) std::cerr << "script error: " << step.error << "\n";
-        driver.reset();
+        continue;
       }
+      driver.reset();
+      // a faulty script ends the game as it does headless, and so does quit
+      if (step.kind == ScriptDriver::Step::Kind::Error) {
+        std::cerr << "script error: " << step.error << "\n";
+        exitCode = 2;
+        running = false;
+      }
+      if (step.kind == ScriptDriver::Step::Kind::Quit) running = false;
     }
+    if (!running) break;
     if (forceDraw || drawn != e.changeCount()) {
       SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
       renderer->draw(e, view);
@@ -177,7 +179,7 @@ int runWindow(const Options& opt) {
           break;
         }
         case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) pressBackButton(e);
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) pressBack(e);
           if (ev.key.keysym.sym == SDLK_F12) {
             std::string f = "screenshot-" + std::to_string(std::time(nullptr)) + ".png";
             if (saveScreenshot(e, f, opt.screenW, opt.screenH)) e.device().Log("screenshot " + f);
@@ -209,7 +211,7 @@ int runWindow(const Options& opt) {
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);
   SDL_Quit();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace tv

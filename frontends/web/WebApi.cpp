@@ -211,6 +211,13 @@ void tv_web_start(const char* options) {
   Engine& e = Engine::get();
   e.sound().setOutput(std::make_unique<PageAudio>());
   e.device().setOutput(std::make_unique<PageDevice>());
+  auto sceneStarted = [](const Scene& scene) {
+    Json ev = tagged("scene");
+    ev.push(scene.name);
+    post(std::move(ev));
+  };
+  if (e.scene()) sceneStarted(*e.scene());
+  e.addSceneListener(sceneStarted);
   e.setTraceSink([](const std::string& line) {
     if (!web().traceAll && !isProblem(line)) return;
     Json ev = tagged("trace");
@@ -247,6 +254,8 @@ int tv_web_tap(double x, double y) {
   Vec2 world{static_cast<float>((x - web().viewW / 2.0) / k), static_cast<float>((web().viewH / 2.0 - y) / k)};
   return e.tap(world) ? 1 : 0;
 }
+
+int tv_web_back() { return pressBack(Engine::get()) ? 1 : 0; }
 
 void tv_web_set_paused(int paused) {
   Engine& e = Engine::get();

@@ -26,6 +26,9 @@ double tv_web_wake();
 void tv_web_resize(int width, int height);
 // A touch or click at a pixel of the view; returns 1 when something took it.
 int tv_web_tap(double x, double y);
+// The browser's back: presses the game's own way back where the screen has one; returns 1 when
+// it did (at a wall or the title nothing happens and it returns 0).
+int tv_web_back();
 // The page went to the background (1) or came back (0). Coming back resumes only a pause that
 // going to the background made.
 void tv_web_set_paused(int paused);
@@ -41,7 +44,7 @@ const char* tv_web_frame();
 // What the game asked of the outside world since the last call, as a JSON array of
 //   ["se", file, path, volume, pitch, loop]   ["se-fade", path, seconds]
 //   ["bgm", file, volume, loop]   ["bgm-stop"]   ["volumes", music, effects]
-//   ["url", url]   ["vibrate"]   ["trace", line]
+//   ["url", url]   ["vibrate"]   ["trace", line]   ["scene", name] (a scene started)
 // File names are relative to the page.
 const char* tv_web_events();
 

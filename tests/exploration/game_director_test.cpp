@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "overlays/MenuBtnController.h"
@@ -33,21 +34,34 @@ class GameDirectorTest : public test::GameFixture {
 TEST_F(GameDirectorTest, TallScreensSeeMoreOfThePictures) {
   struct Case {
     int w, h;
-    bool tall;
+    // 514 on a wide screen, 627.13 on a tall one, more where those would cut the sides
+    float ortho, referenceHeight;
   };
-  for (const Case& c : {Case{550, 1000, true}, Case{5501, 10000, false}, Case{1080, 1920, false},
-                        Case{1080, 2340, true}, Case{1440, 3200, true}, Case{1536, 2048, false}}) {
+  for (const Case& c : {Case{550, 1000, 627.13f, 1254.26f}, Case{5501, 10000, 525.36f, 1028},
+                        Case{1080, 1920, 514, 1028}, Case{1080, 2340, 627.13f, 1254.26f},
+                        Case{1440, 3200, 642.22f, 1284.44f}, Case{1536, 2048, 514, 1028},
+                        Case{1080, 2400, 642.22f, 1284.44f}, Case{824, 1830, 641.83f, 1283.66f},
+                        Case{600, 1600, 770.67f, 1541.33f}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     engine().device().screenWidth = c.w;
     engine().device().screenHeight = c.h;
     loadGame(0.1);
-    EXPECT_FLOAT_EQ(engine().scene()->camera->orthographicSize, c.tall ? 627.13f : 514.0f);
+    const float ortho = engine().scene()->camera->orthographicSize;
+    EXPECT_NEAR(ortho, c.ortho, 0.01);
     for (const char* name : kCanvases) {
       ASSERT_NE(obj(name), nullptr) << name;
       Vec2 res = obj(name)->canvas()->referenceResolution;
       EXPECT_FLOAT_EQ(res.x, 578) << name;
-      EXPECT_FLOAT_EQ(res.y, c.tall ? 1254.26f : 1028.0f) << name;
+      EXPECT_NEAR(res.y, c.referenceHeight, 0.02) << name;
     }
+    // the whole width is on the screen, the wall arrows with it, and the blocker covers it all
+    const float halfW = ortho * static_cast<float>(c.w) / static_cast<float>(c.h);
+    EXPECT_GE(halfW, 289 - 0.01f);
+    for (const char* arrow : {"LButton", "RButton"}) {
+      const GameObject& a = *obj(arrow);
+      EXPECT_LE(std::abs(a.position().x) + a.worldSize().x / 2, halfW) << arrow;
+    }
+    EXPECT_GE(obj("ForegroundImage")->worldSize().y, 2 * ortho - 0.01f);
   }
 }
 

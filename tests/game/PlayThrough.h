@@ -40,6 +40,7 @@ inline constexpr bool kSanitized = false;
 
 inline const char* kWalkthrough = TV_SOURCE_DIR "/tests/scripts/walkthrough.txt";
 inline const char* kGame = TV_BINARY_DIR "/torvanel";
+inline const char* kFinisher = TV_BINARY_DIR "/torvanel_finish";
 
 // ---- the walkthrough's sections -----------------------------------------------------
 
@@ -396,6 +397,64 @@ inline std::optional<Json> readSaveFile(const std::string& dataDir) {
   }
   EXPECT_EQ(j->members().size(), 144u) << "keys in the save file";
   return j;
+}
+
+// ---- the finisher ------------------------------------------------------------------------
+
+struct Finish {
+  int exitCode = -1;
+  std::vector<std::string> script;
+  std::string stderrText;
+};
+
+// What `torvanel_finish` makes of the save in `dataDir`.
+inline Finish runFinisher(const std::string& dataDir, unsigned seed) {
+  Finish f;
+  TempDir work;
+  const std::string errPath = work.path + "/stderr.txt";
+  const std::string cmd = std::string(kFinisher) + " --data-dir '" + dataDir + "' --seed " + std::to_string(seed) +
+                          " 2>'" + errPath + "'";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) {
+    ADD_FAILURE() << "cannot start " << cmd;
+    return f;
+  }
+  std::string line;
+  for (int c; (c = std::fgetc(p)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+    } else {
+      f.script.push_back(line);
+      line.clear();
+    }
+  }
+  int status = ::pclose(p);
+  if (WIFEXITED(status)) f.exitCode = WEXITSTATUS(status);
+  f.stderrText = readFile(errPath).value_or("");
+  return f;
+}
+
+// The finisher's script for the save in `dataDir`, played by the game from that save with the
+// same seed, leads from the launch to the result scene with the game marked cleared. The script
+// holds taps and waits only.
+inline void expectTheFinisherFinishes(const std::string& dataDir, unsigned seed, const std::string& where) {
+  SCOPED_TRACE(where);
+  Finish f = runFinisher(dataDir, seed);
+  ASSERT_EQ(f.exitCode, 0) << f.stderrText;
+  ASSERT_FALSE(f.script.empty());
+  std::string script;
+  for (const std::string& l : f.script) {
+    const std::string cmd = l.substr(0, l.find(' '));
+    EXPECT_TRUE(cmd == "press" || cmd == "tap" || cmd == "wait") << "a line the finisher may not write: " << l;
+    script += l + "\n";
+  }
+  GameRun run = runGame(dataDir, script + "dump\n", {}, {"--seed", std::to_string(seed)});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_EQ(run.dumps[0].scene(), "04_ResultScene");
+  const Json* clear = run.dumps[0].save().get("Clear");
+  EXPECT_TRUE(clear && clear->isBool() && clear->asBool()) << "the game is not marked cleared";
+  EXPECT_FALSE(run.hasTraceKind("error")) << run.traceText();
 }
 
 }  // namespace tv::play

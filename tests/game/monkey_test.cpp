@@ -4,7 +4,8 @@
 // hold together: item states only move forward, the hint stage is the lowest step not
 // released, the box shows the held items in ascending order, no soft lock, no error logged;
 // and left alone at a wall, the game falls idle.
-//   MONKEY_SEEDS=N    how many seeds (default 4)
+// Whatever state a seed's play ends in, saved, the finisher's script must finish the game from it.
+//   MONKEY_SEEDS=N    how many seeds (default 12, 6 under sanitizers)
 //   MONKEY_ACTIONS=N  actions per seed (default 2500, 1000 under sanitizers)
 
 #include <array>
@@ -273,8 +274,9 @@ class Monkey : public GameFixture {
 };
 
 TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
-  const int seeds = envInt("MONKEY_SEEDS", 4);
+  const int seeds = envInt("MONKEY_SEEDS", play::kSanitized ? 6 : 12);
   const int actions = envInt("MONKEY_ACTIONS", play::kSanitized ? 1000 : 2500);
+  int finished = 0, released = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TearDown();
@@ -291,15 +293,30 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
       std::mt19937 pick(static_cast<unsigned>(seed));
       startAfterStep(std::uniform_int_distribution<int>(0, 54)(pick));
     }
+    auto stepsDone = [&] {
+      int n = 0;
+      for (int k = 1; k <= 54; ++k) n += save().flag(k);
+      return n;
+    };
+    const int before = stepsDone();
     play(static_cast<unsigned>(seed), actions);
     if (HasFatalFailure()) return;
+    released += stepsDone() - before;
     auto file = readSaveFile();
     if (file) {
       auto j = Json::parse(*file);
       ASSERT_TRUE(j && j->isObject()) << "the save file after seed " << seed;
       EXPECT_EQ(j->members().size(), 144u);
     }
+    // no soft lock: whatever the play left, dials and orders part-way included, can be finished
+    save().Save();
+    play::expectTheFinisherFinishes(dataDir, static_cast<unsigned>(seed), "finishing seed " + std::to_string(seed));
+    if (HasFatalFailure()) return;
+    ++finished;
   }
+  std::printf("[ monkey ] %d seeds x %d random actions (%d steps released by the play itself); "
+              "%d end states finished by the finisher's script\n",
+              seeds, actions, released, finished);
 }
 
 }  // namespace

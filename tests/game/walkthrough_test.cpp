@@ -71,8 +71,10 @@ TEST(Walkthrough, HasEveryStepInHintOrderEachEndingInADump) {
 
 TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}, 514); }
 
-// A tall phone: the scenes frame more of the pictures above and below, the buttons stay put.
-TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2400"}, 627.13); }
+// Tall phones: the scenes frame more of the pictures above and below, the buttons stay put; on the
+// narrowest the camera grows so that the whole width stays on the screen.
+TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2340"}, 627.13); }
+TEST(Walkthrough, PlaysTheWholeGameOnANarrowPhone) { playEverything({"--screen", "1080x2400"}, 642.23); }
 
 // A phone call in the middle of the bell scene: the game goes to the background and comes
 // back paused; the scene plays on beneath the pause sheet, which is closed once it is over.

@@ -14,14 +14,23 @@ struct GameRun {
   std::string out;
 };
 
-// Runs the game headless on a script and collects stdout (and stderr).
-GameRun runGame(const std::string& script, const std::string& args = "") {
+enum class Frontend { Headless, Window };
+
+// The game headless, or in a window on SDL's dummy video driver, where a script plays in real
+// time and a hang is cut off.
+std::string game(Frontend f) {
+  return f == Frontend::Headless ? TV_BINARY_DIR "/torvanel --headless"
+                                 : "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " TV_BINARY_DIR "/torvanel";
+}
+
+// Runs the game on a script and collects stdout (and stderr).
+GameRun runGame(const std::string& script, const std::string& args = "", Frontend f = Frontend::Headless) {
   auto dir = std::filesystem::temp_directory_path() / ("tv-driver-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string scriptFile = (dir / "script.txt").string();
   std::ofstream(scriptFile) << script;
-  std::string cmd = std::string(TV_BINARY_DIR "/torvanel --headless --scene 00_DemoScene --data-dir ") + dir.string() +
-                    " --script " + scriptFile + " " + args + " 2>&1";
+  std::string cmd = game(f) + " --scene 00_DemoScene --data-dir " + dir.string() + " --script " + scriptFile + " " +
+                    args + " 2>&1";
   const auto [st, out] = tv::test::runCommand(cmd);
   return GameRun{WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
 }
@@ -59,11 +68,44 @@ TEST(Driver, ScriptErrorsExitTwoWithTheirMessage) {
       {"frobnicate\n", "script error: line 1: unknown command: frobnicate"},
       {"wait 1\npress NoSuchThing\n", "script error: line 2: no such active object: NoSuchThing"},
       {"wait soon\n", "script error: line 1: wait needs a number of seconds"},
+      {"wait 1\nwait nan\n", "script error: line 2: wait needs a number of seconds"},
+      {"wait -nan\n", "script error: line 1: wait needs a number of seconds"},
+      {"wait inf\n", "script error: line 1: wait needs a number of seconds"},
+      {"wait 1e999\n", "script error: line 1: wait needs a number of seconds"},
+      {"wait -0.5\n", "script error: line 1: wait needs a number of seconds"},
   };
   for (const auto& c : cases) {
     GameRun r = runGame(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+  // the window's driver rejects a wait that is no time as well, and ends
+  GameRun w = runGame("wait nan\nwait 1000\n", "", Frontend::Window);
+  EXPECT_EQ(w.status, 2) << w.out;
+  EXPECT_NE(w.out.find("script error: line 1: wait needs a number of seconds"), std::string::npos) << w.out;
+}
+
+TEST(Driver, AScriptThatIsAFolderIsAScriptError) {
+  auto folder = std::filesystem::temp_directory_path() / ("tv-driver-folder-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (Frontend f : {Frontend::Headless, Frontend::Window}) {
+    std::string cmd =
+        game(f) + " --scene 00_DemoScene --data-dir " + folder.string() + " --script " + folder.string() + " 2>&1";
+    const auto [st, out] = tv::test::runCommand(cmd);
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2) << out;
+    EXPECT_NE(out.find("script error: " + folder.string() + " is a directory"), std::string::npos) << out;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// quit ends the game in the window too, not only the script: what follows never runs
+TEST(Driver, QuitEndsTheGameInBothFrontends) {
+  for (Frontend f : {Frontend::Headless, Frontend::Window}) {
+    GameRun r = runGame("wait 0.2\ndump DemoLabel\nquit\nwait 1000\ndump DemoLabel\n", "", f);
+    EXPECT_EQ(r.status, 0) << r.out;
+    size_t first = r.out.find("object {\"name\":\"DemoLabel\"");
+    EXPECT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("object {", first + 1), std::string::npos) << "played on past quit: " << r.out;
   }
 }
 

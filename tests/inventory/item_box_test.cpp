@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "inventory/ItemImageController.h"
 #include "support/GameFixture.h"
+#include "support/Png.h"
 
 namespace tv::test {
 namespace {
@@ -68,6 +71,52 @@ TEST_F(ItemBox, WithNothingHeldAllEighteenSlotObjectsAreHidden) {
   startHolding({});
   EXPECT_EQ(slots(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
   for (int N = 1; N <= 6; ++N) expectEmpty(N);
+}
+
+// With the slot objects hidden, the strip itself must still read as a box of six: each slot's
+// place shows a frame, and nothing of a frame reaches outside its slot, so a held or selected
+// slot drawn over it covers it whole.
+TEST_F(ItemBox, TheEmptyStripDrawsSixSlotFramesThatTheSlotsCover) {
+  startHolding({});
+  GameObject* strip = obj("ItemBoxBg");
+  ASSERT_TRUE(strip && strip->activeInHierarchy());
+  auto png = loadPng(TV_BINARY_DIR "/assets/sprites/" + strip->image()->sprite + ".png");
+  ASSERT_TRUE(png);
+  const Vec2 c = strip->position(), s = strip->worldSize();
+  auto pixelAt = [&](Vec2 world) {
+    int x = static_cast<int>((world.x - (c.x - s.x / 2)) / s.x * png->w);
+    int y = static_cast<int>(((c.y + s.y / 2) - world.y) / s.y * png->h);
+    return png->at(std::clamp(x, 0, png->w - 1), std::clamp(y, 0, png->h - 1));
+  };
+  // the plain strip: halfway between the first two slots, at mid-height
+  const Vec2 gap{(obj("ItemButton1")->position().x + obj("ItemButton2")->position().x) / 2, c.y};
+  const uint8_t* plain = pixelAt(gap);
+  auto framed = [&](const uint8_t* p) {
+    int d = 0;
+    for (int k = 0; k < 4; ++k) d += std::abs(p[k] - plain[k]);
+    return d > 40;
+  };
+  int framedInSlot[6] = {}, framedOutside = 0;
+  for (int y = png->h / 10; y < png->h; ++y)  // below the strip's top edge line
+    for (int x = 0; x < png->w; ++x) {
+      if (!framed(png->at(x, y))) continue;
+      Vec2 w{c.x - s.x / 2 + (x + 0.5f) / png->w * s.x, c.y + s.y / 2 - (y + 0.5f) / png->h * s.y};
+      int in = 0;
+      for (int N = 1; N <= 6; ++N)
+        if (obj("ItemWhiteButton" + std::to_string(N))->contains(w)) in = N;
+      if (in) ++framedInSlot[in - 1];
+      else ++framedOutside;
+    }
+  EXPECT_EQ(framedOutside, 0) << "frame pixels outside the slots";
+  for (int N = 1; N <= 6; ++N) {
+    GameObject* slot = obj("ItemWhiteButton" + std::to_string(N));
+    const Vec2 at = slot->position(), size = slot->worldSize();
+    EXPECT_GT(framedInSlot[N - 1], 0) << "slot " << N;
+    // a closed frame: its rim shows on all four sides
+    for (Vec2 side : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}})
+      EXPECT_TRUE(framed(pixelAt({at.x + side.x * (size.x / 2 - 3), at.y + side.y * (size.y / 2 - 3)})))
+          << "slot " << N;
+  }
 }
 
 TEST_F(ItemBox, UsingTheFirstOfThreeItemsClosesUpTheSlotsAndDropsTheSelection) {

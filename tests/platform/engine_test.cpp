@@ -232,6 +232,67 @@ TEST_F(EngineTest, ButtonUnderAChildGraphicIsClicked) {
   EXPECT_EQ(log, (std::vector<std::string>{"Parent"}));
 }
 
+// A small button on a picture: a touch just beside it reaches it, one further off is the picture's.
+TEST_F(EngineTest, ATouchBesideASmallButtonReachesIt) {
+  std::vector<std::string> log;
+  GameObject& c = canvas("C", 0);
+  GameObject& picture = c.addChild("Picture");
+  picture.size = {578, 1028};
+  picture.addImage();  // swallows what no button takes
+  GameObject& small = button(c, "Small", {0, 0}, log);
+  small.size = {60, 40};  // its touch area is 72 x 72
+  struct Case {
+    Vec2 at;
+    const GameObject* takes;
+  };
+  for (const Case& k : {Case{{0, 35}, &small}, Case{{0, -35}, &small}, Case{{35, 0}, &small}, Case{{-35, 35}, &small},
+                        Case{{0, 37}, &picture}, Case{{37, 0}, &picture}, Case{{-37, 20}, &picture}}) {
+    SCOPED_TRACE(std::to_string(k.at.x) + ", " + std::to_string(k.at.y));
+    EXPECT_EQ(e.tap(k.at), k.takes);
+  }
+  EXPECT_EQ(log, std::vector<std::string>(4, "Small"));
+  EXPECT_EQ(trace[trace.size() - 4], "0.000 tap -35.0 35.0 Small");
+  picture.SetActive(false);  // with nothing beneath, the margin still reaches the button
+  EXPECT_EQ(e.tap({0, 35}), &small);
+}
+
+// Where two margins meet the nearer button wins, and a touch on a button stays its own.
+TEST_F(EngineTest, TheNearestButtonWinsAndNoneStealsAHitFromANeighbour) {
+  std::vector<std::string> log;
+  GameObject& c = canvas("C", 0);
+  GameObject& a = button(c, "A", {0, 0}, log);
+  a.size = {60, 40};  // top edge at 20
+  GameObject& b = button(c, "B", {0, 50}, log);
+  b.size = {60, 40};  // bottom edge at 30
+  GameObject& big = button(c, "Big", {80, 0}, log);
+  big.size = {100, 100};  // left edge at 30, within A's margin
+  EXPECT_EQ(e.tap({0, 24}), &a);
+  EXPECT_EQ(e.tap({0, 26}), &b);
+  EXPECT_EQ(e.tap({32, 0}), &big);
+  EXPECT_EQ(e.tap({28, 0}), &a);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "Big", "A"}));
+}
+
+// A margin never reaches through what lies above the button, nor makes a dead button live.
+TEST_F(EngineTest, AMarginTakesOnlyWhatNothingAboveTheButtonTakes) {
+  std::vector<std::string> log;
+  GameObject& low = canvas("Low", 0);
+  GameObject& small = button(low, "Small", {0, 0}, log);
+  small.size = {60, 40};
+  GameObject& high = canvas("High", 5);
+  CanvasGroup& g = high.addGroup();
+  GameObject& sheet = high.addChild("Sheet");
+  sheet.size = {578, 1028};
+  sheet.addImage();
+  EXPECT_EQ(e.tap({0, 30}), &sheet);  // an open close-up's picture keeps the wall's buttons
+  g.blocksRaycasts = false;
+  EXPECT_EQ(e.tap({0, 30}), &small);
+  small.button()->interactable = false;
+  EXPECT_EQ(e.tap({0, 30}), nullptr);
+  EXPECT_EQ(e.tap({0, 0}), &small);  // a dead button still swallows what lands on it
+  EXPECT_EQ(log, (std::vector<std::string>{"Small"}));
+}
+
 TEST_F(EngineTest, SceneChangeCancelsCallsAndTweens) {
   bool ran = false;
   GameObject& o = scene->add("O");

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/Language.h"
 #include "platform/Sound.h"
 #include "platform/Storage.h"
+#include "support/NoFreeFiles.h"
 
 using namespace tv;
 namespace fs = std::filesystem;
@@ -32,9 +35,29 @@ TEST(Storage, WriteReplacesWholeAndFailedWriteKeepsOldFile) {
   ASSERT_TRUE(s.writeAllText(file, "new text"));
   EXPECT_EQ(*s.readAllText(file), "new text");
   // the temporary file cannot be made: the write fails and the old file stays whole
-  fs::create_directory(file + ".tmp");
-  EXPECT_FALSE(s.writeAllText(file, "lost"));
+  {
+    test::NoFreeFiles full;
+    EXPECT_FALSE(s.writeAllText(file, "lost"));
+  }
   EXPECT_EQ(*s.readAllText(file), "new text");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing left beside it";
+  fs::remove_all(dir);
+}
+
+// A folder left where the temporary file goes does not stop the writes, and stays untouched.
+TEST(Storage, AFolderInTheTemporaryFilesPlaceStopsNoWrite) {
+  Storage s;
+  fs::path dir = tempDir();
+  std::string file = (dir / "SaveData").string();
+  fs::create_directory(file + ".tmp");
+  std::ofstream(file + ".tmp/keep.txt") << "mine";
+  ASSERT_TRUE(s.writeAllText(file, "first"));
+  ASSERT_TRUE(s.writeAllText(file, "second"));
+  EXPECT_EQ(*s.readAllText(file), "second");
+  EXPECT_TRUE(fs::is_directory(file + ".tmp"));
+  EXPECT_EQ(*s.readAllText(file + ".tmp/keep.txt"), "mine");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary file left";
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::others_read, fs::perms::others_read);
   fs::remove_all(dir);
 }
 

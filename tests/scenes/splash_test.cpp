@@ -98,7 +98,7 @@ TEST_F(SplashTest, WritesNoSaveFile) {
 
 struct ScreenCase {
   int w, h;
-  bool tall;
+  float ortho, referenceHeight;
 };
 
 class SplashScreenTest : public SplashTest, public testing::WithParamInterface<ScreenCase> {};
@@ -108,16 +108,17 @@ TEST_P(SplashScreenTest, FitsTallScreens) {
   device().screenWidth = c.w;
   device().screenHeight = c.h;
   startSplash();
-  EXPECT_FLOAT_EQ(engine().scene()->camera->orthographicSize, c.tall ? 627.13f : 514.0f);
+  EXPECT_NEAR(engine().scene()->camera->orthographicSize, c.ortho, 0.01);
   const Vec2 ref = obj("CanvasSplash")->canvas()->referenceResolution;
   EXPECT_FLOAT_EQ(ref.x, 578);
-  EXPECT_FLOAT_EQ(ref.y, c.tall ? 1254.26f : 1028.0f);
+  EXPECT_NEAR(ref.y, c.referenceHeight, 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplashScreenTest,
-                         testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1080, 2340, true},
-                                         ScreenCase{550, 1000, true}, ScreenCase{551, 1000, false},
-                                         ScreenCase{1536, 2048, false}),
+                         testing::Values(ScreenCase{1080, 1920, 514, 1028}, ScreenCase{1080, 2340, 627.13f, 1254.26f},
+                                         ScreenCase{550, 1000, 627.13f, 1254.26f},
+                                         ScreenCase{551, 1000, 524.5f, 1028}, ScreenCase{1536, 2048, 514, 1028},
+                                         ScreenCase{1080, 2400, 642.22f, 1284.44f}),
                          [](const testing::TestParamInfo<ScreenCase>& i) {
                            return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });

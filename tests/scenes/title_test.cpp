@@ -285,10 +285,11 @@ TEST_F(TitleTest, FitsTallScreens) {
   device().screenWidth = 1080;
   device().screenHeight = 2400;
   startTitle(0);
-  EXPECT_FLOAT_EQ(engine().scene()->camera->orthographicSize, 627.13f);
+  // 627.13 would show only 564 of the 578 units across: the camera grows to fit them
+  EXPECT_NEAR(engine().scene()->camera->orthographicSize, 642.22, 0.01);
   for (const char* c :
        {"CanvasTitle", "CanvasDL", "CanvasReset", "CanvasCredit", "CanvasLoading1", "CanvasATT", "CanvasWhiteTitle"})
-    EXPECT_FLOAT_EQ(obj(c)->canvas()->referenceResolution.y, 1254.26f) << c;
+    EXPECT_NEAR(obj(c)->canvas()->referenceResolution.y, 1284.44, 0.02) << c;
 }
 
 }  // namespace

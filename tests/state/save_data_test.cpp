@@ -11,6 +11,7 @@
 #include "platform/Nrbf.h"
 #include "state/SaveData.h"
 #include "support/GameFixture.h"
+#include "support/NoFreeFiles.h"
 
 namespace tv {
 namespace {
@@ -292,15 +293,61 @@ TEST_F(SaveDataTest, DirectoryInPlaceOfTheFileIsMovedAsideWithItsContents) {
 TEST_F(SaveDataTest, FailedWriteLogsAnErrorAndKeepsTheOldFile) {
   startFrom([](SaveData& s) { s.Flag1 = true; });
   const std::string old = readSaveFile().value();
-  // the temporary file's place is taken, so the write cannot start
-  std::filesystem::create_directory(saveFilePath() + ".tmp");
+  // no file can be made, so the write cannot start
   SaveData& s = save();
   s.Flag2 = true;
-  s.Save();
+  {
+    test::NoFreeFiles full;
+    s.Save();
+  }
   EXPECT_EQ(readSaveFile().value(), old);
   EXPECT_EQ(count("save"), 0);
   EXPECT_EQ(linesMatching("error SaveData:").size(), 1u) << traceText();
   EXPECT_TRUE(s.Flag2);
+}
+
+// Saves that fail tell the player once per streak, keep the game and the old file, and try again.
+TEST_F(SaveDataTest, AFailingStreakShowsTheNoticeOnceAndTheNextSaveTriesAgain) {
+  startFrom([](SaveData& s) {
+    s.Tutorial = false;
+    s.Flag1 = true;
+  });
+  const std::string old = readSaveFile().value();
+  loadGame();
+  // a full or read-only folder, as far as a save sees: no file can be made while it lives
+  auto failingSave = [](SaveData& s) {
+    test::NoFreeFiles full;
+    s.Save();
+  };
+  auto notice = [&] {
+    const GameObject* c = obj("SaveNoticeCanvas");
+    return c && c->activeInHierarchy() && c->group()->alpha > 0;
+  };
+  SaveData& s = save();
+  s.Flag2 = true;
+  failingSave(s);
+  EXPECT_TRUE(notice());
+  const GameObject* text = obj("SaveNoticeText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text()->text.rfind("セーブできませんでした", 0), 0u);
+  // it takes no taps: the wall beneath still does
+  GameObject* under = engine().tap(obj("NorthBtn3")->position());
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(under->name, "NorthBtn3");
+  wait(5);
+  EXPECT_FALSE(notice());
+  failingSave(s);  // the same streak: no second notice
+  EXPECT_FALSE(notice());
+  EXPECT_EQ(readSaveFile().value(), old);
+  EXPECT_EQ(count("save"), 0);
+  EXPECT_EQ(linesMatching("error SaveData: the save file could not be written").size(), 2u);
+
+  s.Save();
+  EXPECT_EQ(count("save"), 1);
+  EXPECT_FALSE(notice());
+  EXPECT_NE(readSaveFile().value().find("\"Flag2\":true"), std::string::npos);
+  failingSave(s);  // a new streak
+  EXPECT_TRUE(notice());
 }
 
 TEST_F(SaveDataTest, SaveCreatesAMissingDataFolder) {

@@ -213,6 +213,43 @@ TEST_F(WebApiTest, GoingToTheBackgroundSavesTheGameOnce) {
   EXPECT_TRUE(tracedEvent("resume"));
 }
 
+// The browser's back closes what is open, one thing at a time, and at a wall does nothing.
+TEST_F(WebApiTest, TheBackGestureClosesWhatIsOpenAndNeverLeavesTheGame) {
+  startFrom([](SaveData& s) { s.Tutorial = false; });
+  start("03_GameScene");
+  tv_web_advance(5.5);
+  std::vector<Json> scenes = takeEvents("scene");
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0].items()[1].asString(), "03_GameScene");
+  const GameObject& zoom = *engine().scene()->find("Zoom1Canvas");
+  const GameObject& menu = *engine().scene()->find("MenuCanvas");
+
+  EXPECT_EQ(tv_web_back(), 0);
+  Box spot = find("NorthBtn2");
+  tv_web_tap(spot.x, spot.y);
+  tv_web_advance(7);
+  ASSERT_TRUE(zoom.group()->blocksRaycasts);
+  takeEvents();
+  traced.clear();
+  EXPECT_EQ(tv_web_back(), 1);
+  takeEvents();
+  ASSERT_FALSE(traced.empty());
+  EXPECT_EQ(event(traced[0]).substr(event(traced[0]).rfind(' ') + 1), "BackButton");
+  tv_web_advance(8);
+  EXPECT_FALSE(zoom.group()->blocksRaycasts);
+  EXPECT_EQ(tv_web_back(), 0) << "at the wall the back gesture has nothing to close";
+
+  // with the menu open above the item view's back button, the menu closes first
+  Box menuButton = find("MenuButton");
+  tv_web_tap(menuButton.x, menuButton.y);
+  tv_web_advance(10);
+  ASSERT_TRUE(menu.group()->interactable);
+  EXPECT_EQ(tv_web_back(), 1);
+  tv_web_advance(12);
+  EXPECT_FALSE(menu.group()->interactable);
+  EXPECT_EQ(sceneName(), "03_GameScene");
+}
+
 TEST_F(WebApiTest, ThePageComingBackLeavesAnAdsPauseAlone) {
   start("03_GameScene");
   tv_web_advance(5.5);

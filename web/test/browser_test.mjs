@@ -1,8 +1,12 @@
-// Plays the web build in Debian's Chromium with a phone's screen and touch: the splash and the
-// title, a new game with its first-run story and help, a turn to the next wall and a close-up.
-// Hiding the page saves the game; a reload finds the progress kept (the title offers to
-// continue, the game starts without the first-run pages), and with the network gone the
-// installed game still starts. Screenshots of every step go to SHOTS_DIR.
+// Plays the web build in Debian's Chromium with a phone's screen and touch: the first touch that
+// unlocks sound, the splash and the title, a new game with its first-run story and help, a turn
+// to the next wall and a close-up, which the browser's back closes (a second back keeps the
+// game). Hiding the page saves the game; a reload finds the progress kept (the title offers to
+// continue, the game starts without the first-run pages) and leaves no history behind, and with
+// the network gone the installed game still starts. Then tall phones (412 x 915, 360 x 800) show
+// the whole width, a touch beside a small button reaches it, a phone on its side gets the
+// turn-your-phone screen (a tablet keeps the game), and with local storage full the saved game
+// still loads and a failed save shows its notice. Screenshots of every step go to SHOTS_DIR.
 //
 //   node web/test/browser_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
 //   CHROMIUM=path   the browser (default: chromium on PATH)
@@ -19,7 +23,8 @@ const site = process.argv[2] || 'build-web/web';
 const shots = process.argv[3] || 'build-web/screenshots';
 
 const trace = [];  // the game's trace, from the page's console (?trace=1)
-const problems = [];  // page errors, failed requests, missing pictures or sounds
+const problems = [];  // page errors and warnings, failed requests, missing pictures or sounds
+let expected = null;  // a problem the step at hand brings about on purpose
 let page;
 let step = 'starting';
 
@@ -83,9 +88,33 @@ async function shot(name) {
   await page.screenshot({ path: path.join(shots, name + '.png') });
 }
 
-async function load(url) {
+let cdp;  // looks at the page without the user gesture that page.evaluate lends it (which unlocks sound)
+async function screenShown() {
+  const r = await cdp.send('Runtime.evaluate', {
+    expression: "document.getElementById('screen') ? document.getElementById('screen').dataset.screen || '' : ''",
+    returnByValue: true,
+  });
+  return r.result.value;
+}
+
+// Opens the page (or reloads it); where sound is still locked it waits on its tap-to-start
+// screen, and the splash starts only at that touch.
+async function load(url, { reload = false, tapShot = '' } = {}) {
   trace.length = 0;
-  await page.goto(url);
+  if (reload) await page.reload();
+  else await page.goto(url);
+  const first = await waitFor(async () => {
+    const shown = await screenShown();
+    return shown === 'tap-to-start' || shown === 'game' ? shown : '';
+  }, 'the page to start', 15_000);
+  if (first === 'tap-to-start') {
+    await new Promise((r) => setTimeout(r, 300));
+    check(trace.length === 0, `the game waits for the first touch (${trace[0]})`);
+    if (tapShot) await shot(tapShot);
+    const vw = await page.evaluate(() => [innerWidth, innerHeight]);
+    await page.touchscreen.tap(vw[0] / 2, vw[1] / 2);
+    await waitTrace(/^scene 01_SplashScene$/, 0, 5_000);
+  }
   const title = await waitTrace(/^scene 02_TitleScene$/, 0, 15_000);
   // the title's buttons take touches once its loading screen has lifted
   await waitGameTime(traceTime(title) + 1.2);
@@ -97,6 +126,60 @@ async function startGame() {
   const scene = await waitTrace(/^scene 03_GameScene$/, mark);
   // the loading screen lifts at 4.5 s
   await waitGameTime(traceTime(scene) + 5.1);
+}
+
+// Touches a point of the page and answers who took it.
+async function touchAt(x, y) {
+  const mark = trace.length;
+  await page.touchscreen.tap(x, y);
+  const line = await waitTrace(/^tap /, mark);
+  return line.split(' ').pop();
+}
+
+// The browser's back, and what the game made of it.
+async function back() {
+  const mark = trace.length;
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => history.state && history.state.torvanel);
+  await wait(0.3);
+  return trace.slice(mark);
+}
+
+// The page at another size, as a phone turned or another phone; later scenes fit it.
+async function resize(width, height) {
+  await page.setViewportSize({ width, height });
+  await waitFor(() => page.evaluate(([w, h]) => innerWidth === w && innerHeight === h, [width, height]),
+    `a ${width} x ${height} window`);
+}
+
+// A portrait phone shows the whole 578-unit width: the wall and both arrows lie on the screen.
+async function wholeWidth(label) {
+  const vw = await page.evaluate(() => innerWidth);
+  const wall = await page.evaluate(() => window.torvanel.find('NorthImage'));
+  check(Math.abs(wall.w - vw) < 1 && Math.abs(wall.x - vw / 2) < 1, `${label}: the wall fills the width (${wall.w} of ${vw})`);
+  for (const arrow of ['LButton', 'RButton']) {
+    const a = await page.evaluate((n) => window.torvanel.find(n), arrow);
+    check(a.x - a.w / 2 >= 0 && a.x + a.w / 2 <= vw, `${label}: ${arrow} on the screen (${a.x - a.w / 2} .. ${a.x + a.w / 2})`);
+  }
+}
+
+// Fills the origin's local storage to the last character, beside the save.
+function fillStorage() {
+  return page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size = Math.floor(size / 2)) {
+      const chunk = 'x'.repeat(size);
+      for (;;) {
+        try {
+          localStorage.setItem('filler-' + n, chunk);
+          n++;
+        } catch (e) {
+          break;
+        }
+      }
+    }
+    return n;
+  });
 }
 
 function chromiumPath() {
@@ -124,14 +207,31 @@ async function main() {
     // nothing leaves this machine: links the game opens are seen, then stopped
     const local = `http://127.0.0.1:${server.address().port}/`;
     await context.route((u) => !u.href.startsWith(local), (route) => route.abort());
+    // counts the page's requests for persistent storage
+    await context.addInitScript(() => {
+      const storage = navigator.storage;
+      const persist = storage.persist.bind(storage);
+      window.persistAsked = 0;
+      storage.persist = () => {
+        window.persistAsked++;
+        return persist();
+      };
+    });
     page = context.pages()[0] || (await context.newPage());
+    cdp = await context.newCDPSession(page);
+    // what the browser itself says on the console (an audio context made too early, a violation...)
+    await cdp.send('Log.enable');
+    cdp.on('Log.entryAdded', ({ entry }) => {
+      if (entry.level === 'warning' || entry.level === 'error') problems.push(`browser ${entry.level}: ${entry.text} ${entry.url || ''}`);
+    });
     page.on('console', (m) => {
       const text = m.text();
       if (/^\d+\.\d{3} /.test(text)) {
         trace.push(text);
         if (/ warning missing (sprite|sound)/.test(text)) problems.push(text);
-      } else if (m.type() === 'error') {
-        problems.push(text);
+        else if (/ error /.test(text) && !(expected && expected.test(text))) problems.push(text);
+      } else if (m.type() === 'error' || m.type() === 'warning') {
+        problems.push(`${m.type()}: ${text}`);
       }
     });
     page.on('pageerror', (e) => problems.push(String(e)));
@@ -145,7 +245,14 @@ async function main() {
     });
 
     step = 'first visit';
-    await load(url);
+    await load(url, { tapShot: '00-tap-to-start' });
+    const a11y = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      return [c.getAttribute('role'), c.getAttribute('aria-label'), !!document.querySelector('noscript')];
+    });
+    check(a11y[0] && a11y[1] && a11y[2], `the canvas has a role and a name, the page a noscript (${a11y})`);
+    const unlocked = await page.evaluate(() => window.torvanel.sound());
+    check(unlocked.state === 'running' && unlocked.effects > 0, `the splash is heard (${JSON.stringify(unlocked)})`);
     const size = await page.evaluate(() => [innerWidth, innerHeight, document.getElementById('screen').width]);
     check(size[0] === 390 && size[1] === 844 && size[2] === 780, `a 390 x 844 phone screen at 2x, got ${size}`);
     const first = await object('Btn_New');
@@ -163,7 +270,9 @@ async function main() {
     await newTab.close();
 
     step = 'new game';
+    check((await page.evaluate(() => window.persistAsked)) === 0, 'no storage request before a game starts');
     await startGame();
+    check((await page.evaluate(() => window.persistAsked)) === 1, 'persistent storage asked once a game starts');
     await shot('02-story');
     await readThrough('StoryCanvas', 'StoryImages');
     await waitFor(async () => (await object('HelpCanvas')).group.blocks, 'the help after the story');
@@ -188,6 +297,19 @@ async function main() {
     check(zoom.group.alpha === 1 && zoom.group.blocks, 'the first close-up is open');
     await shot('06-closeup');
 
+    step = 'back gesture';
+    const closed = await back();
+    check(closed.some((l) => / tap .* BackButton$/.test(l)), `back presses the close-up's back button: ${closed}`);
+    await wait(0.5);
+    check(!(await object('Zoom1Canvas')).group.blocks, 'back closes the close-up');
+    await shot('07-back-closed-the-closeup');
+    await page.evaluate(() => { window.stillHere = true; });
+    const atWall = await back();
+    check(!atWall.some((l) => / tap /.test(l)), `at the wall back presses nothing: ${atWall}`);
+    check(await page.evaluate(() => window.stillHere === true), 'a second back keeps the game');
+    check(Math.abs((await object('EastImage')).x) < 1, 'still at the east wall');
+    const entries = await page.evaluate(() => history.length);
+
     step = 'background';
     const unsaved = await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY);
     check(unsaved === null, 'nothing saved before the page is hidden');
@@ -211,27 +333,124 @@ async function main() {
 
     step = 'reload';
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await load(url);
+    await load(url, { reload: true });
+    check((await page.evaluate(() => history.length)) === entries, 'a reload leaves no history entry behind');
     const again = await object('Btn_New');
     check(again.sprite === 'Title_Btn_Load', `the title offers to continue (${again.sprite})`);
     // once after the first-run help, the title recommends the other apps
     await waitFor(async () => (await object('CanvasDL')).group.blocks, 'the other apps\' prompt');
-    await shot('07-title-prompt');
+    await shot('08-title-prompt');
     await tap('DLBtn2', { mouse: true });
     await waitFor(async () => (await object('CanvasDL')).group.alpha === 0, 'the prompt to close');
-    await shot('08-title-continue');
+    await shot('09-title-continue');
     await startGame();
     const story = await object('StoryCanvas');
     check(!story.group.blocks && story.group.alpha === 0, 'a continued game skips the first-run story');
-    await shot('09-continued');
+    await shot('10-continued');
 
     step = 'offline';
     check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker runs the page');
     await context.setOffline(true);
     await load(url);
     check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'offline, the game starts from its cache');
-    await shot('10-offline-title');
+    await shot('11-offline-title');
     await context.setOffline(false);
+
+    for (const [w, h, name] of [[412, 915, '12-tall-412x915'], [360, 800, '13-tall-360x800']]) {
+      step = `a ${w} x ${h} phone`;
+      await resize(w, h);
+      await load(url);
+      await startGame();
+      await wholeWidth(`${w} x ${h}`);
+      await shot(name);
+    }
+
+    step = 'touch beside a small button';
+    const menu = await page.evaluate(() => window.torvanel.find('MenuButton'));
+    check(menu.h / 2 < 20, `20 px below the menu button's middle is beside its picture (${menu.h} px high)`);
+    check((await touchAt(menu.x, menu.y + 20)) === 'MenuButton', 'a touch 20 px below the menu button opens it');
+    await wait(1);
+    check((await object('MenuCanvas')).group.interactable, 'the menu is open');
+    await shot('14-touch-beside-the-menu-button');
+    const closeMenu = await back();
+    check(closeMenu.some((l) => / tap .* CloseBtn$/.test(l)), `back closes the menu: ${closeMenu}`);
+    await wait(1);
+    const left = await page.evaluate(() => window.torvanel.find('LButton'));
+    check(left.w / 2 < 20, `20 px beside the left arrow's middle is beside its picture (${left.w} px wide)`);
+    check((await touchAt(left.x + 20, left.y)) === 'LButton', 'a touch 20 px beside the left arrow turns');
+
+    step = 'safe areas';
+    const insets = (top, bottom) =>
+      cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top, bottom, left: 0, right: 0 } });
+    await insets(32, 24);  // a notch and a home bar
+    await load(url);
+    const area = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return [r.top, r.bottom, window.torvanel.find('PpBtn')];
+    });
+    check(area[0] === 32 && area[1] === 800 - 24, `the game keeps clear of the notch and the home bar (${area})`);
+    check(area[2].y + area[2].h / 2 <= 776, 'the lowest button sits above the home bar');
+    await shot('15-safe-areas');
+    await insets(0, 0);
+
+    step = 'a phone on its side';
+    mark = trace.length;
+    await resize(800, 360);
+    await waitFor(async () => (await screenShown()) === 'turn', 'the turn-your-phone screen');
+    await waitTrace(/^pause$/, mark);
+    await shot('16-turn-your-phone');
+    await new Promise((r) => setTimeout(r, 600));
+    check(!trace.slice(mark).some((l) => / (tap|scene) /.test(l)), 'the game waits while the phone lies on its side');
+    mark = trace.length;
+    await resize(360, 800);
+    await waitFor(async () => (await screenShown()) === 'game', 'the game upright again');
+    await waitTrace(/^resume$/, mark);
+    await resize(1024, 768);
+    await new Promise((r) => setTimeout(r, 300));
+    check((await screenShown()) === 'game', 'a tablet on its side keeps the framed game');
+    await wait(0.5);
+    await shot('17-tablet-landscape');
+    await resize(360, 800);
+
+    step = 'full storage';
+    // a save without one of its keys (which then keeps its default): the game's next save is
+    // longer than the stored one, so that with the storage full it cannot be written
+    const keptSave = await page.evaluate((k) => {
+      const text = localStorage.getItem(k).replace('"SampleString":"Sample",', '');
+      localStorage.setItem(k, text);
+      return text;
+    }, SAVE_KEY);
+    check(!keptSave.includes('SampleString'), 'a saved game to keep');
+    check((await fillStorage()) > 0, 'the storage takes filler until it is full');
+    await load(url);
+    check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'with the storage full the title still continues');
+    await shot('18-full-storage-title');
+    await startGame();
+    const read = await page.evaluate(() => window.torvanel.dump().save);
+    check(read.Tutorial === false, 'the saved game was read');
+
+    step = 'failed save';
+    expected = / error SaveData: the save file could not be written/;
+    mark = trace.length;
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitTrace(/^error SaveData: the save file could not be written/, mark);
+    await page.evaluate(() => {
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitTrace(/^resume$/, mark);
+    const notice = await object('SaveNoticeCanvas');
+    check(notice && notice.active && notice.group.alpha === 1, 'the could-not-save notice shows');
+    await wait(0.3);
+    await shot('19-save-failed-notice');
+    check((await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY)) === keptSave, 'the old save stays whole');
+    await page.evaluate(() => {
+      for (const k of Object.keys(localStorage)) if (k.startsWith('filler-')) localStorage.removeItem(k);
+    });
+    expected = null;
 
     step = 'the end';
     check(problems.length === 0, 'no errors:\n  ' + problems.join('\n  '));

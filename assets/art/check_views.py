@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The pictures are the contract: what a player sees is where a player can tap.
+
+    python3 assets/art/check_views.py [build/torvanel_views]
+
+For every view the game shows in every state (see views.py):
+- each placed hotspot covers the thing drawn for it (80 % of the thing's box);
+- each thing drawn to be tapped lies under a hotspot placed in that view;
+- a hotspot that opens a closer view leads to a picture showing the characters
+  and items the wider view drew in the hotspot's area;
+- lock buttons sit on their panel, and no lock panel runs under the item box strip.
+"""
+
+import sys
+import unittest
+
+import views as V
+
+NODES = None
+
+
+def nodes():
+    global NODES
+    if NODES is None:
+        NODES = V.load(*sys.argv[1:2])
+    return NODES
+
+
+def where(n):
+    return f"{n['picture']} (states {V.states(n['states'])})"
+
+
+class Pictures(unittest.TestCase):
+    def test_every_state_reaches_its_views(self):
+        # a walker that reached nothing would make every other check pass
+        pictures = {n["picture"] for n in nodes()}
+        self.assertLessEqual({str(k) for k in range(55)}, {n["state"] for n in nodes()})
+        for p in ("North_01_Beach1", "East_03_DraBx1", "West_03_ChestZ1", "South_02_PondZ1", "North_03_Tv1"):
+            self.assertIn(p, pictures)
+
+    def test_hotspots_cover_their_things(self):
+        faults = []
+        for n in V.unique(nodes()):
+            for h in n["hotspots"]:
+                things = [m for m in V.marks(n["picture"]) if m["hot"] == h["name"]]
+                if not things:
+                    faults.append(f"{where(n)}: nothing drawn under {h['name']}")
+                for m in things:
+                    share = V.share_inside(m["box"], V.rect(h))
+                    if share < 0.8:
+                        faults.append(f"{where(n)}: {h['name']} {V.rect(h)} covers {share:.0%} of its thing {m['box']}")
+        self.assertEqual(faults, [], "\n" + "\n".join(faults))
+
+    def test_things_to_tap_lie_under_a_hotspot(self):
+        faults = []
+        for n in V.unique(nodes()):
+            placed = {h["name"] for h in n["hotspots"]}
+            for m in V.marks(n["picture"]):
+                if m["hot"] and m["hot"] not in placed:
+                    faults.append(f"{where(n)}: {m['hot']}'s thing {m['box']} is drawn but no hotspot is placed")
+        self.assertEqual(faults, [], "\n" + "\n".join(faults))
+
+    def test_closer_views_show_what_the_wider_view_showed(self):
+        faults = []
+        for wide, via, close, ks in V.openings(nodes()):
+            area = V.rect(V.hotspot(wide, via))
+            shown = {m["who"] for m in V.marks(wide["picture"])
+                     if m["who"] and V.share_inside(m["box"], area) >= 0.25}
+            kept = {m["who"] for m in V.marks(close["picture"]) if m["who"]}
+            for who in sorted(shown - kept):
+                faults.append(f"{wide['picture']} {via} -> {close['picture']} (states {V.states(ks)}): {who} is gone")
+        self.assertEqual(faults, [], "\n" + "\n".join(faults))
+
+    def test_lock_buttons_sit_on_their_panel_clear_of_the_item_box(self):
+        faults = []
+        for n in V.unique(nodes()):
+            panels = [m["box"] for m in V.marks(n["picture"]) if m["panel"]]
+            for b in n["buttons"]:
+                if not any(V.share_inside(V.rect(b), p) >= 0.999 for p in panels):
+                    faults.append(f"{where(n)}: {b['name']} {V.rect(b)} is not on a panel")
+            if n["level"] > 0:
+                for p in panels:
+                    if V.overlap(p, V.rect(n["strip"])) > 0:
+                        faults.append(f"{where(n)}: panel {p} runs under the item box strip")
+        self.assertEqual(faults, [], "\n" + "\n".join(faults))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

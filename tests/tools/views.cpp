@@ -1,0 +1,256 @@
+// torvanel_views: every view the player can reach by touch, in every state of the game, with the
+// picture it shows and the hotspots the game placed on it. One JSON object a line:
+//
+//   {"state":"K", "id":N, "parent":P, "via":"Zoom1Btn2", "level":L, "picture":"North_01_Beach1",
+//    "hotspots":[{"name":..,"x":..,"y":..,"w":..,"h":..}], "buttons":[…], "strip":{…}}
+//
+// State "K" is the game with steps 1 … K done (the order the steps are meant to be played in);
+// state "K+J" is state K after a tap there, with no item, finished a later step J ahead of its
+// turn (the shark boy can fall before the bottle is opened): the orders a player may take.
+// The four walls are level 0; a node's parent is the view whose hotspot `via` opened it, or, at
+// the same level, the view that a tap changed in place (the stone moved aside). Hotspots are the
+// invisible tap buttons; "buttons" are the ones that carry their own picture (lock buttons), and
+// "strip" is the item box strip that covers the bottom of every close-up.
+//
+// Each view is reached by real taps through the hit test, from a fresh game: a tap that starts a
+// sequence or changes the save is undone by playing the path again from the start.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontends/App.h"
+#include "platform/Assets.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "scenes/Scenes.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Json.h"
+#include "state/SaveData.h"
+
+namespace tv {
+namespace {
+
+struct Step {
+  bool turn = false;  // the right arrow; else a tap at `at`
+  Vec2 at{};
+};
+
+struct Rect {
+  std::string name;
+  Vec2 c, s;
+  bool operator==(const Rect& o) const { return name == o.name && c.x == o.c.x && c.y == o.c.y && s.x == o.s.x && s.y == o.s.y; }
+};
+
+struct Look {
+  int level = 0;  // the deepest open close-up level, 0 on a wall
+  std::string picture;
+  std::vector<Rect> hotspots, buttons;
+  bool blocked = false;  // a sequence holds the input blocker
+  std::string save;
+  bool operator==(const Look& o) const {
+    return level == o.level && picture == o.picture && hotspots == o.hotspots && buttons == o.buttons &&
+           blocked == o.blocked && save == o.save;
+  }
+};
+
+std::string gDataDir;
+std::string gExeDir;
+
+GameObject* find(const std::string& name) { return Engine::get().scene()->find(name); }
+
+// The faced wall's picture: the one now centred on the screen.
+GameObject* facedWall() {
+  for (const char* n : {"NorthImage", "EastImage", "SouthImage", "WestImage"})
+    if (GameObject* o = find(n); o && std::abs(o->position().x) < 1) return o;
+  return nullptr;
+}
+
+Rect rectOf(const GameObject& o, Vec2 origin = {}) {
+  Vec2 p = o.position();
+  return {o.name, {p.x - origin.x, p.y - origin.y}, o.worldSize()};
+}
+
+// Invisible active buttons under `root` are hotspots; visible ones carry their own picture.
+void collect(GameObject& root, Vec2 origin, Look& look) {
+  visitTree(root, [&](GameObject& o) {
+    if (!o.button() || !o.activeInHierarchy() || o.name == "BackButton") return;
+    bool invisible = !o.image() || o.image()->color.a == 0;
+    (invisible ? look.hotspots : look.buttons).push_back(rectOf(o, origin));
+  });
+}
+
+Look look() {
+  Look l;
+  l.save = Engine::get().saveSnapshot ? Engine::get().saveSnapshot() : "";
+  l.blocked = find("ForegroundCanvas")->canvas()->enabled;
+  for (int level = 3; level >= 1; --level) {
+    GameObject* canvas = find("Zoom" + std::to_string(level) + "Canvas");
+    if (canvas->group()->interactable) {
+      l.level = level;
+      l.picture = find("Zoom" + std::to_string(level) + "Image")->image()->sprite;
+      collect(*canvas, {}, l);
+      return l;
+    }
+  }
+  if (GameObject* wall = facedWall()) {
+    l.picture = wall->image()->sprite;
+    collect(*wall, wall->position(), l);
+  }
+  return l;
+}
+
+// A fresh game with these steps done, played along `path`.
+void reach(const std::vector<int>& flags, const std::vector<Step>& path) {
+  std::filesystem::remove(gDataDir + "/SaveData");
+  SaveData::ResetForTests();
+  Engine& e = Engine::reset();
+  e.setTraceSink([](const std::string&) {});
+  e.assets().root = gExeDir + "/assets";
+  e.storage().persistentDataPath = gDataDir;
+  e.settings().loadFile(e.assets().root + "/settings.json");
+  e.device().seed(1);
+  registerScenes(e);
+  SaveData& s = SaveData::Instance();
+  s.Tutorial = false;
+  for (int f : flags) s.setFlag(f, true);
+  s.Save();
+  SaveData::ResetForTests();
+  e.loadScene("03_GameScene");
+  e.advance(5.5);
+  for (const Step& st : path) {
+    e.tap(st.turn ? find("RButton")->position() : st.at);
+    e.advance(1.0);
+  }
+}
+
+Json rectsJson(const std::vector<Rect>& rs) {
+  Json a = Json::array();
+  for (const Rect& r : rs) {
+    Json o = Json::object();
+    o.set("name", r.name);
+    o.set("x", static_cast<double>(r.c.x));
+    o.set("y", static_cast<double>(r.c.y));
+    o.set("w", static_cast<double>(r.s.x));
+    o.set("h", static_cast<double>(r.s.y));
+    a.push(o);
+  }
+  return a;
+}
+
+std::vector<int> doneSteps() {
+  std::vector<int> out;
+  for (int f = 1; f <= 54; ++f)
+    if (SaveData::Instance().flag(f)) out.push_back(f);
+  return out;
+}
+
+class Walker {
+ public:
+  Walker(std::string label, std::vector<int> flags) : label_(std::move(label)), flags_(std::move(flags)) {}
+
+  // Walks every view; returns the step sets that taps there finished (each a state of its own).
+  std::vector<std::vector<int>> run() {
+    std::vector<Step> path;
+    reach(flags_, path);
+    for (int wall = 0; wall < 4; ++wall) {
+      if (wall > 0) {
+        path.push_back({true, {}});
+        reach(flags_, path);
+      }
+      Look here = look();
+      if (here.level != 0 || here.blocked) continue;  // a sequence took the turn (the meal)
+      int id = emit(here, -1, "");
+      visit(path, here, id);
+    }
+    return finished_;
+  }
+
+ private:
+  // Taps each hotspot of the view reached by `path` (which shows `here`, node `id`).
+  void visit(std::vector<Step>& path, const Look& here, int id) {
+    for (const Rect& h : here.hotspots) {
+      path.push_back({false, h.c});
+      GameObject* target = Engine::get().tap(h.c);
+      Engine::get().advance(1.0);
+      Look after = look();
+      bool changed = false;
+      if (target && target->name == h.name && !after.blocked && after.save == here.save) {
+        if (after.level > here.level) {
+          int child = emit(after, id, h.name);
+          visit(path, after, child);
+          Engine::get().tap(find("BackButton")->position());
+          Engine::get().advance(1.0);
+          changed = !(look() == here);
+        } else if (after.level == here.level && (after.picture != here.picture || !(after.hotspots == here.hotspots))) {
+          int child = emit(after, id, h.name);
+          visit(path, after, child);
+          changed = true;
+        }
+      } else {
+        changed = !(after == here);
+        if (after.save != here.save || after.blocked) {
+          Engine::get().advance(30);  // the longest sequence ends and releases its step
+          if (doneSteps() != flags_) finished_.push_back(doneSteps());
+        }
+      }
+      path.pop_back();
+      if (changed) reach(flags_, path);
+    }
+  }
+
+  int emit(const Look& l, int parent, const std::string& via) {
+    Json o = Json::object();
+    o.set("state", label_);
+    o.set("id", next_);
+    o.set("parent", parent);
+    o.set("via", via);
+    o.set("level", l.level);
+    o.set("picture", l.picture);
+    o.set("hotspots", rectsJson(l.hotspots));
+    o.set("buttons", rectsJson(l.buttons));
+    if (l.level > 0) o.set("strip", rectsJson({rectOf(*find("ItemBoxBg"))}).items()[0]);
+    std::cout << o.dump() << '\n';
+    return next_++;
+  }
+
+  std::string label_;
+  std::vector<int> flags_;
+  std::vector<std::vector<int>> finished_;
+  int next_ = 0;
+};
+
+}  // namespace
+}  // namespace tv
+
+int main(int argc, char** argv) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tv-views-XXXXXX").string();
+  if (!::mkdtemp(tmpl.data())) return 1;
+  tv::gDataDir = tmpl;
+  tv::gExeDir = tv::executableDir();
+  int first = 0, last = 54;
+  if (argc == 2) first = last = std::atoi(argv[1]);
+  std::set<std::vector<int>> walked;
+  for (int k = first; k <= last; ++k) {
+    std::vector<int> prefix;
+    for (int f = 1; f <= k; ++f) prefix.push_back(f);
+    walked.insert(prefix);
+    for (const std::vector<int>& next : tv::Walker(std::to_string(k), prefix).run()) {
+      std::vector<int> ahead;  // steps done beyond the prefix
+      for (int f : next)
+        if (f > k) ahead.push_back(f);
+      if (ahead.size() != 1 || ahead[0] == k + 1 || !walked.insert(next).second) continue;
+      tv::Walker(std::to_string(k) + "+" + std::to_string(ahead[0]), next).run();
+    }
+  }
+  std::filesystem::remove_all(tmpl);
+  return 0;
+}
