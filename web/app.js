@@ -14,6 +14,33 @@
   const ctx = canvas.getContext('2d');
   const status = document.getElementById('status');
 
+  // ---- language -----------------------------------------------------------------------------
+
+  // ?lang=en or ?lang=ja, else the pick made on the title (which the game keeps in local
+  // storage), else the browser's language: Japanese for ja*, English for any other.
+  function english() {
+    if (params.has('lang')) return params.get('lang') === 'en';
+    let pick = null;
+    try {
+      pick = window.localStorage.getItem('torvanel/Language');
+    } catch (e) {
+      pick = null;
+    }
+    if (pick === 'en' || pick === 'ja') return pick === 'en';
+    return !/^ja([-_]|$)/i.test(navigator.language || '');
+  }
+
+  // The page's own words in the language being played.
+  function say(ja, en) {
+    return english() ? en : ja;
+  }
+
+  function nameThePage() {
+    document.documentElement.lang = say('ja', 'en');
+    canvas.setAttribute('aria-label', say('Torvanel: 無人島からの脱出ゲーム（タップで遊びます）',
+      'Torvanel: an island escape game (tap to play)'));
+  }
+
   // ---- files: what the page fetched, and what the game writes (in local storage) ----------
 
   // Local storage, read even when it is full (a write that fails then is the game's to report);
@@ -389,7 +416,8 @@
 
   function drawTurnScreen() {
     canvas.dataset.screen = 'turn';
-    drawCard(['画面を縦にしてください', 'ゲームは一時停止しています'], drawTurnArt);
+    drawCard([say('画面を縦にしてください', 'Please turn your phone upright'),
+      say('ゲームは一時停止しています', 'The game is paused')], drawTurnArt);
   }
 
   // Browsers keep sound locked until the first touch or click; making the audio context before
@@ -405,7 +433,8 @@
     const draw = () => {
       fit();
       canvas.dataset.screen = 'tap-to-start';
-      drawCard(['タップしてスタート', '音が出ます'], (x, y, size) => {
+      nameThePage();
+      drawCard([say('タップしてスタート', 'Tap to start'), say('音が出ます', 'Sound will play')], (x, y, size) => {
         if (icon.complete && icon.naturalWidth) ctx.drawImage(icon, x - size / 2, y - size / 2, size, size);
       });
     };
@@ -717,6 +746,7 @@
     if (params.has('scene')) options.scene = params.get('scene');
     // ?lang=en or ?lang=ja plays in that language; otherwise the player's pick, else the browser's
     if (params.has('lang')) options.lang = params.get('lang') === 'en' ? 'en' : 'ja';
+    nameThePage();
     options.deviceLang = navigator.language || '';
     api.start(JSON.stringify(options));
     running = true;

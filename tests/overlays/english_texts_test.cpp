@@ -12,6 +12,7 @@
 #include "overlays/HintBtnController.h"
 #include "overlays/HintTexts.h"
 #include "platform/Language.h"
+#include "state/SaveNotice.h"
 #include "support/GameFixture.h"
 #include "support/Japanese.h"
 #include "support/TextFit.h"
@@ -115,6 +116,13 @@ TEST_F(EnglishTexts, TheHintOverlayAsksAndExplainsInEnglish) {
   expectEveryTextEnglishAndFitting();
   controller<HintBtnController>()->notrewardHint();
   EXPECT_TRUE(obj("HintText4")->activeInHierarchy());
+  expectEveryTextEnglishAndFitting();
+}
+
+TEST_F(EnglishTexts, TheCouldNotSaveNoticeSpeaksEnglish) {
+  startGame();
+  showSaveNotice();
+  ASSERT_TRUE(obj("SaveNoticeText"));
   expectEveryTextEnglishAndFitting();
 }
 
