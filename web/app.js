@@ -416,7 +416,7 @@
 
   function drawTurnScreen() {
     canvas.dataset.screen = 'turn';
-    drawCard([say('画面を縦にしてください', 'Please turn your phone upright'),
+    drawCard([say('画面を縦にしてください', 'Turn your phone upright'),
       say('ゲームは一時停止しています', 'The game is paused')], drawTurnArt);
   }
 

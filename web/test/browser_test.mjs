@@ -202,6 +202,7 @@ async function main() {
     deviceScaleFactor: 2,
     isMobile: true,
     hasTouch: true,
+    locale: 'ja-JP',  // the game's own language; the English browser comes at the end
   });
   try {
     // nothing leaves this machine: links the game opens are seen, then stopped
@@ -451,6 +452,37 @@ async function main() {
       for (const k of Object.keys(localStorage)) if (k.startsWith('filler-')) localStorage.removeItem(k);
     });
     expected = null;
+
+    step = 'in English';
+    // a browser that speaks English: so does the game, pictures and words; the title's language
+    // button switches to Japanese and keeps that pick beside the save, which it leaves untouched;
+    // a reload keeps the pick, ?lang= overrides it
+    await page.addInitScript(() => Object.defineProperty(navigator, 'language', { get: () => 'en-US' }));
+    await load(url);
+    if ((await object('CanvasDL')).group.blocks) {
+      await wait(0.3);
+      await tap('DLBtn2');
+      await wait(0.3);
+    }
+    const english = 'Delete the saved game\nand start over?';
+    const japanese = 'セーブデータを消去して\n最初から始めますか？';
+    const resetText = async () => (await object('ResetText')).text;
+    check((await resetText()) === english, 'an English browser plays in English');
+    check((await page.evaluate(() => document.documentElement.lang)) === 'en', 'the page says it is English');
+    await waitFor(() => page.evaluate(() => performance.getEntriesByType('resource')
+      .some((e) => e.name.endsWith('/assets/sprites/en/Title_Btn_Apps_A.png'))), 'the English other-apps button');
+    await shot('20-title-in-english');
+    const saveBefore = await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY);
+    mark = trace.length;
+    await tap('LangBtn');
+    await waitGameTime(traceTime(await waitTrace(/^scene 02_TitleScene$/, mark)) + 1.2);
+    check((await resetText()) === japanese, 'the button switches to Japanese');
+    check((await page.evaluate(() => localStorage.getItem('torvanel/Language'))) === 'ja', 'the pick is kept');
+    check((await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY)) === saveBefore, 'the save is untouched');
+    await load(url, { reload: true });
+    check((await resetText()) === japanese, 'the pick outlives a reload');
+    await load(url + '&lang=en');
+    check((await resetText()) === english, '?lang=en plays in English over the pick');
 
     step = 'the end';
     check(problems.length === 0, 'no errors:\n  ' + problems.join('\n  '));
