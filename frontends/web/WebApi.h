@@ -8,6 +8,7 @@ extern "C" {
 // Starts the game afresh. `options` is a JSON object, every key optional:
 //   "screen": [w, h]   the view in pixels (default 1080 x 1920)
 //   "assets": folder   where sprites, sounds and settings.json are (default "assets")
+//   "soundExt": ".mp3" the form the sounds are shipped in (default ".wav")
 //   "data": folder     the save file's folder (default: the frontend's data folder)
 //   "scene": name      the first scene (default the splash scene)
 //   "seed": n          the random seed (default from the clock)
@@ -41,7 +42,7 @@ const char* tv_web_frame();
 // What the game asked of the outside world since the last call, as a JSON array of
 //   ["se", file, path, volume, pitch, loop]   ["se-fade", path, seconds]
 //   ["bgm", file, volume, loop]   ["bgm-stop"]   ["volumes", music, effects]
-//   ["url", url]   ["vibrate"]   ["trace", line]
+//   ["url", url]   ["vibrate"]   ["trace", line]   ["scene", name] (a scene started)
 // File names are relative to the page.
 const char* tv_web_events();
 

@@ -155,7 +155,9 @@ async function main() {
 
     step = 'link';
     const opened = context.waitForEvent('request', { predicate: (r) => r.url().startsWith('https://line.me/') });
+    opened.catch(() => {});
     const tab = context.waitForEvent('page');
+    tab.catch(() => {});
     await tap('LINEBtn');
     await opened;
     const newTab = await tab;
