@@ -1,5 +1,6 @@
-// Plays the web build in Debian's Chromium with a phone's screen and touch: the splash and the
-// title, a new game with its first-run story and help, a turn to the next wall and a close-up.
+// Plays the web build in Debian's Chromium with a phone's screen (390 x 844 at 3 pixels a point)
+// and touch: the splash and the title, that every sprite and sound the game names is in the
+// build and decodes, a new game with its first-run story and help, a turn to the next wall and a close-up.
 // Hiding the page saves the game; a reload finds the progress kept (the title offers to
 // continue, the game starts without the first-run pages), and with the network gone the
 // installed game still starts. Screenshots of every step go to SHOTS_DIR.
@@ -99,6 +100,15 @@ async function startGame() {
   await waitGameTime(traceTime(scene) + 5.1);
 }
 
+// Every sprite and sound the game names, as the web build ships them.
+function gameFiles() {
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  const assets = path.join(here, '..', '..', 'assets');
+  const sprites = fs.readdirSync(path.join(assets, 'sprites')).filter((f) => f.endsWith('.svg'));
+  const sounds = fs.readFileSync(path.join(assets, 'sounds', 'sounds.txt'), 'utf8').split('\n').filter(Boolean);
+  return [...sprites.map((f) => 'assets/sprites/' + f), ...sounds.map((s) => `assets/sounds/${s}.mp3`)];
+}
+
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
@@ -116,7 +126,7 @@ async function main() {
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run'],
     viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 2,
+    deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
   });
@@ -147,11 +157,43 @@ async function main() {
     step = 'first visit';
     await load(url);
     const size = await page.evaluate(() => [innerWidth, innerHeight, document.getElementById('screen').width]);
-    check(size[0] === 390 && size[1] === 844 && size[2] === 780, `a 390 x 844 phone screen at 2x, got ${size}`);
+    check(size[0] === 390 && size[1] === 844 && size[2] === 1170, `a 390 x 844 phone screen at 3x, got ${size}`);
     const first = await object('Btn_New');
     check(first.sprite === 'Title_Btn_New', `a first visit offers a new game (${first.sprite})`);
     check((await page.evaluate(() => window.torvanel.frames())) > 0, 'the title is drawn');
     await shot('01-title');
+    // the start button's lettering at the screen's own pixels
+    const button = await page.evaluate(() => window.torvanel.find('Btn_New'));
+    await page.screenshot({ path: path.join(shots, '01-title-button.png'),
+      clip: { x: button.x - button.w / 2, y: button.y - button.h / 2, width: button.w, height: button.h } });
+
+    step = 'pictures and sounds';
+    const unplayable = await page.evaluate(async (names) => {
+      const files = window.torvanel.files();
+      const bad = [];
+      const audio = new OfflineAudioContext(1, 1, 44100);
+      await Promise.all(names.map(async (file) => {
+        if (!files[file]) {
+          bad.push(file + ' is not in the build');
+          return;
+        }
+        try {
+          const data = await (await fetch(files[file][0])).arrayBuffer();
+          if (file.endsWith('.svg')) {
+            const img = new Image();
+            img.src = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
+            await img.decode();
+            if (!img.naturalWidth) bad.push(file + ' has no size');
+          } else if ((await audio.decodeAudioData(data)).duration < 0.05) {
+            bad.push(file + ' is silent');
+          }
+        } catch (e) {
+          bad.push(file + ': ' + e);
+        }
+      }));
+      return bad;
+    }, gameFiles());
+    check(unplayable.length === 0, 'every picture and sound loads:\n  ' + unplayable.join('\n  '));
 
     step = 'link';
     const opened = context.waitForEvent('request', { predicate: (r) => r.url().startsWith('https://line.me/') });
