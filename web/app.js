@@ -82,7 +82,8 @@
     const y = h * 0.5 - bh / 2;
     const track = (width) => {
       ctx.beginPath();
-      ctx.roundRect(x, y, width, bh, bh / 2);
+      if (ctx.roundRect) ctx.roundRect(x, y, width, bh, bh / 2);
+      else ctx.rect(x, y, width, bh);
     };
     track(bw);
     ctx.fillStyle = 'rgba(59, 42, 34, 0.35)';
@@ -163,21 +164,47 @@
       ctx.globalAlpha = 0.92;
       ctx.fillStyle = '#3b2a22';
       ctx.fillRect(x, y, w, h);
-      drawText(x, y, w, h, '新しいバージョンがあります — タップで更新', Math.round(h * 0.36), 'center', '#ffffff', 1);
+      drawText(x, y, w, h, '新しいバージョンがあります — タップで更新', Math.round(h * 0.3), 'center', '#ffffff', 1);
     },
     hit(px, py) {
       if (!this.shown) return false;
       const [x, y, w, h] = this.box();
       if (px < x || py < y || px > x + w || py > y + h) return false;
       if (this.waiting) {
-        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
         this.waiting.postMessage('update');
+        // the new version takes over once the old one has nothing in hand; the reload lets go
+        // of what this page still holds, and a page that loads before the change follows it
+        setTimeout(() => location.reload(), 2000);
       } else {
         location.reload();
       }
       return true;
     },
   };
+
+  // The version of the service worker that serves this page, or null.
+  function workerVersion(worker) {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (e) => resolve(e.data);
+      worker.postMessage('version', [channel.port2]);
+      setTimeout(() => resolve(null), 3000);
+    });
+  }
+
+  // A page never runs on with files of another version: when a newer service worker takes it
+  // over, it loads anew.
+  function followVersion() {
+    const sw = navigator.serviceWorker;
+    const check = () => {
+      if (!sw.controller) return;
+      workerVersion(sw.controller).then((v) => {
+        if (v && v !== listing.version) location.reload();
+      });
+    };
+    sw.addEventListener('controllerchange', check);
+    check();
+  }
 
   // The service worker comes once the title is drawn, so its fetching never delays the start.
   function installOffline() {
@@ -782,9 +809,12 @@
       sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', music: !!sound.song, effects: sound.started }),
       files: () => listing.files,
       milestones: () => milestones,
+      version: () => listing.version,
+      updateOffered: () => updates.shown,
     };
   }
 
+  if ('serviceWorker' in navigator) followVersion();
   start().catch((e) => {
     status.textContent = 'The game could not start: ' + (e && e.message ? e.message : e);
     console.error(e);

@@ -46,7 +46,8 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('message', (event) => {
-  if (event.data === 'update') self.skipWaiting();
+  if (event.data === 'update') event.waitUntil(self.skipWaiting());
+  if (event.data === 'version') event.ports[0].postMessage(VERSION);
 });
 
 self.addEventListener('activate', (event) => {

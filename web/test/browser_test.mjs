@@ -117,7 +117,10 @@ function chromiumPath() {
 async function main() {
   fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(site);
+  // served from a copy, which the update step turns into a newer version
+  const served = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-site-'));
+  fs.cpSync(site, served, { recursive: true });
+  const server = await serve(served);
   const url = `http://127.0.0.1:${server.address().port}/?trace=1&seed=11`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -277,6 +280,25 @@ async function main() {
     await shot('10-offline-title');
     await context.setOffline(false);
 
+    step = 'update';
+    // a new version on the server: the page and the service worker name it
+    const old = await page.evaluate(() => window.torvanel.version());
+    const next = 'f'.repeat(old.length);
+    for (const f of ['index.html', 'sw.js']) {
+      const file = path.join(served, f);
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(old, next));
+      for (const copy of [file + '.br', file + '.gz']) fs.rmSync(copy, { force: true });
+    }
+    await load(url);
+    await waitFor(() => page.evaluate(() => window.torvanel.updateOffered()), 'the offer of the new version');
+    check(await page.evaluate(() => window.torvanel.version()) === old, 'the open page stays on its own version');
+    await shot('11-update-offer');
+    mark = trace.length;
+    await page.touchscreen.tap(195, 8);
+    await waitFor(() => page.evaluate(() => !!window.torvanel && window.torvanel.version()).catch(() => null)
+      .then((v) => v === next), 'the page of the new version', 20_000);
+    await waitTrace(/^scene 02_TitleScene$/, mark, 15_000);
+
     step = 'the end';
     check(problems.length === 0, 'no errors:\n  ' + problems.join('\n  '));
   } catch (e) {
@@ -287,6 +309,7 @@ async function main() {
     await context.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(served, { recursive: true, force: true });
   }
 }
 
