@@ -1,6 +1,9 @@
-// The browser frontend: runs the game (torvanel.wasm) on the page's clock, draws what it lists
-// on the canvas, plays its sounds through Web Audio, turns touches and clicks into taps, and
-// pauses it while the page is hidden. Page options: ?trace=1 (the game's trace on the
+// The browser frontend: draws a loading bar while the first scene's files come, then runs the
+// game (torvanel.wasm) on the page's clock, draws what it lists on the canvas (its SVG pictures
+// at the screen's resolution), plays its sounds through Web Audio, turns touches and clicks into
+// taps, and pauses it while the page is hidden. Files are fetched as scenes need them, the next
+// scene's ahead; the service worker keeps them all for offline play and brings updates, which
+// the page offers across the top of the screen. Page options: ?trace=1 (the game's trace on the
 // console), ?dev=1 (a development build), ?seed=N, ?scene=NAME.
 'use strict';
 
