@@ -73,6 +73,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 void startEngine(const Options& opt, const std::string& exeDir) {
   Engine& e = Engine::reset();
   e.assets().root = opt.assetsDir.empty() ? exeDir + "/assets" : opt.assetsDir;
+  e.assets().soundExt = opt.soundExt;
   if (!opt.dataDir.empty()) {
     e.storage().persistentDataPath = opt.dataDir;
   } else if (std::string dir = defaultDataDir(); !dir.empty()) {

@@ -21,6 +21,7 @@ struct Options {
   std::string scene = "01_SplashScene";
   std::string settings;
   std::string assetsDir;  // default: assets/ beside the executable
+  std::string soundExt = ".wav";  // the form the sounds are shipped in
 };
 
 // Parses the command line; on a fault prints usage to stderr and returns nullopt.
