@@ -107,6 +107,14 @@ async function main() {
       await page.waitForTimeout(900);
       await shot('0-loading');
     }
+    // where sound is still locked the page asks for a first touch once its files are in: the
+    // player gives it at once
+    await waitFor(page, () => window.torvanel || document.getElementById('screen').dataset.screen === 'tap-to-start',
+      null, 60_000);
+    if (!(await page.evaluate(() => !!window.torvanel))) {
+      if (shots) await shot('0-tap-to-start');
+      await page.touchscreen.tap(195, 422);
+    }
     await waitFor(page, () => window.torvanel, null, 60_000);
     if (shots) await shot('1-splash');
     await waitFor(page, () => window.torvanel.milestones().scenes['02_TitleScene'], null, 120_000);
