@@ -18,6 +18,13 @@ PROMOS = {
 }
 
 
+def fit(text, width, largest):
+    """The largest type size up to `largest` at which text stays within width (Latin letters
+    and spaces are about half as wide as Japanese ones)."""
+    ems = sum(0.55 if ord(ch) < 0x2000 else 1.0 for ch in text)
+    return min(largest, int(width / ems))
+
+
 def icon(c, name, x, y, r):
     """The promotion's sign in a white disc of radius r centred on (x, y)."""
     colour = PROMOS[name][0]
@@ -73,7 +80,7 @@ def strip(name):
     c.line(0, 1, 578, 1, stroke=INK, sw=2)
     c.line(0, 49, 578, 49, stroke=INK, sw=2)
     icon(c, name, 28, 25, 19)
-    c.text(56, 32, head, size=20, weight="bold", fill="#ffffff", stroke=INK, sw=3, anchor="start")
+    c.text(56, 33, head, size=fit(head, 380, 22), weight="bold", fill="#ffffff", stroke=INK, sw=3, anchor="start")
     pill(c, 508, 25, 128, 34, cta, colour, 16)
     return c
 
@@ -82,14 +89,13 @@ def rect(name):
     colour, head, sub, cta, who = PROMOS[name]
     c = Canvas(300, 250)
     c.rect(3, 3, 294, 244, fill=c.lin("r" + name, [(0, "#ffffff"), (1, colour)]), stroke=INK, sw=4, rx=14)
-    size = min(22, int(270 / len(head)))
-    c.text(150, 38, head, size=size, weight="bold", fill=INK)
-    c.text(150, 64, sub, size=min(15, int(270 / len(sub))), fill=INK)
+    c.text(150, 38, head, size=fit(head, 276, 24), weight="bold", fill=INK)
+    c.text(150, 66, sub, size=fit(sub, 280, 19), fill=INK)
     icon(c, name, 90, 132, 40)
     with c.at(215, 200, 118 / C.FIGURE_HEIGHT[who]):
         C.DRAW[who](c, expr="happy", arms=(20, 150))
     pill(c, 150, 222, 170, 38, cta, colour, 19)
-    pr_mark(c, 262, 8)
+    pr_mark(c, 12, 216)
     return c
 
 
@@ -105,9 +111,8 @@ def screen(name):
     S.palm(c, -220, -230, h=380, lean=28, coconuts=3)
     c.rect(44, 150, 490, 560, fill="#fff8e6", stroke=INK, sw=6, rx=34, opacity=0.97)
     c.rect(58, 164, 462, 532, fill="none", stroke=colour, sw=4, rx=26)
-    size = min(34, int(440 / len(head)))
-    c.text(289, 238, head, size=size, weight="bold", fill=INK)
-    c.text(289, 290, sub, size=min(24, int(440 / len(sub))), fill=INK)
+    c.text(289, 238, head, size=fit(head, 450, 36), weight="bold", fill=INK)
+    c.text(289, 290, sub, size=fit(sub, 450, 28), fill=INK)
     icon(c, name, 190, 470, 110)
     with c.at(400, 640, 270 / C.FIGURE_HEIGHT[who]):
         C.DRAW[who](c, expr="happy", arms=(20, 150))
@@ -127,7 +132,7 @@ def video_band(name):
     c = Canvas(578, 110)
     c.rect(0, 0, 578, 110, fill="#3a2a22", opacity=0.85)
     c.line(0, 108, 578, 108, stroke="#ffe066", sw=4)
-    c.text(289, 50, "Velmora Apps の 脱出ゲーム", size=34, weight="bold", fill="#ffe066", stroke=INK, sw=6)
+    c.text(289, 50, "Velmora Apps の 脱出ゲーム", size=28, weight="bold", fill="#ffe066", stroke=INK, sw=6)
     c.text(289, 88, "カッパと サメの 島から 脱出しよう！", size=22, weight="bold", fill="#ffffff")
     pr_mark(c, 12, 10)
     return c
