@@ -19,7 +19,7 @@ constexpr double kTol = 0.02;
 class WebApiTest : public GameFixture {
  protected:
   // A phone's screen in portrait, as the page reports it.
-  void start(const std::string& scene, int w = 390, int h = 844, bool trace = true) {
+  void start(const std::string& scene, int w = 390, int h = 844, bool trace = true, bool devBuild = false) {
     Json o = Json::object();
     Json screen = Json::array();
     screen.push(w);
@@ -30,6 +30,7 @@ class WebApiTest : public GameFixture {
     o.set("scene", scene);
     o.set("seed", 7);
     o.set("trace", trace);
+    o.set("devBuild", devBuild);
     tv_web_start(o.dump().c_str());
   }
 
@@ -226,6 +227,20 @@ TEST_F(WebApiTest, ThePageComingBackLeavesAnAdsPauseAlone) {
   EXPECT_TRUE(engine().paused()) << "the ad still covers the game";
   EXPECT_FALSE(tracedEvent("resume"));
   EXPECT_FALSE(tracedEvent("pause"));
+}
+
+// Players in the browser get house ads; a page opened with ?dev the simulated network.
+TEST_F(WebApiTest, ThePageShowsHouseAdsAndADevelopmentPageTheSimulatedNetwork) {
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "?dev" : "player");
+    start("03_GameScene", 390, 844, true, dev);
+    tv_web_advance(5.5);
+    const Json dump = parse(tv_web_dump());
+    std::string sprite = "none";
+    for (const Json& o : dump.get("objects")->items())
+      if (o.get("name")->asString() == "bannerView1" && o.get("sprite")) sprite = o.get("sprite")->asString();
+    EXPECT_EQ(sprite, dev ? "" : "HouseAd_Strip_Apps");
+  }
 }
 
 TEST_F(WebApiTest, WithoutTracingOnlyProblemsComeOut) {
