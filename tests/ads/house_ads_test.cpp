@@ -272,8 +272,8 @@ TEST(AdsProvider, ChosenByTheFrontendAndTheSettings) {
                         {false, true, "", false},        {true, false, "house", true},
                         {false, false, "test", false},   {false, false, "elsewhere", true},
                         {true, true, "house", true}};
-  const std::string dir = (std::filesystem::temp_directory_path() / "tv-ads-provider").string();
-  std::filesystem::create_directories(dir);
+  std::string dir = (std::filesystem::temp_directory_path() / "tv-ads-provider-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.headless ? "headless" : "window") + (c.devBuild ? " dev" : "") + " " + c.provider);
     Options opt;
