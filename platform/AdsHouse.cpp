@@ -141,7 +141,7 @@ class HouseNetwork final : public AdNetwork {
       return;
     }
     if (std::string music = engine().settings().get("ads.house.video_music"); !music.empty())
-      engine().sound().PlaySE(music, 1, 0, 1, true);
+      engine().sound().PlaySE(music);
     at(kFrame, [this, f] { frame(f); });
   }
 
