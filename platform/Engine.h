@@ -104,6 +104,8 @@ class Engine {
   Settings& settings() { return *settings_; }
   Assets& assets() { return *assets_; }
   Ads& ads() { return *ads_; }
+  // The simulated network until a frontend picks another provider.
+  void setAds(std::unique_ptr<Ads> ads);
 
   // The save record as its file would hold it now; set by the game's save record.
   std::function<std::string()> saveSnapshot;

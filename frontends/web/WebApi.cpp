@@ -94,19 +94,6 @@ bool isProblem(const std::string& line) {
   return line.compare(sp + 1, 8, "warning ") == 0 || line.compare(sp + 1, 6, "error ") == 0;
 }
 
-// "<t> scene NAME": the page fetches ahead what the next scene shows
-std::string startedScene(const std::string& line) {
-  auto sp = line.find(' ');
-  if (sp == std::string::npos || line.compare(sp + 1, 6, "scene ") != 0) return {};
-  return line.substr(sp + 7);
-}
-
-void postScene(const std::string& name) {
-  Json ev = tagged("scene");
-  ev.push(name);
-  post(std::move(ev));
-}
-
 // World units to view pixels: the camera's height fills the view, centred.
 float worldScale(const Engine& e) {
   float ortho = e.scene() && e.scene()->camera ? e.scene()->camera->orthographicSize : 514.0f;
@@ -230,14 +217,11 @@ void tv_web_start(const char* options) {
   if (e.scene()) sceneStarted(*e.scene());
   e.addSceneListener(sceneStarted);
   e.setTraceSink([](const std::string& line) {
-    if (std::string name = startedScene(line); !name.empty()) postScene(name);
     if (!web().traceAll && !isProblem(line)) return;
     Json ev = tagged("trace");
     ev.push(line);
     post(std::move(ev));
   });
-  // the first scene started before anything listened
-  if (e.scene()) postScene(e.scene()->name);
 }
 
 int tv_web_advance(double seconds) {

@@ -291,6 +291,22 @@ TEST_F(WebApiTest, ThePageComingBackLeavesAnAdsPauseAlone) {
   EXPECT_FALSE(tracedEvent("pause"));
 }
 
+// Players in the browser get house ads; a page opened with ?dev the simulated network.
+TEST_F(WebApiTest, ThePageShowsHouseAdsAndADevelopmentPageTheSimulatedNetwork) {
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "?dev" : "player");
+    Json o = Json::object();
+    o.set("devBuild", dev);
+    start("03_GameScene", 390, 844, true, std::move(o));
+    tv_web_advance(5.5);
+    const Json dump = parse(tv_web_dump());
+    std::string sprite = "none";
+    for (const Json& o : dump.get("objects")->items())
+      if (o.get("name")->asString() == "bannerView1" && o.get("sprite")) sprite = o.get("sprite")->asString();
+    EXPECT_EQ(sprite, dev ? "" : "HouseAd_Strip_Apps");
+  }
+}
+
 TEST_F(WebApiTest, WithoutTracingOnlyProblemsComeOut) {
   start("02_TitleScene", 390, 844, false);
   tv_web_advance(1);
