@@ -8,6 +8,9 @@
 #include <iostream>
 #include <string>
 
+#include "platform/Ads.h"
+#include "platform/AdsHouse.h"
+#include "platform/AdsSim.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -22,6 +25,17 @@ namespace {
 void usage() {
   std::cerr << "usage: torvanel [--headless] [--script FILE|-] [--data-dir DIR] [--screen WxH] [--dev-build]\n"
                "                [--seed N] [--scene NAME] [--settings FILE] [--lang ja|en]\n";
+}
+
+// Players get house ads; headless runs and development builds the simulated network, whose
+// labelled boxes tests and scripts read. The setting "ads.provider" overrides both.
+void chooseAds(Engine& e, const Options& opt) {
+  std::string provider = e.settings().get("ads.provider");
+  if (provider != "house" && provider != "test") {
+    if (!provider.empty()) e.device().LogWarning("unknown ads.provider: " + provider);
+    provider = opt.headless || opt.devBuild ? "test" : "house";
+  }
+  e.setAds(provider == "house" ? makeHouseAds(e) : makeSimulatedAds(e));
 }
 }  // namespace
 
@@ -81,6 +95,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 void startEngine(const Options& opt, const std::string& exeDir) {
   Engine& e = Engine::reset();
   e.assets().root = opt.assetsDir.empty() ? exeDir + "/assets" : opt.assetsDir;
+  e.assets().soundExt = opt.soundExt;
+  e.assets().spriteExt = opt.spriteExt;
   if (!opt.dataDir.empty()) {
     e.storage().persistentDataPath = opt.dataDir;
   } else if (std::string dir = defaultDataDir(); !dir.empty()) {
@@ -89,6 +105,7 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   e.settings().loadFile(e.assets().root + "/settings.json");
   if (!opt.settings.empty() && !e.settings().loadFile(opt.settings))
     e.device().LogWarning("settings file not read: " + opt.settings);
+  chooseAds(e, opt);
   e.device().screenWidth = opt.screenW;
   e.device().screenHeight = opt.screenH;
   e.device().developmentBuild = opt.devBuild;

@@ -23,6 +23,8 @@ struct Options {
   std::string assetsDir;  // default: assets/ beside the executable
   std::string lang;        // "ja" or "en": the language to play in, over the player's pick
   std::string deviceLang;  // the device's language tag, followed while the player has picked none
+  std::string soundExt = ".wav";  // the form the sounds are shipped in
+  std::string spriteExt = ".png";  // and the pictures
 };
 
 // Parses the command line; on a fault prints usage to stderr and returns nullopt.

@@ -1,7 +1,8 @@
 #pragma once
 // The advertising SDK as the game sees it: banner views, interstitial ads and rewarded ads.
 // Every event arrives on the main thread, after the call that caused it has returned.
-// The engine holds one network (tv::ads()); desktop builds run the simulated one.
+// The engine holds one provider (tv::ads()): the simulated network until the frontend picks
+// another (house ads for players, AdNetwork.h).
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,6 @@
 #pragma once
-// The simulated ad network of desktop builds. Loads answer after 0.5 s: filled while the
-// device is online and the network fills (Device::adNetworkFills), failed otherwise. Banners
-// and full-screen ads are drawn as labelled objects above the game on "AdCanvas"; every ad
-// event is traced as `ad SLOT ACTION`.
+// The simulated ad network of tests and development builds: banners and full-screen ads drawn
+// as labelled plain rectangles of their real sizes (AdNetwork has the events and timings).
 
 #include <memory>
 

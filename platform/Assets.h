@@ -1,5 +1,6 @@
 #pragma once
-// Where sprites and sounds live: <root>/sprites/<name>.png, <root>/sounds/<path>.wav.
+// Where sprites and sounds live: <root>/sprites/<name><spriteExt>, <root>/sounds/<path><soundExt>
+// (PNG and WAV here; the browser's build ships SVG and MP3).
 // A picture with words has its English drawing at <root>/sprites/en/<name>.png.
 
 #include <map>
@@ -11,8 +12,10 @@ namespace tv {
 class Assets {
  public:
   std::string root = "assets";
-  std::string spriteFile(const std::string& name) const { return root + "/sprites/" + name + ".png"; }
-  std::string soundFile(const std::string& path) const { return root + "/sounds/" + path + ".wav"; }
+  std::string soundExt = ".wav";
+  std::string spriteExt = ".png";
+  std::string spriteFile(const std::string& name) const { return root + "/sprites/" + name + spriteExt; }
+  std::string soundFile(const std::string& path) const { return root + "/sounds/" + path + soundExt; }
   bool fileExists(const std::string& file) const;
   // The sprite drawn for `name`: its English drawing when playing in English and there is one.
   std::string shownSprite(const std::string& name, bool english);

@@ -61,6 +61,8 @@ Engine::Engine()
 
 Engine::~Engine() = default;
 
+void Engine::setAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
+
 Engine& Engine::get() {
   if (!instance()) instance() = std::make_unique<Engine>();
   return *instance();

@@ -106,6 +106,8 @@ class Engine {
   Assets& assets() { return *assets_; }
   Ads& ads() { return *ads_; }
   Language& language() { return *language_; }
+  // The simulated network until a frontend picks another provider.
+  void setAds(std::unique_ptr<Ads> ads);
 
   // The save record as its file would hold it now; set by the game's save record.
   std::function<std::string()> saveSnapshot;

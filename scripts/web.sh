@@ -14,8 +14,8 @@ esac
 [ "${TORVANEL_SETUP_DONE:-0}" = 1 ] || scripts/setup.sh
 
 emcmake cmake -S . -B build-web -G Ninja -DTORVANEL_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-  -DTORVANEL_PREBUILT_ASSETS="$PWD/build/assets" >/dev/null
-cmake --build build-web
+  -DTORVANEL_PREBUILT_ASSETS="$PWD/build/assets" -DTORVANEL_NATIVE_GAME="$PWD/build/torvanel" >/dev/null
+cmake --build build-web -j3
 
 case "$mode" in
   --build) ;;

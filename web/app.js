@@ -1,18 +1,239 @@
-// The browser frontend: runs the game (torvanel.wasm) on the page's clock, draws what it lists
-// on the canvas, plays its sounds through Web Audio, turns touches and clicks into taps, and
-// pauses it while the page is hidden. Page options: ?trace=1 (the game's trace on the
+// The browser frontend: draws a loading bar while the first scene's files come, then runs the
+// game (torvanel.wasm) on the page's clock, draws what it lists on the canvas (its SVG pictures
+// at the screen's resolution), plays its sounds through Web Audio, turns touches and clicks into
+// taps, and pauses it while the page is hidden. Files are fetched as scenes need them, the next
+// scene's ahead; the service worker keeps them all for offline play and brings updates, which
+// the page offers across the top of the screen. Page options: ?trace=1 (the game's trace on the
 // console), ?dev=1 (a development build), ?seed=N, ?scene=NAME, ?lang=en|ja.
 'use strict';
 
 (() => {
   const FONT = '"IPAGothic", "IPAPGothic", "IPAexGothic", "Hiragino Sans", "Hiragino Kaku Gothic ProN", ' +
     '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", Meiryo, sans-serif';
-  const SPRITE_BUDGET = 96 * 1024 * 1024;  // decoded bytes of pictures kept for reuse
+  const SPRITE_BUDGET = 128 * 1024 * 1024;  // bytes of drawn pictures kept for reuse
   const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d');
   const status = document.getElementById('status');
+  // every file the page may fetch, by the name the game knows it by: [published name, bytes]
+  const listing = JSON.parse(document.getElementById('torvanel-files').textContent);
+  const SCENE_ORDER = ['01_SplashScene', '02_TitleScene', '03_GameScene', '04_ResultScene', '02_TitleScene'];
+  // when the page first drew what, in milliseconds since it was asked for (for the benchmark)
+  const milestones = { loading: 0, firstFrame: 0, scenes: {} };
+
+  // ---- fetching ---------------------------------------------------------------------------
+
+  // The bytes of a shipped file; progress(n) hears of each n bytes as they come.
+  async function fetchBytes(file, { priority = 'auto', progress = null } = {}) {
+    const entry = listing.files[file];
+    if (!entry) throw new Error('not shipped: ' + file);
+    const r = await fetch(entry[0], { priority });
+    if (!r.ok) {
+      // a file of this page's version is gone from the server: a newer version is there
+      if (r.status === 404) updates.offer();
+      throw new Error(file + ': HTTP ' + r.status);
+    }
+    if (!progress || !r.body) {
+      const data = await r.arrayBuffer();
+      if (progress) progress(data.byteLength);
+      return data;
+    }
+    const reader = r.body.getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      size += value.length;
+      progress(value.length);
+    }
+    const data = new Uint8Array(size);
+    let at = 0;
+    for (const p of parts) {
+      data.set(p, at);
+      at += p.length;
+    }
+    return data.buffer;
+  }
+
+  // Asks for a file only so that the browser (and the service worker) hold it when it is needed.
+  function warm(file) {
+    if (listing.files[file]) fetch(listing.files[file][0], { priority: 'low' }).then((r) => r.blob(), () => {}).catch(() => {});
+  }
+
+  // ---- the loading screen: drawn from the first frame until the first scene's files are in --
+
+  function drawLoading(done) {
+    const w = canvas.width;
+    const h = canvas.height;
+    const k = Math.min(w / 578, h / 1028);
+    const sky = ctx.createLinearGradient(0, 0, 0, h);
+    sky.addColorStop(0, '#5db7f0');
+    sky.addColorStop(0.62, '#cdeeff');
+    sky.addColorStop(0.62, '#47b4e6');
+    sky.addColorStop(1, '#f3dca2');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = sky;
+    ctx.fillRect(0, 0, w, h);
+    // the bar: a rounded track and its filled part
+    const bw = 360 * k;
+    const bh = 28 * k;
+    const x = (w - bw) / 2;
+    const y = h * 0.5 - bh / 2;
+    const track = (width) => {
+      ctx.beginPath();
+      if (ctx.roundRect) ctx.roundRect(x, y, width, bh, bh / 2);
+      else ctx.rect(x, y, width, bh);
+    };
+    track(bw);
+    ctx.fillStyle = 'rgba(59, 42, 34, 0.35)';
+    ctx.fill();
+    if (done > 0) {
+      track(Math.max(bh, bw * Math.min(1, done)));
+      ctx.fillStyle = '#f2a23a';
+      ctx.fill();
+    }
+    track(bw);
+    ctx.lineWidth = 4 * k;
+    ctx.strokeStyle = '#3b2a22';
+    ctx.stroke();
+    ctx.fillStyle = '#3b2a22';
+    ctx.font = 'bold ' + Math.round(26 * k) + 'px sans-serif';
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillText('LOADING  ' + Math.floor(Math.min(1, done) * 100) + '%', w / 2, y + bh + 40 * k);
+    if (!milestones.loading) milestones.loading = performance.now();
+  }
+
+  // A scene's file as the player meets it: a picture's English drawing for English players,
+  // where it has one.
+  function asShown(file) {
+    const en = file.replace(/^assets\/sprites\//, 'assets/sprites/en/');
+    return en !== file && english() && listing.files[en] ? en : file;
+  }
+
+  // Fetches the files the first scene cannot start without, drawing the bar as they come.
+  async function loadFirstScene(scene, sound, sprites) {
+    const files = ['torvanel.wasm', 'assets/settings.json', ...(listing.scenes[scene] || []).map(asShown)];
+    const total = files.reduce((n, f) => n + listing.files[f][1], 0) + listing.files['torvanel.js'][1];
+    let received = 0;
+    let queued = 0;
+    const progress = (n) => {
+      received += n;
+      if (!queued) queued = requestAnimationFrame(() => { queued = 0; drawLoading(received / total); });
+    };
+    drawLoading(0);
+    const script = new Promise((resolve, reject) => {
+      const tag = document.createElement('script');
+      tag.src = listing.files['torvanel.js'][0];
+      tag.onload = () => { progress(listing.files['torvanel.js'][1]); resolve(); };
+      tag.onerror = () => reject(new Error('torvanel.js not loaded'));
+      document.head.appendChild(tag);
+    });
+    const got = await Promise.all([script, ...files.map((f) => {
+      if (f.startsWith('assets/sprites/')) return sprites.fetchPicture(f, 'high', progress);
+      if (f.startsWith('assets/sounds/')) return sound.fetch(f, progress).catch(() => {});
+      return fetchBytes(f, { priority: 'high', progress });
+    })]);
+    drawLoading(1);
+    return { wasm: got[1], settings: new TextDecoder().decode(got[2]) };
+  }
+
+  // What the scene after `scene` shows first and its music, fetched while this one plays.
+  function fetchAhead(scene, sound, sprites) {
+    const i = SCENE_ORDER.indexOf(scene);
+    const next = i >= 0 ? SCENE_ORDER[i + 1] : null;
+    for (const f of ((next && listing.scenes[next]) || []).map(asShown)) {
+      if (f.startsWith('assets/sprites/')) sprites.fetchPicture(f, scene === '01_SplashScene' ? 'high' : 'low').catch(() => {});
+      else if (f.startsWith('assets/sounds/BGM/')) sound.fetch(f).catch(() => {});
+      else warm(f);
+    }
+  }
+
+  // ---- updates: a newer version waits in the service worker until the player taps to take it --
+
+  const updates = {
+    waiting: null,
+    shown: false,
+    onChange: () => {},
+    offer(worker) {
+      if (worker) this.waiting = worker;
+      if (this.shown) return;
+      this.shown = true;
+      this.onChange();
+    },
+    // the strip across the top of the screen
+    box: () => [0, 0, canvas.width, Math.round(canvas.height * 0.06)],
+    draw() {
+      if (!this.shown) return;
+      const [x, y, w, h] = this.box();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 0.92;
+      ctx.fillStyle = '#3b2a22';
+      ctx.fillRect(x, y, w, h);
+      drawText(x, y, w, h, say('新しいバージョンがあります — タップで更新', 'A new version is here — tap to update'),
+        Math.round(h * 0.3), 'center', '#ffffff', 1);
+    },
+    hit(px, py) {
+      if (!this.shown) return false;
+      const [x, y, w, h] = this.box();
+      if (px < x || py < y || px > x + w || py > y + h) return false;
+      if (this.waiting) {
+        this.waiting.postMessage('update');
+        // the new version takes over once the old one has nothing in hand; the reload lets go
+        // of what this page still holds, and a page that loads before the change follows it
+        setTimeout(() => location.reload(), 2000);
+      } else {
+        location.reload();
+      }
+      return true;
+    },
+  };
+
+  // The version of the service worker that serves this page, or null.
+  function workerVersion(worker) {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (e) => resolve(e.data);
+      worker.postMessage('version', [channel.port2]);
+      setTimeout(() => resolve(null), 3000);
+    });
+  }
+
+  // A page never runs on with files of another version: when a newer service worker takes it
+  // over, it loads anew.
+  function followVersion() {
+    const sw = navigator.serviceWorker;
+    const check = () => {
+      if (!sw.controller) return;
+      workerVersion(sw.controller).then((v) => {
+        if (v && v !== listing.version) location.reload();
+      });
+    };
+    sw.addEventListener('controllerchange', check);
+    check();
+  }
+
+  // The service worker comes once the title is drawn, so its fetching never delays the start.
+  function installOffline() {
+    if (!('serviceWorker' in navigator) || installOffline.done) return;
+    installOffline.done = true;
+    navigator.serviceWorker.register('sw.js').then((reg) => {
+      const ready = (worker) => {
+        if (worker && navigator.serviceWorker.controller) updates.offer(worker);
+      };
+      if (reg.waiting) ready(reg.waiting);
+      reg.addEventListener('updatefound', () => {
+        const worker = reg.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed') ready(worker);
+        });
+      });
+    }, (e) => console.warn(e));
+  }
 
   // ---- language -----------------------------------------------------------------------------
 
@@ -92,42 +313,56 @@
 
   class Sound {
     constructor() {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      this.ctx = Context ? new Context() : null;
+      this.ctx = null;
+      this.bytes = new Map();  // file -> Promise of its bytes
       this.buffers = new Map();  // file -> Promise of its AudioBuffer
       this.playing = new Map();  // path -> the effect last started under that path
       this.song = null;
       this.songTicket = 0;
       this.started = 0;  // effects started, for automation
       this.hidden = false;
-      if (!this.ctx) return;
+    }
+
+    // The context is made once sound may play: made before the first touch, a browser keeps it
+    // silent and warns on the console.
+    open() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (this.ctx || !Context) return;
+      this.ctx = new Context();
       this.music = this.ctx.createGain();
       this.music.connect(this.ctx.destination);
       this.effects = this.ctx.createGain();
       this.effects.connect(this.ctx.destination);
+      if (this.hidden) this.ctx.suspend().catch(() => {});
     }
 
-    load(file) {
-      let p = this.buffers.get(file);
+    // A sound's bytes are fetched when first asked for (or fetched ahead, or while the loading
+    // bar runs, before the context exists).
+    fetch(file, progress = null) {
+      let p = this.bytes.get(file);
       if (!p) {
-        p = fetch(file)
-          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('HTTP ' + r.status))))
-          .then((data) => new Promise((resolve, reject) => this.ctx.decodeAudioData(data, resolve, reject)));
-        p.catch((e) => console.warn('sound not loaded: ' + file, e));
-        this.buffers.set(file, p);
+        p = fetchBytes(file, { progress });
+        p.catch((e) => {
+          console.warn('sound not loaded: ' + file, e);
+          this.bytes.delete(file);  // asked again, it is fetched again
+        });
+        this.bytes.set(file, p);
       }
       return p;
     }
 
-    // Decodes every sound ahead of its first use, a few at a time.
-    preload(files) {
-      if (!this.ctx) return;
-      const queue = files.slice();
-      const next = () => {
-        const f = queue.shift();
-        if (f) this.load(f).then(next, next);
-      };
-      for (let i = 0; i < 4; i++) next();
+    // Decoded when it is first played.
+    load(file) {
+      let p = this.buffers.get(file);
+      if (!p) {
+        if (!this.ctx) return Promise.reject(new Error('no audio'));
+        // decoding takes the bytes over, so it gets a copy of the kept ones
+        p = this.fetch(file)
+          .then((data) => new Promise((resolve, reject) => this.ctx.decodeAudioData(data.slice(0), resolve, reject)));
+        p.catch(() => this.buffers.delete(file));
+        this.buffers.set(file, p);
+      }
+      return p;
     }
 
     source(buffer, volume, pitch, loop, out) {
@@ -203,13 +438,29 @@
 
   // ---- pictures -----------------------------------------------------------------------------
 
+  // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them (in
+  // quarter steps of scale, redrawn only when shown larger), so they are sharp at any density.
   class Sprites {
-    constructor(shipped, onChange, onMissing) {
-      this.shipped = shipped;
+    constructor(onChange, onMissing) {
       this.onChange = onChange;
       this.onMissing = onMissing;
-      this.map = new Map();  // name -> {state, img, bytes, tints}; oldest use first
+      this.map = new Map();  // name -> {state, img, raster, scale, bytes, tints}; oldest use first
+      this.files = new Map();  // file -> Promise of its Blob
       this.bytes = 0;
+    }
+
+    static file(name) {
+      return 'assets/sprites/' + name + '.svg';
+    }
+
+    fetchPicture(file, priority = 'auto', progress = null) {
+      let p = this.files.get(file);
+      if (!p) {
+        p = fetchBytes(file, { priority, progress }).then((data) => new Blob([data], { type: 'image/svg+xml' }));
+        this.files.set(file, p);
+        p.catch(() => this.files.delete(file));
+      }
+      return p;
     }
 
     get(name) {
@@ -219,44 +470,71 @@
         this.map.set(name, s);
         return s;
       }
-      s = { state: 'loading', img: new Image(), bytes: 0, tints: null };
+      s = { state: 'loading', img: new Image(), raster: null, scale: 0, bytes: 0, tints: null };
       this.map.set(name, s);
-      const file = 'assets/sprites/' + name + '.png';
-      const fail = () => {
+      const file = Sprites.file(name);
+      if (!listing.files[file]) {
         s.state = 'missing';
         this.onMissing(name);
         this.onChange();
-      };
-      if (!this.shipped.has(file)) {
-        fail();
         return s;
       }
-      s.img.src = encodeURI(file);
-      s.img.decode().then(() => {
+      this.fetchPicture(file).then((blob) => {
+        const url = URL.createObjectURL(blob);
+        s.img.src = url;
+        return s.img.decode().finally(() => URL.revokeObjectURL(url));
+      }).then(() => {
         s.state = 'ready';
-        s.bytes = s.img.naturalWidth * s.img.naturalHeight * 4;
-        this.bytes += s.bytes;
         this.onChange();
-      }, fail);
+      }, (e) => {
+        // not there now (a lost connection): asked for again a little later
+        console.warn('picture not loaded: ' + name, e);
+        setTimeout(() => {
+          if (this.map.get(name) === s) this.map.delete(name);
+          this.onChange();
+        }, 2000);
+      });
       return s;
     }
 
+    // The picture drawn for a size of w x h pixels on the screen.
+    picture(s, w, h) {
+      const nw = s.img.naturalWidth || 1;
+      const nh = s.img.naturalHeight || 1;
+      const need = Math.min(Math.max(w / nw, h / nh), 4096 / Math.max(nw, nh));
+      if (!s.raster || need > s.scale * 1.001) {
+        const scale = Math.max(0.25, Math.ceil(need * 4) / 4);
+        const c = document.createElement('canvas');
+        c.width = Math.max(1, Math.round(nw * scale));
+        c.height = Math.max(1, Math.round(nh * scale));
+        c.getContext('2d').drawImage(s.img, 0, 0, c.width, c.height);
+        this.bytes -= s.bytes;
+        s.raster = c;
+        s.scale = scale;
+        s.tints = null;
+        s.bytes = c.width * c.height * 4;
+        this.bytes += s.bytes;
+      }
+      return s.raster;
+    }
+
     // The picture multiplied by a colour, as a tinted sprite shows.
-    tinted(s, r, g, b) {
+    tinted(s, w, h, r, g, b) {
+      const raster = this.picture(s, w, h);
       const key = r + ',' + g + ',' + b;
       if (!s.tints) s.tints = new Map();
       let c = s.tints.get(key);
       if (!c) {
         c = document.createElement('canvas');
-        c.width = s.img.naturalWidth;
-        c.height = s.img.naturalHeight;
+        c.width = raster.width;
+        c.height = raster.height;
         const x = c.getContext('2d');
-        x.drawImage(s.img, 0, 0);
+        x.drawImage(raster, 0, 0);
         x.globalCompositeOperation = 'multiply';
         x.fillStyle = rgb(r, g, b);
         x.fillRect(0, 0, c.width, c.height);
         x.globalCompositeOperation = 'destination-in';
-        x.drawImage(s.img, 0, 0);
+        x.drawImage(raster, 0, 0);
         s.tints.set(key, c);
         s.bytes += c.width * c.height * 4;
         this.bytes += c.width * c.height * 4;
@@ -486,26 +764,26 @@
     else console.log(line);
   }
 
-  async function fetchOk(url) {
-    const r = await fetch(url);
-    if (!r.ok) throw new Error(url + ': HTTP ' + r.status);
-    return r;
-  }
-
   async function start() {
-    const list = await (await fetchOk('files.json')).json();
-    const shipped = new Set(list.files);
-    const fetched = new Map([['assets/settings.json', await (await fetchOk('assets/settings.json')).text()]]);
+    fit();
+    const first = params.get('scene') || SCENE_ORDER[0];
+    const sound = new Sound();
+    let api = null;
+    const sprites = new Sprites(() => { dirty = true; pump(); }, (name) => api.missingSprite(name));
+    const firstFiles = await loadFirstScene(first, sound, sprites);
+    const shipped = new Set(Object.keys(listing.files));
+    const fetched = new Map([['assets/settings.json', firstFiles.settings]]);
     // the game's own output is its trace, until the C API takes the trace over at the start
     const tracing = params.has('trace');
     const mod = await createTorvanel({
+      wasmBinary: firstFiles.wasm,
       torvanelFiles: makeFiles(shipped, fetched),
       print: (line) => {
         if (tracing || / (warning|error) /.test(line)) report(line);
       },
       printErr: (line) => console.warn(line),
     });
-    const api = {
+    api = {
       start: mod.cwrap('tv_web_start', null, ['string']),
       advance: mod.cwrap('tv_web_advance', 'number', ['number']),
       wake: mod.cwrap('tv_web_wake', 'number', []),
@@ -524,10 +802,10 @@
       if (running && !hidden) goBack();
     });
     await firstTouch(fit);
+    sound.open();
 
-    const sound = new Sound();
-    const sprites = new Sprites(shipped, () => { dirty = true; pump(); }, (name) => api.missingSprite(name));
     let dirty = true;
+    let scene = '';
     let holdSince = 0;
     let pageHidden = document.visibilityState === 'hidden';
     let turned = phoneTurned();
@@ -539,6 +817,11 @@
     const links = [];
     const t0 = performance.now();
     const now = () => (performance.now() - t0) / 1000;
+
+    function startedScene(name) {
+      scene = name;
+      fetchAhead(name, sound, sprites);
+    }
 
     function fit() {
       const dpr = Math.min(window.devicePixelRatio || 1, 3);
@@ -577,7 +860,10 @@
             break;
           case 'vibrate': if (navigator.vibrate) navigator.vibrate(80); break;
           case 'trace': report(e[1]); break;
-          case 'scene': if (e[1] === '03_GameScene') keepSaveOnDisk(); break;
+          case 'scene':
+            startedScene(e[1]);
+            if (e[1] === '03_GameScene') keepSaveOnDisk();
+            break;
         }
       }
     }
@@ -587,7 +873,7 @@
       const s = sprites.get(name);
       ctx.globalAlpha = a;
       if (s.state === 'ready') {
-        ctx.drawImage(r === 1 && g === 1 && b === 1 ? s.img : sprites.tinted(s, r, g, b), x, y, w, h);
+        ctx.drawImage(r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b), x, y, w, h);
       } else if (s.state === 'missing') {
         // a picture that is not there: a magenta box with its name
         ctx.fillStyle = '#ff00ff';
@@ -643,8 +929,21 @@
         }
       }
       ctx.restore();
+      updates.draw();
       sprites.trim(inUse);
-      if (++frames === 1) status.remove();
+      if (++frames === 1) {
+        milestones.firstFrame = performance.now();
+        status.remove();
+      }
+      if (!waiting) drewWholeScene();
+    }
+
+    // The first frame of a scene with all its pictures; after the splash's, the files for
+    // playing offline may come.
+    function drewWholeScene() {
+      if (milestones.scenes[scene]) return;
+      milestones.scenes[scene] = performance.now();
+      if (scene !== SCENE_ORDER[0]) installOffline();
     }
 
     function pump() {
@@ -703,8 +1002,9 @@
       ev.preventDefault();
       if (turned) return;
       sound.unlock();
-      inGesture = true;
       const [x, y] = viewPoint(ev);
+      if (updates.hit(x, y)) return;
+      inGesture = true;
       api.advance(now());
       api.tap(x, y);
       flush();
@@ -740,8 +1040,10 @@
     window.addEventListener('pagehide', () => pageShows(false));
     window.addEventListener('pageshow', () => pageShows(document.visibilityState !== 'hidden'));
 
+    updates.onChange = () => { dirty = true; pump(); };
     fit();
-    const options = { screen: [canvas.width, canvas.height], trace: tracing, devBuild: params.has('dev') };
+    const options = { screen: [canvas.width, canvas.height], trace: tracing, devBuild: params.has('dev'), soundExt: '.mp3',
+      spriteExt: '.svg' };
     options.seed = params.has('seed') ? Number(params.get('seed')) : Date.now();
     if (params.has('scene')) options.scene = params.get('scene');
     // ?lang=en or ?lang=ja plays in that language; otherwise the player's pick, else the browser's
@@ -754,7 +1056,6 @@
     if (turned) drawTurnScreen();
     else canvas.dataset.screen = 'game';
     flush();
-    sound.preload(list.files.filter((f) => f.startsWith('assets/sounds/')));
     pump();
 
     // for automation and the curious: where an object is, in page pixels, and the whole state
@@ -770,11 +1071,14 @@
       time: now,
       frames: () => frames,
       sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', music: !!sound.song, effects: sound.started }),
+      files: () => listing.files,
+      milestones: () => milestones,
+      version: () => listing.version,
+      updateOffered: () => updates.shown,
     };
   }
 
-  if ('serviceWorker' in navigator)
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch((e) => console.warn(e)));
+  if ('serviceWorker' in navigator) followVersion();
   start().catch((e) => {
     status.textContent = 'The game could not start: ' + (e && e.message ? e.message : e);
     console.error(e);

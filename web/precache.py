@@ -1,59 +1,167 @@
 #!/usr/bin/env python3
-"""Lists the web build's files for the page and the service worker.
+"""Publishes the web build.
 
-precache.py SITE_DIR SW_TEMPLATE writes SITE_DIR/files.json ({"version", "files"}) and
-SITE_DIR/sw.js (the template with its version filled in). The version is a hash of every
-listed file's path and content, so a changed sprite, sound or script makes a new service
-worker, which fetches the new files and drops the old ones.
+precache.py STAGE SITE SW_TEMPLATE [--game NATIVE_GAME]
+
+Every file gathered in STAGE is published to SITE under a name that carries a hash of its
+content (assets/sprites/Title_Bg.0123456789.svg), so a browser may keep it for good and an
+update fetches only what changed. Only the page itself (index.html, filled in from STAGE's
+template), the service worker, the manifest and the icons keep their names. The page learns
+every file's published name and size from the list written into it; the service worker gets
+the same files in the order it fetches them. With --game, the native game is run once per
+scene to learn what each scene shows and plays first, which the page fetches ahead.
 """
+import argparse
 import hashlib
 import json
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
-KINDS = (".html", ".js", ".wasm", ".json", ".webmanifest", ".png", ".wav")
-NOT_LISTED = {"sw.js", "files.json"}
+KINDS = (".html", ".js", ".wasm", ".json", ".webmanifest", ".png", ".svg", ".mp3")
+KEEP_NAME = ("index.html", "manifest.webmanifest")
+SCENES = ("01_SplashScene", "02_TitleScene", "03_GameScene", "04_ResultScene")
+# long enough for each scene's first sounds and music (the game's music starts at 4.5 s)
+SCENE_SECONDS = 5
 
 
-def site_files(site):
+def stage_files(stage):
     out = []
-    for folder, dirs, files in os.walk(site, followlinks=True):
+    for folder, dirs, files in os.walk(stage, followlinks=True):
         dirs.sort()
         for name in sorted(files):
-            path = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
-            if path not in NOT_LISTED and name.endswith(KINDS):
+            path = os.path.relpath(os.path.join(folder, name), stage).replace(os.sep, "/")
+            if name.endswith(KINDS):
                 out.append(path)
     return sorted(out)
 
 
-def write_if_changed(path, text):
+def keeps_name(path):
+    return path in KEEP_NAME or (path.startswith("icon-") and path.endswith(".png"))
+
+
+def hashed_name(path, digest):
+    folder, name = os.path.split(path)
+    base, ext = os.path.splitext(name)
+    return (folder + "/" if folder else "") + f"{base}.{digest[:10]}{ext}"
+
+
+def write_if_changed(path, data):
     try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
+        with open(path, "rb") as f:
+            if f.read() == data:
                 return
     except FileNotFoundError:
         pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
+    with open(tmp, "wb") as f:
+        f.write(data)
     os.replace(tmp, path)
 
 
+def scene_files(game):
+    """What each scene shows and plays in its first seconds, as the game names the files."""
+    out = {}
+    with tempfile.TemporaryDirectory() as data:
+        for scene in SCENES:
+            script = f"wait 0.1\ndump\nwait {SCENE_SECONDS}\ndump\n"
+            run = subprocess.run([game, "--headless", "--scene", scene, "--seed", "1", "--data-dir", data,
+                                  "--script", "-"], input=script, capture_output=True, text=True, check=True)
+            sprites, sounds = set(), []
+            for line in run.stdout.splitlines():
+                kind = line.split(" ", 2)
+                if len(kind) == 3 and kind[1] == "scene" and kind[2] != scene:
+                    break  # the next scene's files are its own
+                if line.startswith("state "):
+                    sprites |= {o["sprite"] for o in json.loads(line[6:])["objects"] if o.get("sprite")}
+                elif len(kind) == 3 and kind[1] in ("se", "bgm") and kind[2] not in sounds:
+                    sounds.append(kind[2])
+            out[scene] = ([f"assets/sprites/{s}.svg" for s in sorted(sprites)] +
+                          [f"assets/sounds/{s}.mp3" for s in sounds])
+    return out
+
+
 def main():
-    site, template = sys.argv[1], sys.argv[2]
-    files = site_files(site)
-    digest = hashlib.sha256()
-    for path in files:
-        with open(os.path.join(site, path), "rb") as f:
-            digest.update(path.encode() + b"\0" + hashlib.sha256(f.read()).digest())
-    version = digest.hexdigest()[:16]
-    write_if_changed(os.path.join(site, "files.json"),
-                     json.dumps({"version": version, "files": files}, indent=0) + "\n")
-    with open(template, encoding="utf-8") as f:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("stage")
+    ap.add_argument("site")
+    ap.add_argument("sw_template")
+    ap.add_argument("--game")
+    args = ap.parse_args()
+
+    published = {}  # stage path -> (published path, size)
+    everything = hashlib.sha256()
+    for path in stage_files(args.stage):
+        with open(os.path.join(args.stage, path), "rb") as f:
+            data = f.read()
+        digest = hashlib.sha256(data).hexdigest()
+        everything.update(path.encode() + b"\0" + digest.encode())
+        published[path] = (path if keeps_name(path) else hashed_name(path, digest), len(data))
+    for name in ("index.html", "app.js", "torvanel.js", "torvanel.wasm", "assets/settings.json"):
+        if name not in published:
+            sys.exit(f"precache.py: {name} is missing from {args.stage}")
+    version = everything.hexdigest()[:16]
+
+    scenes = scene_files(args.game) if args.game else {}
+    for scene, files in scenes.items():
+        lost = [f for f in files if f not in published]
+        if lost:
+            sys.exit(f"precache.py: {scene} names files the build lacks: {', '.join(lost)}")
+
+    # the files the page may fetch: their published names and sizes
+    listing = {path: [url, size] for path, (url, size) in published.items() if not keeps_name(path)}
+    manifest = json.dumps({"version": version, "files": listing, "scenes": scenes}, separators=(",", ":"))
+    with open(os.path.join(args.stage, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    for mark in ("@FILES@", "@APP@"):
+        if mark not in page:
+            sys.exit(f"precache.py: the page template has no {mark}")
+    page = page.replace("@FILES@", manifest.replace("</", "<\\/")).replace("@APP@", published["app.js"][0])
+
+    # the service worker's order: what the first scenes need, then the rest
+    order = ["index.html", "app.js", "torvanel.js", "torvanel.wasm", "assets/settings.json"]
+    for scene in SCENES:
+        order += scenes.get(scene, [])
+    order += sorted(published)
+    urls = []
+    for path in order:
+        url = published[path][0]
+        if url not in urls:
+            urls.append(url)
+    with open(args.sw_template, encoding="utf-8") as f:
         sw = f.read()
-    if "@VERSION@" not in sw:
-        sys.exit("precache.py: the service worker template has no @VERSION@")
-    write_if_changed(os.path.join(site, "sw.js"), sw.replace("@VERSION@", version))
+    for mark in ("@VERSION@", "@FILES@"):
+        if mark not in sw:
+            sys.exit(f"precache.py: the service worker template has no {mark}")
+    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(urls, indent=0))
+
+    # publish; files of older builds go, and so do links an older layout left (they led into
+    # other builds' folders)
+    for folder, dirs, files in os.walk(args.site):
+        for name in dirs + files:
+            if os.path.islink(os.path.join(folder, name)):
+                os.remove(os.path.join(folder, name))
+    wanted = {url for url, _ in published.values()} | {"sw.js"}
+    for path, (url, _) in published.items():
+        target = os.path.join(args.site, url)
+        if path == "index.html":
+            write_if_changed(target, page.encode())
+        elif keeps_name(path) or not os.path.exists(target):
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            shutil.copyfile(os.path.join(args.stage, path), target + ".tmp")
+            os.replace(target + ".tmp", target)
+    write_if_changed(os.path.join(args.site, "sw.js"), sw.encode())
+    for folder, dirs, files in os.walk(args.site, topdown=False):
+        for name in files:
+            path = os.path.relpath(os.path.join(folder, name), args.site).replace(os.sep, "/")
+            plain = path[:-3] if path.endswith((".br", ".gz")) else path
+            if plain not in wanted:
+                os.remove(os.path.join(folder, name))
+        if folder != args.site and not os.listdir(folder):
+            os.rmdir(folder)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,9 @@
 // A small static server for the web build: node web/serve.mjs DIR [--host H] [--port N].
 // Port 0 takes a free one; the address it listens on is printed as "serving http://...".
+// It does what a static host must do for the game: hands out NAME.br or NAME.gz, when they lie
+// beside NAME and the browser accepts them, with Content-Encoding; lets browsers keep files
+// whose names carry a content hash for good; and has the page, the service worker and the
+// manifest asked for again every time.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -14,8 +18,25 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
-  '.wav': 'audio/wav',
+  '.mp3': 'audio/mpeg',
 };
+const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+// The encoded copy to send, if the browser takes one and it is there.
+function encoded(file, accepted) {
+  const takes = new Set(String(accepted || '').split(',').map((e) => e.split(';')[0].trim()));
+  for (const [name, ext] of ENCODINGS) {
+    if (!takes.has(name)) continue;
+    try {
+      const st = fs.statSync(file + ext);
+      if (st.isFile()) return { name, file: file + ext, size: st.size };
+    } catch {
+      // not compressed: the file itself goes
+    }
+  }
+  return null;
+}
 
 export function serve(root, { host = '127.0.0.1', port = 0 } = {}) {
   const base = fs.realpathSync(root);
@@ -38,14 +59,18 @@ export function serve(root, { host = '127.0.0.1', port = 0 } = {}) {
         res.writeHead(err || !st.isFile() ? 404 : 405).end();
         return;
       }
-      res.writeHead(200, {
+      const enc = encoded(file, req.headers['accept-encoding']);
+      const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        // the service worker keeps the game; the server always hands out the newest build
-        'Cache-Control': 'no-cache',
-      });
+        'Content-Length': enc ? enc.size : st.size,
+        // a hashed name never changes its content; the rest is always asked for anew
+        'Cache-Control': HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+        Vary: 'Accept-Encoding',
+      };
+      if (enc) headers['Content-Encoding'] = enc.name;
+      res.writeHead(200, headers);
       if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(file).pipe(res);
+      else fs.createReadStream(enc ? enc.file : file).pipe(res);
     });
   });
   return new Promise((resolve, reject) => {

@@ -254,4 +254,15 @@ WORDS = {
     "ゲームの評価を おねがいします": "Please rate the game",
     "LINEで 新作を お知らせ！": "New games news on LINE!",
     "広告が 表示されます": "An ad will be shown",
+    # house ads
+    "ほかの 脱出ゲームも あそんでね！": "Try our other escape games!",
+    "Velmora Apps の ゲームが いっぱい": "Lots of games by Velmora Apps",
+    "アプリを見る": "See the apps",
+    "友だち追加で 最新情報を GET": "Add us as a friend for the latest news",
+    "このゲームを シェアしよう！": "Share this game!",
+    "友だちと いっしょに 脱出！": "Escape together with your friends!",
+    "ゲームの 評価を おねがいします": "Please rate the game",
+    "レビューが 次回作の 力に なります": "Your review helps our next game",
+    "Velmora Apps の 脱出ゲーム": "Escape games by Velmora Apps",
+    "カッパと サメの 島から 脱出しよう！": "Escape from Kappa & Shark Island!",
 }

@@ -563,30 +563,51 @@ MELODY = (
 )
 
 
+def theme_bar(c, bar, rng):
+    """One bar of the game's theme: bass, off-beat chords, melody and a soft shaker."""
+    t0 = bar * 4 * BEAT
+    root, chord = CHORDS[bar]
+    tone(c, t0, 1.1, midi(root), 0.42, attack=0.006, decay=0.35,
+         partials=((1, 1, 1), (2, 0.25, 0.6)), release=0.05)
+    tone(c, t0 + 2 * BEAT, 1.1, midi(root + 7), 0.32, attack=0.006, decay=0.3,
+         partials=((1, 1, 1), (2, 0.25, 0.6)), release=0.05)
+    for e in (1, 3, 5, 7):
+        for note in chord:
+            marimba(c, t0 + e * EIGHTH, note, 0.09, decay=0.16, dur=0.6)
+    for e, note, length in MELODY[bar]:
+        marimba(c, t0 + e * EIGHTH, note, 0.3, decay=0.18 + 0.06 * length, dur=0.5 + 0.3 * length)
+    for e in range(8):
+        noise(c, t0 + e * EIGHTH, 0.05, 0.05 if e % 2 else 0.025, rng, attack=0.004, decay=0.012,
+              hi=(6000, 6000))
+
+
 def bgm_game(rng):
     # The clip wraps, so the tails of the last bar ring on into the first and
     # the loop point is as smooth as any other moment of the piece.
     c = Clip(BARS * 4 * BEAT, wrap=True)
     for bar in range(BARS):
-        t0 = bar * 4 * BEAT
-        root, chord = CHORDS[bar]
-        tone(c, t0, 1.1, midi(root), 0.42, attack=0.006, decay=0.35,
-             partials=((1, 1, 1), (2, 0.25, 0.6)), release=0.05)
-        tone(c, t0 + 2 * BEAT, 1.1, midi(root + 7), 0.32, attack=0.006, decay=0.3,
-             partials=((1, 1, 1), (2, 0.25, 0.6)), release=0.05)
-        for e in (1, 3, 5, 7):
-            for note in chord:
-                marimba(c, t0 + e * EIGHTH, note, 0.09, decay=0.16, dur=0.6)
-        for e, note, length in MELODY[bar]:
-            marimba(c, t0 + e * EIGHTH, note, 0.3, decay=0.18 + 0.06 * length, dur=0.5 + 0.3 * length)
-        for e in range(8):
-            noise(c, t0 + e * EIGHTH, 0.05, 0.05 if e % 2 else 0.025, rng, attack=0.004, decay=0.012,
-                  hi=(6000, 6000))
+        theme_bar(c, bar, rng)
+    return c
+
+
+def bgm_ad(rng):
+    """The theme's first two bars coming home to F: the house ads' video, a few seconds long
+    (the whole looped theme would stay in memory as an effect)."""
+    c = Clip(2 * 4 * BEAT + 1.8)
+    for bar in range(2):
+        theme_bar(c, bar, rng)
+    t = 2 * 4 * BEAT
+    root, chord = CHORDS[0]
+    tone(c, t, 1.6, midi(root), 0.42, attack=0.006, decay=0.6,
+         partials=((1, 1, 1), (2, 0.25, 0.6)), release=0.2)
+    for note in chord + (77,):
+        marimba(c, t, note, 0.22, decay=0.6, dur=1.7)
     return c
 
 
 SOUNDS = {
     "BGM/BGM_Game": bgm_game,
+    "BGM/BGM_Ad": bgm_ad,
     "SE/SE_Common_Move": common_move,
     "SE/SE_Common_Select": common_select,
     "SE/SE_Game_Axe1": axe1,

@@ -197,6 +197,8 @@ void tv_web_start(const char* options) {
       opt.screenH = std::clamp(static_cast<int>(screen->items()[1].asInt()), 1, 10000);
     }
     if (const Json* v = json->get("assets"); v && v->isString()) opt.assetsDir = v->asString();
+    if (const Json* v = json->get("soundExt"); v && v->isString()) opt.soundExt = v->asString();
+    if (const Json* v = json->get("spriteExt"); v && v->isString()) opt.spriteExt = v->asString();
     if (const Json* v = json->get("data"); v && v->isString()) opt.dataDir = v->asString();
     if (const Json* v = json->get("scene"); v && v->isString()) opt.scene = v->asString();
     if (const Json* v = json->get("seed"); v && v->isNumber()) opt.seed = static_cast<std::uint64_t>(v->asInt());

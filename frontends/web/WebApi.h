@@ -8,6 +8,7 @@ extern "C" {
 // Starts the game afresh. `options` is a JSON object, every key optional:
 //   "screen": [w, h]   the view in pixels (default 1080 x 1920)
 //   "assets": folder   where sprites, sounds and settings.json are (default "assets")
+//   "soundExt": ".mp3" the form the sounds are shipped in (default ".wav")
 //   "data": folder     the save file's folder (default: the frontend's data folder)
 //   "scene": name      the first scene (default the splash scene)
 //   "seed": n          the random seed (default from the clock)

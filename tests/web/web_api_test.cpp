@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,12 @@ constexpr double kTol = 0.02;
 class WebApiTest : public GameFixture {
  protected:
   // A phone's screen in portrait, as the page reports it.
-  void start(const std::string& scene, int w = 390, int h = 844, bool trace = true) {
-    Json o = Json::object();
+  void start(const std::string& scene, int w = 390, int h = 844, bool trace = true, Json o = Json::object()) {
     Json screen = Json::array();
     screen.push(w);
     screen.push(h);
     o.set("screen", std::move(screen));
-    o.set("assets", TV_BINARY_DIR "/assets");
+    if (!o.get("assets")) o.set("assets", TV_BINARY_DIR "/assets");
     o.set("data", dataDir);
     o.set("scene", scene);
     o.set("seed", 7);
@@ -177,6 +178,31 @@ TEST_F(WebApiTest, ATapAtTheButtonsPixelStartsTheGameWithItsSoundAndMusic) {
   EXPECT_TRUE(music[0].items()[3].asBool()) << "and loops";
 }
 
+TEST_F(WebApiTest, ThePageHearsOfEachSceneAndAsksForSoundsInTheFormItShips) {
+  // a shipment of MP3s: the start button's sound is there, the others are not
+  std::string assets = dataDir + "/shipped";
+  std::filesystem::create_directories(assets + "/sounds/SE");
+  std::filesystem::copy_file(TV_BINARY_DIR "/assets/settings.json", assets + "/settings.json");
+  std::ofstream(assets + "/sounds/SE/SE_Title_Start.mp3") << "mp3";
+  Json o = Json::object();
+  o.set("assets", assets);
+  o.set("soundExt", ".mp3");
+  start("02_TitleScene", 390, 844, true, std::move(o));
+  std::vector<Json> scenes = takeEvents("scene");
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0].items()[1].asString(), "02_TitleScene");
+  tv_web_advance(1);
+  Box b = find("Btn_New");
+  tv_web_tap(b.x, b.y);
+  std::vector<Json> effects = takeEvents("se");
+  ASSERT_EQ(effects.size(), 1u) << "a sound the shipment lacks is skipped";
+  EXPECT_EQ(effects[0].items()[1].asString(), assets + "/sounds/SE/SE_Title_Start.mp3");
+  tv_web_advance(3);
+  scenes = takeEvents("scene");
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0].items()[1].asString(), "03_GameScene");
+}
+
 TEST_F(WebApiTest, LinksAreHandedToThePage) {
   start("02_TitleScene");
   tv_web_advance(1);
@@ -263,6 +289,22 @@ TEST_F(WebApiTest, ThePageComingBackLeavesAnAdsPauseAlone) {
   EXPECT_TRUE(engine().paused()) << "the ad still covers the game";
   EXPECT_FALSE(tracedEvent("resume"));
   EXPECT_FALSE(tracedEvent("pause"));
+}
+
+// Players in the browser get house ads; a page opened with ?dev the simulated network.
+TEST_F(WebApiTest, ThePageShowsHouseAdsAndADevelopmentPageTheSimulatedNetwork) {
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "?dev" : "player");
+    Json o = Json::object();
+    o.set("devBuild", dev);
+    start("03_GameScene", 390, 844, true, std::move(o));
+    tv_web_advance(5.5);
+    const Json dump = parse(tv_web_dump());
+    std::string sprite = "none";
+    for (const Json& o : dump.get("objects")->items())
+      if (o.get("name")->asString() == "bannerView1" && o.get("sprite")) sprite = o.get("sprite")->asString();
+    EXPECT_EQ(sprite, dev ? "" : "HouseAd_Strip_Apps");
+  }
 }
 
 TEST_F(WebApiTest, WithoutTracingOnlyProblemsComeOut) {

@@ -1,12 +1,14 @@
-// Plays the web build in Debian's Chromium with a phone's screen and touch: the first touch that
-// unlocks sound, the splash and the title, a new game with its first-run story and help, a turn
-// to the next wall and a close-up, which the browser's back closes (a second back keeps the
-// game). Hiding the page saves the game; a reload finds the progress kept (the title offers to
-// continue, the game starts without the first-run pages) and leaves no history behind, and with
-// the network gone the installed game still starts. Then tall phones (412 x 915, 360 x 800) show
-// the whole width, a touch beside a small button reaches it, a phone on its side gets the
-// turn-your-phone screen (a tablet keeps the game), and with local storage full the saved game
-// still loads and a failed save shows its notice. Screenshots of every step go to SHOTS_DIR.
+// Plays the web build in Debian's Chromium with a phone's screen (390 x 844 at 3 pixels a point)
+// and touch: the first touch that unlocks sound, the splash and the title, that every sprite and
+// sound the game names is in the build and decodes, a new game with its first-run story and help,
+// a turn to the next wall and a close-up, which the browser's back closes (a second back keeps
+// the game). Hiding the page saves the game; a reload finds the progress kept (the title offers
+// to continue, the game starts without the first-run pages) and leaves no history behind, and
+// with the network gone the installed game still starts. Then tall phones (412 x 915, 360 x 800)
+// show the whole width, a touch beside a small button reaches it, a phone on its side gets the
+// turn-your-phone screen (a tablet keeps the game), with local storage full the saved game still
+// loads and a failed save shows its notice; last a new version on the server is offered and taken.
+// Screenshots of every step go to SHOTS_DIR.
 //
 //   node web/test/browser_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
 //   CHROMIUM=path   the browser (default: chromium on PATH)
@@ -182,6 +184,15 @@ function fillStorage() {
   });
 }
 
+// Every sprite and sound the game names, as the web build ships them.
+function gameFiles() {
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  const assets = path.join(here, '..', '..', 'assets');
+  const sprites = fs.readdirSync(path.join(assets, 'sprites')).filter((f) => f.endsWith('.svg'));
+  const sounds = fs.readFileSync(path.join(assets, 'sounds', 'sounds.txt'), 'utf8').split('\n').filter(Boolean);
+  return [...sprites.map((f) => 'assets/sprites/' + f), ...sounds.map((s) => `assets/sounds/${s}.mp3`)];
+}
+
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
@@ -190,7 +201,10 @@ function chromiumPath() {
 async function main() {
   fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(site);
+  // served from a copy, which the update step turns into a newer version
+  const served = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-site-'));
+  fs.cpSync(site, served, { recursive: true });
+  const server = await serve(served);
   const url = `http://127.0.0.1:${server.address().port}/?trace=1&seed=11`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -199,7 +213,7 @@ async function main() {
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run'],
     viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 2,
+    deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
     locale: 'ja-JP',  // the game's own language; the English browser comes at the end
@@ -255,15 +269,49 @@ async function main() {
     const unlocked = await page.evaluate(() => window.torvanel.sound());
     check(unlocked.state === 'running' && unlocked.effects > 0, `the splash is heard (${JSON.stringify(unlocked)})`);
     const size = await page.evaluate(() => [innerWidth, innerHeight, document.getElementById('screen').width]);
-    check(size[0] === 390 && size[1] === 844 && size[2] === 780, `a 390 x 844 phone screen at 2x, got ${size}`);
+    check(size[0] === 390 && size[1] === 844 && size[2] === 1170, `a 390 x 844 phone screen at 3x, got ${size}`);
     const first = await object('Btn_New');
     check(first.sprite === 'Title_Btn_New', `a first visit offers a new game (${first.sprite})`);
     check((await page.evaluate(() => window.torvanel.frames())) > 0, 'the title is drawn');
     await shot('01-title');
+    // the start button's lettering at the screen's own pixels
+    const button = await page.evaluate(() => window.torvanel.find('Btn_New'));
+    await page.screenshot({ path: path.join(shots, '01-title-button.png'),
+      clip: { x: button.x - button.w / 2, y: button.y - button.h / 2, width: button.w, height: button.h } });
+
+    step = 'pictures and sounds';
+    const unplayable = await page.evaluate(async (names) => {
+      const files = window.torvanel.files();
+      const bad = [];
+      const audio = new OfflineAudioContext(1, 1, 44100);
+      await Promise.all(names.map(async (file) => {
+        if (!files[file]) {
+          bad.push(file + ' is not in the build');
+          return;
+        }
+        try {
+          const data = await (await fetch(files[file][0])).arrayBuffer();
+          if (file.endsWith('.svg')) {
+            const img = new Image();
+            img.src = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
+            await img.decode();
+            if (!img.naturalWidth) bad.push(file + ' has no size');
+          } else if ((await audio.decodeAudioData(data)).duration < 0.05) {
+            bad.push(file + ' is silent');
+          }
+        } catch (e) {
+          bad.push(file + ': ' + e);
+        }
+      }));
+      return bad;
+    }, gameFiles());
+    check(unplayable.length === 0, 'every picture and sound loads:\n  ' + unplayable.join('\n  '));
 
     step = 'link';
     const opened = context.waitForEvent('request', { predicate: (r) => r.url().startsWith('https://line.me/') });
+    opened.catch(() => {});
     const tab = context.waitForEvent('page');
+    tab.catch(() => {});
     await tap('LINEBtn');
     await opened;
     const newTab = await tab;
@@ -470,8 +518,9 @@ async function main() {
     check((await resetText()) === english, 'an English browser plays in English');
     check((await page.evaluate(() => document.documentElement.lang)) === 'en', 'the page says it is English');
     await waitFor(() => page.evaluate(() => performance.getEntriesByType('resource')
-      .some((e) => e.name.endsWith('/assets/sprites/en/Title_Btn_Apps_A.png'))), 'the English other-apps button');
-    await shot('20-title-in-english');
+      .some((e) => /\/assets\/sprites\/en\/Title_Btn_Apps_A\.[0-9a-f]+\.svg$/.test(e.name))),
+      'the English other-apps button');
+    await shot('21-title-in-english');
     const saveBefore = await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY);
     mark = trace.length;
     await tap('LangBtn');
@@ -484,6 +533,30 @@ async function main() {
     await load(url + '&lang=en');
     check((await resetText()) === english, '?lang=en plays in English over the pick');
 
+    step = 'update';
+    await resize(390, 844);
+    // a new version on the server: the page and the service worker name it
+    const old = await page.evaluate(() => window.torvanel.version());
+    const next = 'f'.repeat(old.length);
+    for (const f of ['index.html', 'sw.js']) {
+      const file = path.join(served, f);
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(old, next));
+      for (const copy of [file + '.br', file + '.gz']) fs.rmSync(copy, { force: true });
+    }
+    await load(url);
+    await waitFor(() => page.evaluate(() => window.torvanel.updateOffered()), 'the offer of the new version');
+    check(await page.evaluate(() => window.torvanel.version()) === old, 'the open page stays on its own version');
+    await shot('20-update-offer');
+    mark = trace.length;
+    await page.touchscreen.tap(195, 8);
+    await waitFor(async () => {
+      // the new page starts as any page does: sound locked, it waits for a touch
+      if ((await screenShown()) === 'tap-to-start') await page.touchscreen.tap(195, 422);
+      return page.evaluate(() => !!window.torvanel && window.torvanel.version()).catch(() => null)
+        .then((v) => v === next);
+    }, 'the page of the new version', 20_000);
+    await waitTrace(/^scene 02_TitleScene$/, mark, 15_000);
+
     step = 'the end';
     check(problems.length === 0, 'no errors:\n  ' + problems.join('\n  '));
   } catch (e) {
@@ -494,6 +567,7 @@ async function main() {
     await context.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(served, { recursive: true, force: true });
   }
 }
 
