@@ -112,11 +112,10 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   e.device().seed(opt.seed ? *opt.seed
                            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   // the command line's language, else the player's pick, else the device's
-  Lang chosen = Lang::Japanese;
   if (!opt.lang.empty())
     e.language().current = Language::fromTag(opt.lang);
-  else if (Language::readChoice(e.storage(), chosen))
-    e.language().current = chosen;
+  else if (auto picked = Language::readChoice(e.storage()))
+    e.language().current = *picked;
   else
     e.language().current = Language::fromTag(opt.deviceLang.empty() ? "ja" : opt.deviceLang);
   registerScenes(e);

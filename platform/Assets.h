@@ -1,7 +1,7 @@
 #pragma once
 // Where sprites and sounds live: <root>/sprites/<name><spriteExt>, <root>/sounds/<path><soundExt>
 // (PNG and WAV here; the browser's build ships SVG and MP3).
-// A picture with words has its English drawing at <root>/sprites/en/<name>.png.
+// A picture with words has its English drawing at <root>/sprites/en/<name><spriteExt>.
 
 #include <map>
 #include <set>

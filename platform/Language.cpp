@@ -17,17 +17,11 @@ Lang Language::fromTag(std::string_view tag) {
   return ja ? Lang::Japanese : Lang::English;
 }
 
-bool Language::readChoice(const Storage& storage, Lang& out) {
+std::optional<Lang> Language::readChoice(const Storage& storage) {
   auto text = storage.readAllText(choicePath(storage));
-  if (!text) return false;
-  if (*text == "ja") {
-    out = Lang::Japanese;
-  } else if (*text == "en") {
-    out = Lang::English;
-  } else {
-    return false;
-  }
-  return true;
+  if (text == "ja") return Lang::Japanese;
+  if (text == "en") return Lang::English;
+  return std::nullopt;
 }
 
 void Language::choose(Lang l, const Storage& storage) {

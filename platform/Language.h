@@ -3,6 +3,7 @@
 // the player picks one on the title; that pick is kept in a small file of its own in the data
 // folder, beside the save file and never in it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ class Language {
   static const char* tag(Lang l) { return l == Lang::English ? "en" : "ja"; }
 
   // The player's pick, if one was kept; a file that says anything else counts as none.
-  static bool readChoice(const Storage& storage, Lang& out);
+  static std::optional<Lang> readChoice(const Storage& storage);
   // Switches and keeps the pick for the next start.
   void choose(Lang l, const Storage& storage);
 

@@ -154,16 +154,14 @@ TEST(Language, ThePickIsKeptInItsOwnFile) {
   std::string dir = (std::filesystem::temp_directory_path() / "tv-lang-XXXXXX").string();
   ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   e.storage().persistentDataPath = dir;
-  Lang read = Lang::Japanese;
-  EXPECT_FALSE(Language::readChoice(e.storage(), read));
+  EXPECT_EQ(Language::readChoice(e.storage()), std::nullopt);
   e.language().choose(Lang::English, e.storage());
   EXPECT_TRUE(e.language().english());
-  ASSERT_TRUE(Language::readChoice(e.storage(), read));
-  EXPECT_EQ(read, Lang::English);
+  EXPECT_EQ(Language::readChoice(e.storage()), Lang::English);
   EXPECT_EQ(e.storage().readAllText(dir + "/Language"), "en");
   EXPECT_FALSE(e.storage().exists(dir + "/SaveData"));
   e.storage().writeAllText(dir + "/Language", "english");
-  EXPECT_FALSE(Language::readChoice(e.storage(), read));
+  EXPECT_EQ(Language::readChoice(e.storage()), std::nullopt);
   std::filesystem::remove_all(dir);
   Engine::reset();
 }
