@@ -148,10 +148,13 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque) {
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
   }
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, alphaFormat_, 0);
+  // a picture without an alpha channel is opaque as it stands; one with, only if every pixel is
+  const bool noAlpha = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_ISPIXELFORMAT_INDEXED(s->format->format) &&
+                       !SDL_HasColorKey(s);
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, noAlpha ? opaqueFormat_ : alphaFormat_, 0);
   if (!c) return nullptr;
-  *opaque = allOpaque(c);
-  if (*opaque && opaqueFormat_ != alphaFormat_) {
+  *opaque = noAlpha || allOpaque(c);
+  if (*opaque && c->format->format != opaqueFormat_) {
     SDL_Surface* o = SDL_ConvertSurfaceFormat(c, opaqueFormat_, 0);
     SDL_FreeSurface(c);
     if (!(c = o)) return nullptr;
@@ -191,7 +194,7 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
 
 // The picture to copy into a w x h cell: once it is drawn at the same size twice running (not
 // mid-tween), a copy at that size when the budget has room, so that later frames copy it 1:1.
-Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h) {
+Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen) {
   // the copy alone is touched, so that the picture it was made from can age out of the cache
   const std::string key = prescale_ && w > 0 && h > 0 ? name + "@" + std::to_string(w) + "x" + std::to_string(h) : "";
   if (auto it = key.empty() ? sprites_.end() : sprites_.find(key); it != sprites_.end()) {
@@ -201,7 +204,8 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h)
   }
   Tex* t = sprite(e, name);
   if (!t || key.empty() || (t->w == w && t->h == h)) return t;
-  const bool settled = t->lastW == w && t->lastH == h;
+  // a picture that fills the screen is seldom scaled by a tween: its copy is made at once
+  const bool settled = (t->lastW == w && t->lastH == h) || fullScreen;
   t->lastW = w;
   t->lastH = h;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -276,7 +280,7 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
   const SDL_Rect& cell = l.cell;
   if (const Image* img = o->image()) {
     float a = l.alpha * img->color.a;
-    if (a > 0.001f) {
+    if (byte(a) > 0) {
       if (img->sprite.empty()) {
         SDL_SetRenderDrawBlendMode(r_, !plain_ && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
@@ -363,8 +367,8 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     const Image* img = l->o->image();
     if (!img) continue;
     const float a = l->alpha * img->color.a;
-    if (a <= 0.001f) continue;
-    if (!img->sprite.empty()) l->tex = drawn(e, img->sprite, l->cell.w, l->cell.h);
+    if (byte(a) == 0) continue;
+    if (!img->sprite.empty()) l->tex = drawn(e, img->sprite, l->cell.w, l->cell.h, contains(seen, clip));
     if (!plain_ && byte(a) == 255 && (img->sprite.empty() || (l->tex && l->tex->opaque))) covers_.push_back(seen);
   }
   // the whole output covered needs no clear; the game screen covered, only the bars beside it

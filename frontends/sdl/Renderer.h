@@ -54,7 +54,7 @@ class Renderer {
     bool hidden = false;  // wholly under opaque pictures
   };
   Tex* sprite(Engine& e, const std::string& name);
-  Tex* drawn(Engine& e, const std::string& name, int w, int h);
+  Tex* drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen);
   SDL_Texture* makeTexture(SDL_Surface* s, bool* opaque);
   SDL_Texture* textTexture(const std::string& text, int px, int wrap, int align, int* w, int* h);
   TTF_Font* font(int px);
