@@ -3,7 +3,11 @@
 //
 //   torvanel_bench [--seconds N] [--scene NAME] [--data-dir DIR] [--headless-script FILE] [--saves N]
 //                  [--window-script FILE]   (the script played in the window for --seconds)
+//                  [--music-off 1]          (the window run starts from a save with the music off)
+//                  [--load-save BYTES]      (reading a save file of that size)
+//                  [--reference FRAMES]     (one full-screen picture drawn the straightforward way)
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +21,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/Engine.h"
 #include "platform/Storage.h"
@@ -37,7 +44,30 @@ struct Result {
   rusage use{};
   std::string stderrText;
   double wall = 0;
+  long idleSwitches = -1;  // context switches of all its threads over the second half of the run
 };
+
+// Context switches of every thread of a running process so far.
+long switchesOf(pid_t pid) {
+  long n = 0;
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* t = readdir(d)) {
+      if (t->d_name[0] == '.') continue;
+      if (FILE* f = std::fopen((dir + "/" + t->d_name + "/status").c_str(), "r")) {
+        char line[256];
+        long v = 0;
+        while (std::fgets(line, sizeof line, f))
+          if (std::sscanf(line, "voluntary_ctxt_switches: %ld", &v) == 1 ||
+              std::sscanf(line, "nonvoluntary_ctxt_switches: %ld", &v) == 1)
+            n += v;
+        std::fclose(f);
+      }
+    }
+    closedir(d);
+  }
+  return n;
+}
 
 // Runs the game with the arguments, ends it after `runFor` seconds (0: let it end), and reports.
 Result run(std::vector<std::string> args, double runFor, const std::vector<std::string>& env) {
@@ -58,11 +88,14 @@ Result run(std::vector<std::string> args, double runFor, const std::vector<std::
     _exit(127);
   }
   close(pipeFd[1]);
+  Result r;
   if (runFor > 0) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(runFor));
+    std::this_thread::sleep_for(std::chrono::duration<double>(runFor / 2));
+    const long half = switchesOf(pid);
+    std::this_thread::sleep_for(std::chrono::duration<double>(runFor / 2));
+    r.idleSwitches = switchesOf(pid) - half;
     kill(pid, SIGTERM);
   }
-  Result r;
   char buf[4096];
   ssize_t n;
   while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) r.stderrText.append(buf, static_cast<size_t>(n));
@@ -70,6 +103,73 @@ Result run(std::vector<std::string> args, double runFor, const std::vector<std::
   wait4(pid, &status, 0, &r.use);
   r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return r;
+}
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+// The straightforward way to show one full-screen picture, every frame: load the PNG, make a
+// texture, copy it scaled to the window, present. Then, for scale, the copy and present alone
+// with the texture kept. The window as the game's (the phone screen fitted to the desktop), SDL's
+// software renderer drawing into the window's own pixels.
+int reference(const std::string& png, int frames) {
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_DisplayMode dm{};
+  int w = 1080, h = 1920;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0) {
+    double k = std::min(1.0, std::min(dm.w * 0.9 / w, dm.h * 0.9 / h));
+    w = static_cast<int>(w * k);
+    h = static_cast<int>(h * k);
+  }
+  SDL_Window* win = SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+  SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+  if (!r) return 1;
+  auto frame = [&](SDL_Texture* tex) {
+    SDL_RenderCopy(r, tex, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+    }
+  };
+  const double t0 = cpuSeconds();
+  for (int i = 0; i < frames; ++i) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(r, s) : nullptr;
+    if (!tex) return 1;
+    SDL_FreeSurface(s);
+    frame(tex);
+    SDL_DestroyTexture(tex);
+  }
+  const double t1 = cpuSeconds();
+  SDL_Surface* s = IMG_Load(png.c_str());
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  const double t2 = cpuSeconds();
+  for (int i = 0; i < frames; ++i) frame(tex);
+  const double t3 = cpuSeconds();
+  std::printf("reference, %s in a %dx%d window: %.2f ms of CPU a frame over %d frames; the copy and present "
+              "alone %.2f ms\n",
+              png.substr(png.rfind('/') + 1).c_str(), w, h, (t1 - t0) * 1000 / frames, frames,
+              (t3 - t2) * 1000 / frames);
+  SDL_DestroyTexture(tex);
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}
+
+// A save file of about `bytes` bytes: every field, then unknown keys up to the size.
+std::string longSave(std::size_t bytes) {
+  std::string text = tv::SaveData().toJson();
+  text.pop_back();
+  for (int i = 0; text.size() + 16 < bytes; ++i) text += ",\"Key" + std::to_string(i) + "\":0";
+  return text + "}";
 }
 
 }  // namespace
@@ -81,6 +181,9 @@ int main(int argc, char** argv) {
   std::string script;
   int saves = 0;
   std::string windowScript;
+  bool musicOff = false;
+  long loadBytes = 0;
+  int referenceFrames = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--seconds") idle = std::atof(argv[i + 1]);
@@ -89,8 +192,29 @@ int main(int argc, char** argv) {
     if (a == "--headless-script") script = argv[i + 1];
     if (a == "--saves") saves = std::atoi(argv[i + 1]);
     if (a == "--window-script") windowScript = argv[i + 1];
+    if (a == "--music-off") musicOff = std::atoi(argv[i + 1]) != 0;
+    if (a == "--load-save") loadBytes = std::atol(argv[i + 1]);
+    if (a == "--reference") referenceFrames = std::atoi(argv[i + 1]);
   }
   std::string game = exeDir() + "/torvanel";
+
+  if (referenceFrames > 0) return reference(exeDir() + "/assets/sprites/North_00_Bg1.png", referenceFrames);
+
+  if (loadBytes > 0) {
+    tv::Engine& e = tv::Engine::reset();
+    e.setTraceSink(nullptr);
+    std::string mk = "mkdir -p " + dataDir;
+    if (std::system(mk.c_str()) != 0) return 1;
+    e.storage().persistentDataPath = dataDir;
+    const std::string text = longSave(static_cast<std::size_t>(loadBytes));
+    if (!e.storage().writeAllText(dataDir + "/SaveData", text)) return 1;
+    tv::SaveData::ResetForTests();
+    auto t0 = std::chrono::steady_clock::now();
+    const int hintNum = tv::SaveData::Instance().HintNum;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("load: a %zu-byte save file read in %.1f ms (HintNum %d)\n", text.size(), ms, hintNum);
+    return 0;
+  }
 
   if (saves > 0) {
     // the whole record written to the file, flushed and renamed, as every step does
@@ -118,6 +242,20 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (musicOff) {
+    // a player past the first-run pages and prompts who turned the music off
+    tv::Engine& e = tv::Engine::reset();
+    e.setTraceSink(nullptr);
+    std::string mk = "mkdir -p " + dataDir;
+    if (std::system(mk.c_str()) != 0) return 1;
+    e.storage().persistentDataPath = dataDir;
+    tv::SaveData& record = tv::SaveData::Instance();
+    record.BGM = false;
+    record.Tutorial = false;
+    record.DL = false;
+    record.Save();
+  }
+
   // the window: SDL's software path, as on a machine without a GPU
   std::vector<std::string> args = {game, "--scene", scene, "--data-dir", dataDir, "--seed", "1"};
   if (!windowScript.empty()) {
@@ -130,9 +268,10 @@ int main(int argc, char** argv) {
   double firstMs = -1, lastMs = -1;
   if (const char* s = std::strstr(w.stderrText.c_str(), "stats frames "))
     std::sscanf(s, "stats frames %ld first-frame-ms %lf last-frame-ms %lf", &frames, &firstMs, &lastMs);
-  std::printf("window, %s, %.0f s: first frame %.1f ms, frames %ld, last frame at %.1f s, cpu %.3f s, "
-              "peak memory %.1f MB, context switches %ld\n",
-              scene.c_str(), idle, firstMs, frames, lastMs / 1000, seconds(w.use.ru_utime) + seconds(w.use.ru_stime),
-              w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw);
+  const double cpu = seconds(w.use.ru_utime) + seconds(w.use.ru_stime);
+  std::printf("window, %s, %.0f s: first frame %.1f ms, frames %ld, last frame at %.1f s, cpu %.3f s (%.2f ms a frame), "
+              "peak memory %.1f MB, context switches %ld, %.1f a second over the last %.0f s\n",
+              scene.c_str(), idle, firstMs, frames, lastMs / 1000, cpu, frames > 0 ? cpu * 1000 / frames : 0.0,
+              w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw, w.idleSwitches / (idle / 2), idle / 2);
   return frames < 0 ? 1 : 0;
 }

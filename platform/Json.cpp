@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cctype>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace tv {
 
@@ -94,10 +95,10 @@ std::string Json::dump() const {
 }
 
 namespace {
-
 constexpr int kMaxDepth = 64;
+}  // namespace
 
-struct Parser {
+struct JsonParser {
   const std::string& s;
   size_t i = 0;
   std::string err;
@@ -252,6 +253,8 @@ struct Parser {
         ++i;
         return true;
       }
+      // a key seen before replaces its value in place, found by hash so that a long object parses in linear time
+      std::unordered_map<std::string, size_t> seen;
       while (true) {
         ws();
         if (i >= s.size() || s[i] != '"') return fail("expected key");
@@ -262,7 +265,9 @@ struct Parser {
         ++i;
         Json v;
         if (!value(v, depth + 1)) return false;
-        out.set(key, std::move(v));
+        auto [at, fresh] = seen.try_emplace(key, out.members_.size());
+        if (fresh) out.members_.emplace_back(std::move(key), std::move(v));
+        else out.members_[at->second].second = std::move(v);
         ws();
         if (i < s.size() && s[i] == ',') {
           ++i;
@@ -321,10 +326,8 @@ struct Parser {
   }
 };
 
-}  // namespace
-
 std::optional<Json> Json::parse(const std::string& text, std::string* error) {
-  Parser p{text, 0, {}};
+  JsonParser p{text, 0, {}};
   Json out;
   bool ok = p.value(out, 0);
   if (ok) {

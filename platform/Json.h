@@ -48,6 +48,7 @@ class Json {
   static std::optional<Json> parse(const std::string& text, std::string* error = nullptr);
 
  private:
+  friend struct JsonParser;
   void write(std::string& out) const;
   Type type_ = Type::Null;
   bool b_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file storage in the app's persistent-data folder.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,7 +13,8 @@ class Storage {
   std::string persistentDataPath = ".";
 
   bool exists(const std::string& path) const;             // a regular file
-  std::optional<std::string> readAllText(const std::string& path) const;
+  // At most `limit` bytes: a longer file reads as its first `limit` bytes.
+  std::optional<std::string> readAllText(const std::string& path, std::size_t limit = SIZE_MAX) const;
   // Writes through a temporary file in the same folder, flushed and renamed over the
   // old one, so a failed or interrupted write leaves the previous file whole.
   bool writeAllText(const std::string& path, const std::string& text) const;

@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/Device.h"
@@ -72,6 +74,9 @@ static_assert(std::size(kFields) == 144);
 constexpr int kFlagCount = 54, kItemCount = 26, kBoxCount = 6;
 constexpr int kItemBase = kFlagCount, kBoxBase = kFlagCount + kItemCount;
 
+// The game writes some 3 kB; a file far beyond that is not ours, and reading it would slow every start.
+constexpr std::size_t kMaxSaveBytes = 1u << 20;
+
 std::unique_ptr<SaveData>& instanceSlot() {
   static std::unique_ptr<SaveData> instance;
   return instance;
@@ -123,8 +128,15 @@ static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
     allTaken = false;
     warnField(key, expected);
   };
+  // each key looked up once by hash: a long file costs its length, not its length times the fields
+  std::unordered_map<std::string_view, const Json*> byKey;
+  for (const auto& [key, value] : obj.members()) byKey.emplace(key, &value);
+  auto find = [&](std::string_view key) -> const Json* {
+    auto it = byKey.find(key);
+    return it == byKey.end() ? nullptr : it->second;
+  };
   for (const Field& f : kFields) {
-    const Json* v = obj.get(f.name);
+    const Json* v = find(f.name);
     if (!v) continue;
     std::visit(
         [&](auto member) {
@@ -156,7 +168,7 @@ static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
         },
         f.member);
   }
-  if (obj.get("_sampleDictJson") && !s._sampleDictJson.empty()) {
+  if (find("_sampleDictJson") && !s._sampleDictJson.empty()) {
     if (auto entries = nrbf::deserializeStringIntMap(s._sampleDictJson)) {
       s.SampleDict = std::move(*entries);
       dictUndecoded = false;
@@ -208,10 +220,13 @@ std::string SaveData::GetJson() {
   const std::string path = GetSaveFilePath();
   struct stat st {};
   if (storage().exists(path)) {
-    std::optional<std::string> text = storage().readAllText(path);
+    // one byte past the limit tells a file that is too long from one that just fits
+    std::optional<std::string> text = storage().readAllText(path, kMaxSaveBytes + 1);
     std::string error;
     if (!text) {
       moveAside(path, "the save file could not be read");
+    } else if (text->size() > kMaxSaveBytes) {
+      moveAside(path, "the save file is larger than 1 MB");
     } else if (auto parsed = Json::parse(*text, &error); !parsed) {
       moveAside(path, "the save file is not valid JSON (" + error + ")");
     } else if (!parsed->isObject()) {

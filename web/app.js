@@ -386,8 +386,10 @@
         this.playing.set(path, effect);
         effect.src.onended = () => {
           if (this.playing.get(path) === effect) this.playing.delete(path);
+          this.sleepWhenSilent();
         };
         effect.src.start();
+        this.sleepWhenSilent();
         this.started++;
       }, () => {});
     }
@@ -409,6 +411,7 @@
         if (ticket !== this.songTicket) return;
         this.song = this.source(buffer, volume, 1, loop, this.music).src;
         this.song.start();
+        this.sleepWhenSilent();
       }, () => {});
     }
 
@@ -416,6 +419,15 @@
       this.songTicket++;
       if (this.song) this.song.stop();
       this.song = null;
+      this.sleepWhenSilent();
+    }
+
+    // A silent page sleeps: the context runs only while music or an effect plays.
+    sleepWhenSilent() {
+      if (!this.ctx || this.hidden) return;
+      const silent = !this.song && this.playing.size === 0;
+      if (silent && this.ctx.state === 'running') this.ctx.suspend().catch(() => {});
+      else if (!silent && this.ctx.state === 'suspended') this.ctx.resume().catch(() => {});
     }
 
     setVolumes(music, effects) {
@@ -426,13 +438,14 @@
 
     // Browsers start audio only from a touch or click.
     unlock() {
-      if (this.ctx && this.ctx.state === 'suspended' && !this.hidden) this.ctx.resume().catch(() => {});
+      if (this.ctx && this.ctx.state === 'suspended' && !this.hidden) this.ctx.resume().then(() => this.sleepWhenSilent(), () => {});
     }
 
     setHidden(hidden) {
       this.hidden = hidden;
       if (!this.ctx) return;
-      (hidden ? this.ctx.suspend() : this.ctx.resume()).catch(() => {});
+      if (hidden) this.ctx.suspend().catch(() => {});
+      else this.sleepWhenSilent();
     }
   }
 

@@ -40,6 +40,22 @@ SDL_Rect snap(const SDL_FRect& f) {
   int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
   return {x0, y0, x1 - x0, y1 - y0};
 }
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Every pixel of a 32-bit surface fully opaque.
+bool allOpaque(const SDL_Surface* s) {
+  const Uint32 amask = s->format->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) return false;
+  }
+  return true;
+}
 }  // namespace
 
 const std::string& textFontFile() {
@@ -61,9 +77,31 @@ SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int alig
                                         static_cast<Uint32>(std::max(wrap, 1)));
 }
 
-Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes) : r_(r), budget_(budgetBytes) {
+Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, Uint32 targetFormat, bool plain)
+    : r_(r), budget_(budgetBytes), plain_(plain) {
   if (!TTF_WasInit()) TTF_Init();
   fontPath_ = textFontFile();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r_, &info);
+  // a GPU scales for free; in software a copy at the drawn size saves a rescale every frame
+  prescale_ = !plain_ && (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  if (targetFormat == SDL_PIXELFORMAT_UNKNOWN)
+    if (SDL_Window* w = SDL_RenderGetWindow(r_)) targetFormat = SDL_GetWindowPixelFormat(w);
+  // pictures kept in the target's own channel order copy without a conversion
+  int bpp = 0;
+  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+  if (SDL_PixelFormatEnumToMasks(targetFormat, &bpp, &rm, &gm, &bm, &am) && bpp == 32) {
+    opaqueFormat_ = SDL_MasksToPixelFormatEnum(32, rm, gm, bm, 0);
+    alphaFormat_ = SDL_MasksToPixelFormatEnum(32, rm, gm, bm, ~(rm | gm | bm));
+  }
+  auto supported = [&](Uint32 f) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == f) return true;
+    return false;
+  };
+  if (!supported(alphaFormat_))
+    alphaFormat_ = info.num_texture_formats ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (!supported(opaqueFormat_)) opaqueFormat_ = alphaFormat_;
 }
 
 Renderer::~Renderer() {
@@ -81,31 +119,84 @@ TTF_Font* Renderer::font(int px) {
   return f;
 }
 
-void Renderer::evict() {
-  while (bytes_ > budget_ && lru_.size() > 1) {
-    const std::string victim = lru_.back();
-    lru_.pop_back();
-    auto it = sprites_.find(victim);
-    if (it != sprites_.end()) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-      bytes_ -= it->second.bytes;
-      sprites_.erase(it);
-    }
+// Least recently used first, until `room` more bytes fit; never what the frame being drawn uses.
+void Renderer::evict(std::size_t room) {
+  for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
+    --it;
+    auto s = sprites_.find(*it);
+    if (s->second.lastUse == frame_) continue;
+    if (s->second.tex) SDL_DestroyTexture(s->second.tex);
+    bytes_ -= s->second.bytes;
+    sprites_.erase(s);
+    it = lru_.erase(it);
   }
+}
+
+void Renderer::dropScaled() {
+  for (auto it = lru_.begin(); it != lru_.end();) {
+    auto s = sprites_.find(*it);
+    if (!s->second.scaled) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(s->second.tex);
+    bytes_ -= s->second.bytes;
+    sprites_.erase(s);
+    it = lru_.erase(it);
+  }
+}
+
+Renderer::Tex& Renderer::keep(const std::string& key, Tex t) {
+  lru_.push_front(key);
+  t.lru = lru_.begin();
+  t.lastUse = frame_;
+  bytes_ += t.bytes;
+  Tex& slot = sprites_[key] = t;
+  evict();
+  return slot;
+}
+
+SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque) {
+  if (plain_) {
+    *opaque = false;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    // a picture without an alpha channel still fades with its image's or group's alpha
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  }
+  // a picture without an alpha channel is opaque as it stands; one with, only if every pixel is
+  const bool noAlpha = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_ISPIXELFORMAT_INDEXED(s->format->format) &&
+                       !SDL_HasColorKey(s);
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, noAlpha ? opaqueFormat_ : alphaFormat_, 0);
+  if (!c) return nullptr;
+  *opaque = noAlpha || allOpaque(c);
+  if (*opaque && c->format->format != opaqueFormat_) {
+    SDL_Surface* o = SDL_ConvertSurfaceFormat(c, opaqueFormat_, 0);
+    SDL_FreeSurface(c);
+    if (!(c = o)) return nullptr;
+  }
+  SDL_Texture* t = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STATIC, c->w, c->h);
+  if (t && SDL_UpdateTexture(t, nullptr, c->pixels, c->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  SDL_FreeSurface(c);
+  return t;
 }
 
 Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
+    it->second.lastUse = frame_;
     return it->second.tex ? &it->second : nullptr;
   }
   Tex t;
   std::string file = e.assets().spriteFile(name);
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
-    t.tex = SDL_CreateTextureFromSurface(r_, s);
-    // a picture without an alpha channel still fades with its image's or group's alpha
-    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    t.tex = makeTexture(s, &t.opaque);
+    // smooth scaling in the window and in screenshots alike
+    if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
@@ -113,12 +204,49 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   } else if (e.assets().firstMiss("sprite:" + name)) {
     e.device().LogWarning("missing sprite: " + name);
   }
-  lru_.push_front(name);
-  t.lru = lru_.begin();
-  bytes_ += t.bytes;
-  auto& slot = sprites_[name] = t;
-  evict();
-  return slot.tex ? &sprites_[name] : nullptr;
+  Tex& slot = keep(name, t);
+  return slot.tex ? &slot : nullptr;
+}
+
+// The picture to copy into a w x h cell: once it is drawn at the same size twice running (not
+// mid-tween), a copy at that size when the budget has room, so that later frames copy it 1:1.
+Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen) {
+  // the copy alone is touched, so that the picture it was made from can age out of the cache
+  const std::string key = prescale_ && w > 0 && h > 0 ? name + "@" + std::to_string(w) + "x" + std::to_string(h) : "";
+  if (auto it = key.empty() ? sprites_.end() : sprites_.find(key); it != sprites_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    it->second.lastUse = frame_;
+    return &it->second;
+  }
+  Tex* t = sprite(e, name);
+  if (!t || key.empty() || (t->w == w && t->h == h)) return t;
+  // a picture that fills the screen is seldom scaled by a tween: its copy is made at once
+  const bool settled = (t->lastW == w && t->lastH == h) || fullScreen;
+  t->lastW = w;
+  t->lastH = h;
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  if (!settled) return t;
+  evict(bytes);
+  if (bytes_ + bytes > budget_) return t;
+  SDL_Texture* copy = SDL_CreateTexture(r_, t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!copy) return t;
+  SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t->tex, 255);
+  if (SDL_SetRenderTarget(r_, copy) != 0 || SDL_RenderCopy(r_, t->tex, nullptr, nullptr) != 0) {
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_DestroyTexture(copy);
+    return t;
+  }
+  SDL_SetRenderTarget(r_, nullptr);
+  Tex c;
+  c.tex = copy;
+  c.w = w;
+  c.h = h;
+  c.opaque = t->opaque;
+  c.scaled = true;
+  c.bytes = bytes;
+  return &keep(key, c);
 }
 
 SDL_Texture* Renderer::textTexture(const std::string& text, int px, int wrap, int align, int* w, int* h) {
@@ -155,19 +283,73 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
+void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
+  GameObject* o = l.o;
+  const SDL_FRect& dst = l.dst;
+  const SDL_Rect& cell = l.cell;
+  if (const Image* img = o->image()) {
+    float a = l.alpha * img->color.a;
+    if (byte(a) > 0) {
+      if (img->sprite.empty()) {
+        SDL_SetRenderDrawBlendMode(r_, !plain_ && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
+        SDL_RenderFillRect(r_, &cell);
+      } else if (Tex* t = l.tex) {
+        SDL_SetTextureBlendMode(t->tex, t->opaque && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
+        SDL_SetTextureAlphaMod(t->tex, byte(a));
+        SDL_RenderCopy(r_, t->tex, nullptr, &cell);
+      } else {
+        // a picture that is not there: a magenta box with its name
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, 255, 0, 255, byte(a));
+        SDL_RenderFillRect(r_, &cell);
+        int tw = 0, th = 0;
+        if (SDL_Texture* tt = textTexture(img->sprite, std::max(8, static_cast<int>(14 * k)),
+                                          static_cast<int>(std::max(10.0f, dst.w)), 1, &tw, &th)) {
+          SDL_SetTextureColorMod(tt, 0, 0, 0);
+          SDL_SetTextureAlphaMod(tt, byte(a));
+          SDL_FRect td{dst.x + (dst.w - tw) / 2, dst.y + (dst.h - th) / 2, static_cast<float>(tw),
+                       static_cast<float>(th)};
+          SDL_RenderCopyF(r_, tt, nullptr, &td);
+        }
+      }
+    }
+  }
+  if (const Text* txt = o->text()) {
+    float a = l.alpha * txt->color.a;
+    int px = std::max(6, static_cast<int>(std::lround(txt->fontSize * k)));
+    int align = txt->align == TextAlign::Left ? 0 : txt->align == TextAlign::Right ? 2 : 1;
+    int tw = 0, th = 0;
+    if (a > 0.001f) {
+      if (SDL_Texture* tt = textTexture(txt->text, px, static_cast<int>(std::max(10.0f, dst.w)), align, &tw, &th)) {
+        SDL_SetTextureColorMod(tt, byte(txt->color.r), byte(txt->color.g), byte(txt->color.b));
+        SDL_SetTextureAlphaMod(tt, byte(a));
+        float x = align == 0 ? dst.x : align == 2 ? dst.x + dst.w - tw : dst.x + (dst.w - tw) / 2;
+        SDL_FRect td{x, dst.y + (dst.h - th) / 2, static_cast<float>(tw), static_cast<float>(th)};
+        SDL_RenderCopyF(r_, tt, nullptr, &td);
+      }
+    }
+  }
+}
+
 void Renderer::draw(Engine& e, SDL_Rect view) {
   ++frame_;
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
-  float k = worldScale(e, view);
-  // the game screen is 578 units wide: what lies beyond (the neighbouring walls) stays unseen
-  SDL_Rect clip = view;
-  int gameW = static_cast<int>(std::lround(578 * k));
-  if (gameW < clip.w) {
-    clip.x += (clip.w - gameW) / 2;
-    clip.w = gameW;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  if (ow != outW_ || oh != outH_) {
+    dropScaled();
+    outW_ = ow;
+    outH_ = oh;
   }
-  SDL_RenderSetClipRect(r_, &clip);
+  float k = worldScale(e, view);
+  // the game screen is 578 units wide: what lies beyond (the neighbouring walls) stays unseen; its
+  // edges round as a picture's do, so that a full-width picture is not cut by a pixel
+  const SDL_Rect game = snap(SDL_FRect{view.x + view.w / 2.0f - 289 * k, static_cast<float>(view.y), 578 * k,
+                                       static_cast<float>(view.h)});
+  SDL_Rect clip = view;
+  SDL_IntersectRect(&game, &view, &clip);
+  layers_.clear();
   for (GameObject* o : e.drawList()) {
     if (!o->image() && !o->text()) continue;
     float alpha = 1;
@@ -180,61 +362,57 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     const SDL_Rect cell = snap(dst);
     // what lies wholly off the screen (the walls not faced) is neither drawn nor loaded
     if (!SDL_HasIntersection(&cell, &clip)) continue;
-    if (const Image* img = o->image()) {
-      float a = alpha * img->color.a;
-      if (a > 0.001f) {
-        if (img->sprite.empty()) {
-          SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-          SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
-          SDL_RenderFillRect(r_, &cell);
-        } else if (Tex* t = sprite(e, e.assets().shownSprite(img->sprite, e.language().english()))) {
-          SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
-          SDL_SetTextureAlphaMod(t->tex, byte(a));
-          SDL_RenderCopy(r_, t->tex, nullptr, &cell);
-        } else {
-          // a picture that is not there: a magenta box with its name
-          SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-          SDL_SetRenderDrawColor(r_, 255, 0, 255, byte(a));
-          SDL_RenderFillRect(r_, &cell);
-          int tw = 0, th = 0;
-          if (SDL_Texture* tt = textTexture(img->sprite, std::max(8, static_cast<int>(14 * k)),
-                                            static_cast<int>(std::max(10.0f, dst.w)), 1, &tw, &th)) {
-            SDL_SetTextureColorMod(tt, 0, 0, 0);
-            SDL_SetTextureAlphaMod(tt, byte(a));
-            SDL_FRect td{dst.x + (dst.w - tw) / 2, dst.y + (dst.h - th) / 2, static_cast<float>(tw),
-                         static_cast<float>(th)};
-            SDL_RenderCopyF(r_, tt, nullptr, &td);
-          }
-        }
-      }
-    }
-    if (const Text* txt = o->text()) {
-      float a = alpha * txt->color.a;
-      int px = std::max(6, static_cast<int>(std::lround(txt->fontSize * k)));
-      int align = txt->align == TextAlign::Left ? 0 : txt->align == TextAlign::Right ? 2 : 1;
-      int tw = 0, th = 0;
-      if (a > 0.001f) {
-        if (SDL_Texture* tt = textTexture(txt->text, px, static_cast<int>(std::max(10.0f, dst.w)), align, &tw, &th)) {
-          SDL_SetTextureColorMod(tt, byte(txt->color.r), byte(txt->color.g), byte(txt->color.b));
-          SDL_SetTextureAlphaMod(tt, byte(a));
-          float x = align == 0 ? dst.x : align == 2 ? dst.x + dst.w - tw : dst.x + (dst.w - tw) / 2;
-          SDL_FRect td{x, dst.y + (dst.h - th) / 2, static_cast<float>(tw), static_cast<float>(th)};
-          SDL_RenderCopyF(r_, tt, nullptr, &td);
-        }
-      }
-    }
+    layers_.push_back({o, dst, cell, alpha});
   }
+  // from the top down: a layer that opaque pictures above hide wholly is neither drawn nor loaded
+  covers_.clear();
+  for (auto l = layers_.rbegin(); l != layers_.rend(); ++l) {
+    SDL_Rect seen{};
+    SDL_IntersectRect(&l->cell, &clip, &seen);
+    if (!plain_ && std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) { return contains(c, seen); })) {
+      l->hidden = true;
+      continue;
+    }
+    const Image* img = l->o->image();
+    if (!img) continue;
+    const float a = l->alpha * img->color.a;
+    if (byte(a) == 0) continue;
+    if (!img->sprite.empty())
+      l->tex = drawn(e, e.assets().shownSprite(img->sprite, e.language().english()), l->cell.w, l->cell.h,
+                     contains(seen, clip));
+    if (!plain_ && byte(a) == 255 && (img->sprite.empty() || (l->tex && l->tex->opaque))) covers_.push_back(seen);
+  }
+  // the whole output covered needs no clear; the game screen covered, only the bars beside it
+  const SDL_Rect whole{0, 0, ow, oh};
+  const bool screenCovered =
+      std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) { return contains(c, clip); });
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  if (plain_ || !screenCovered) {
+    SDL_RenderClear(r_);
+  } else if (!contains(clip, whole)) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    const SDL_Rect bars[] = {{0, 0, ow, clip.y},
+                             {0, clip.y + clip.h, ow, oh - clip.y - clip.h},
+                             {0, clip.y, clip.x, clip.h},
+                             {clip.x + clip.w, clip.y, ow - clip.x - clip.w, clip.h}};
+    for (const SDL_Rect& b : bars)
+      if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
+  }
+  SDL_RenderSetClipRect(r_, &clip);
+  for (const Layer& l : layers_)
+    if (!l.hidden) drawLayer(e, l, k);
   SDL_RenderSetClipRect(r_, nullptr);
 }
 
 bool saveScreenshot(Engine& e, const std::string& file, int w, int h) {
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // the window's own format, so that a screenshot shows what the window shows
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   if (!surf) return false;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
   bool ok = false;
   if (r) {
     {
-      Renderer rr(r);
+      Renderer rr(r, 32u << 20, surf->format->format);
       rr.draw(e, SDL_Rect{0, 0, w, h});
     }
     SDL_RenderPresent(r);

@@ -10,16 +10,21 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tv {
 
 class Engine;
+class GameObject;
 struct Vec2;
 
 class Renderer {
  public:
-  // budgetBytes: how much texture memory the sprite cache may keep.
-  Renderer(SDL_Renderer* r, std::size_t budgetBytes = 32u << 20);
+  // budgetBytes: how much texture memory the sprite cache may keep. targetFormat: the pixel
+  // format drawn into (unknown: the window's). plain: every picture blended, every layer drawn
+  // and the screen cleared, the reference the fast paths must look like.
+  Renderer(SDL_Renderer* r, std::size_t budgetBytes = 32u << 20, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN,
+           bool plain = false);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -33,19 +38,42 @@ class Renderer {
   struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    bool opaque = false;
+    bool scaled = false;  // a copy at the size it is drawn, made from the picture
     std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+    int lastW = 0, lastH = 0;  // the size the picture was last drawn at
     std::list<std::string>::iterator lru;
   };
+  struct Layer {
+    GameObject* o;
+    SDL_FRect dst;
+    SDL_Rect cell;
+    float alpha;
+    Tex* tex = nullptr;
+    bool hidden = false;  // wholly under opaque pictures
+  };
   Tex* sprite(Engine& e, const std::string& name);
+  Tex* drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen);
+  SDL_Texture* makeTexture(SDL_Surface* s, bool* opaque);
   SDL_Texture* textTexture(const std::string& text, int px, int wrap, int align, int* w, int* h);
   TTF_Font* font(int px);
-  void evict();
+  Tex& keep(const std::string& key, Tex t);
+  void evict(std::size_t room = 0);
+  void dropScaled();
+  void drawLayer(Engine& e, const Layer& l, float k);
 
   SDL_Renderer* r_;
   std::size_t budget_;
+  bool plain_;
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN, alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  bool prescale_ = false;
+  int outW_ = -1, outH_ = -1;
   std::size_t bytes_ = 0;
   std::unordered_map<std::string, Tex> sprites_;
   std::list<std::string> lru_;  // most recent first
+  std::vector<Layer> layers_;
+  std::vector<SDL_Rect> covers_;
   std::map<int, TTF_Font*> fonts_;
   std::string fontPath_;
   struct TextTex {

@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -39,10 +43,45 @@ std::string deviceLanguage() {
   return tag;
 }
 
+// OpenGL drawn by the CPU (llvmpipe and the like): slower than SDL's own software renderer, and
+// three times its memory.
+bool drawsInSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+// A real GPU where there is one; otherwise SDL's software renderer, drawing straight into the
+// window's own pixels (not through an OpenGL texture, which costs a core at phone sizes).
+SDL_Renderer* makeRenderer(SDL_Window* win) {
+  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+  if (ren && drawsInSoftware(ren)) {
+    SDL_DestroyRenderer(ren);
+    ren = nullptr;
+  }
+  if (!ren) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return ren;
+}
+
 }  // namespace
 
 int runWindow(const Options& opt) {
   const auto processStart = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+  // pictures come and go by the megabyte: a fixed threshold gives each its own mapping, handed
+  // back when it goes, where glibc's sliding one would keep freed pictures in the heap
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   const bool stats = std::getenv("TORVANEL_STATS") != nullptr;
   long frames = 0;
   double firstFrameMs = -1;
@@ -69,8 +108,7 @@ int runWindow(const Options& opt) {
     std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* ren = makeRenderer(win);
   if (!ren) {
     std::cerr << "cannot draw: " << SDL_GetError() << "\n";
     return 1;
@@ -159,6 +197,10 @@ int runWindow(const Options& opt) {
     while (got) {
       e.advanceTo(realNow());
       SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
+      if (handleAudioEvent(ev)) {
+        got = SDL_PollEvent(&ev);
+        continue;
+      }
       switch (ev.type) {
         case SDL_QUIT:
           running = false;
@@ -203,9 +245,12 @@ int runWindow(const Options& opt) {
       got = SDL_PollEvent(&ev);
     }
   }
-  if (stats)
+  if (stats) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(ren, &info);
     std::cerr << "stats frames " << frames << " first-frame-ms " << firstFrameMs << " last-frame-ms " << lastFrameMs
-              << "\n";
+              << " renderer " << (info.name ? info.name : "?") << "\n";
+  }
   renderer.reset();
   e.sound().setOutput(nullptr);
   SDL_DestroyRenderer(ren);

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "frontends/App.h"
 #include "platform/Assets.h"
@@ -38,10 +39,10 @@ std::string defaultDataDir() { return "torvanel"; }
 
 bool Storage::exists(const std::string& path) const { return tv_js_exists(path.c_str()) != 0; }
 
-std::optional<std::string> Storage::readAllText(const std::string& path) const {
+std::optional<std::string> Storage::readAllText(const std::string& path, std::size_t limit) const {
   char* text = tv_js_read(path.c_str());
   if (!text) return std::nullopt;
-  std::string out = text;
+  std::string out(text, strnlen(text, limit));
   std::free(text);
   return out;
 }

@@ -74,6 +74,12 @@ std::string freshText(int* keys = nullptr) {
   return t + "}";
 }
 
+// A readable record that sets Flag1, padded with an unknown key to exactly `bytes` bytes.
+std::string sizedRecord(std::size_t bytes) {
+  const std::string head = "{\"Flag1\":true,\"Padding\":\"", tail = "\"}";
+  return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
 const nrbf::StringIntEntries kDefaultDict = {{"Key1", 50}, {"Key2", 150}, {"Key3", 550}};
 
 class SaveDataTest : public test::GameFixture {
@@ -244,6 +250,7 @@ TEST_F(SaveDataTest, UnusableFilesAreMovedAsideWhole) {
       {"invalid UTF-8", "{\"SampleString\":\"\xff\xfe\"}"},
       {"a byte-order mark", "\xEF\xBB\xBF{\"Flag1\":true}"},
       {"binary", std::string("\0\x01\x02{\"Flag1\":true}", 17)},
+      {"a whole record one byte over 1 MB", sizedRecord((1u << 20) + 1)},
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
@@ -263,6 +270,33 @@ TEST_F(SaveDataTest, UnusableFilesAreMovedAsideWhole) {
 
     s.Save();
     EXPECT_EQ(readSaveFile().value_or(""), freshText());
+  }
+}
+
+TEST_F(SaveDataTest, LongFilesUpTo1MBLoad) {
+  // many short keys, a field among them repeated: the last value holds
+  std::string manyKeys = "{";
+  for (int i = 0; manyKeys.size() < 900000; ++i)
+    manyKeys += "\"HintNum\":" + std::to_string(i % 50) + ",\"K" + std::to_string(i) + "\":0,";
+  manyKeys += "\"HintNum\":33}";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool flag1;
+    int hintNum;
+  };
+  const Case cases[] = {
+      {"exactly 1 MB", sizedRecord(1u << 20), true, 1},
+      {"90000 keys", manyKeys, false, 33},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData::ResetForTests();
+    writeSaveFile(c.text);
+    SaveData& s = save();
+    EXPECT_EQ(s.Flag1, c.flag1);
+    EXPECT_EQ(s.HintNum, c.hintNum);
+    EXPECT_TRUE(corruptFiles().empty());
   }
 }
 
