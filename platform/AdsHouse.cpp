@@ -209,7 +209,8 @@ class HouseNetwork final : public AdNetwork {
         engine().device().OpenURL(st.get("link_line_add_friend"));
         break;
       case kShare:
-        engine().device().OpenURL(st.get("link_tweet_intent") + "?text=" + urlEncode(st.get("ads.house.share_text")));
+        engine().device().OpenURL(st.get("link_tweet_intent") + "?text=" +
+                                  urlEncode(st.get(tr("ads.house.share_text", "ads.house.share_text.en"))));
         break;
       default:
         engine().device().OpenURL(st.get("link_store_app"));

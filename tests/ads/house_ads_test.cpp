@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "platform/AdsHouse.h"
 #include "platform/AdsSim.h"
 #include "platform/Device.h"
+#include "platform/Language.h"
 #include "platform/Settings.h"
 #include "support/GameFixture.h"
+#include "support/Japanese.h"
 
 namespace tv::test {
 namespace {
@@ -149,6 +152,29 @@ TEST_F(HouseAds, EachSlotShowsItsPromotionAndATapOpensItsLink) {
     gameAds().showBanner(2);
     wait(30);
   }
+}
+
+// For English players the share promotion shares its English text, with the same store links.
+TEST_F(HouseAds, InEnglishTheSharePromotionSharesItsEnglishText) {
+  engine().language().current = Lang::English;
+  startGame();
+  gameAds().hideBanner(2);
+  gameAds().showBanner(3);
+  ASSERT_EQ(sprite("bannerView3"), "HouseAd_Rect_Share");
+  lines.clear();
+  press("bannerView3");
+  const std::string english = setting("ads.house.share_text.en");
+  EXPECT_FALSE(hasJapanese(english));
+  EXPECT_EQ(count("url " + setting("link_tweet_intent") + "?text=" + urlEncode(english)), 1) << traceText();
+  auto links = [](const std::string& text) {
+    std::vector<std::string> out;
+    static const std::regex link(R"(https?://\S+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it)
+      out.push_back(it->str());
+    return out;
+  };
+  EXPECT_FALSE(links(english).empty());
+  EXPECT_EQ(links(english), links(setting("ads.house.share_text")));
 }
 
 TEST_F(HouseAds, TheInterstitialIsAPromotionWhoseCloseButtonComesAfterASecond) {

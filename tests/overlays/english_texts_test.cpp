@@ -12,6 +12,7 @@
 #include "overlays/HintBtnController.h"
 #include "overlays/HintTexts.h"
 #include "platform/Language.h"
+#include "scenes/ResultBtnController.h"
 #include "state/SaveNotice.h"
 #include "support/GameFixture.h"
 #include "support/Japanese.h"
@@ -117,6 +118,30 @@ TEST_F(EnglishTexts, TheHintOverlayAsksAndExplainsInEnglish) {
   controller<HintBtnController>()->notrewardHint();
   EXPECT_TRUE(obj("HintText4")->activeInHierarchy());
   expectEveryTextEnglishAndFitting();
+}
+
+// The share text in English keeps the Japanese one's form: the same lines empty, the same store
+// links on the same lines, each followed by its space.
+TEST_F(EnglishTexts, TheShareTextKeepsItsFormAndItsStoreLinks) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  const std::string android = "https://vlm.example/a", iphone = "https://vlm.example/i";
+  const auto en = lines(ResultBtnController::shareText(android, iphone));
+  engine().language().current = Lang::Japanese;
+  const auto ja = lines(ResultBtnController::shareText(android, iphone));
+  ASSERT_EQ(en.size(), ja.size());
+  for (size_t i = 0; i < en.size(); ++i) {
+    SCOPED_TRACE(en[i]);
+    EXPECT_EQ(en[i].empty(), ja[i].empty());
+    EXPECT_FALSE(hasJapanese(en[i]));
+    for (const std::string& link : {android, iphone})
+      EXPECT_EQ(en[i].find(link + " ") != std::string::npos, ja[i].find(link + " ") != std::string::npos);
+  }
+  EXPECT_NE(en, ja);
 }
 
 TEST_F(EnglishTexts, TheCouldNotSaveNoticeSpeaksEnglish) {
