@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "support/GameFixture.h"
 #include "support/Japanese.h"
+#include "support/TextFit.h"
 
 namespace tv::test {
 namespace {
@@ -249,6 +250,27 @@ TEST_F(HouseAds, TheRewardedPromotionPaysAfterFiveSecondsAndNotWhenClosedEarly) 
       EXPECT_NEAR(timeOf("ad rewarded reward"), opened + 5, 1e-9);
     }
   }
+}
+
+// For English players the video's line counts down and thanks in English, within its footer.
+TEST_F(HouseAds, InEnglishTheRewardedVideoCountsDownInEnglish) {
+  engine().language().current = Lang::English;
+  engine().registerScene("Empty", [](Scene& s) { s.camera = &s.add("Main Camera").addCamera(); });
+  engine().loadScene("Empty");
+  wait(0);
+  auto ad = ads().CreateRewardedAd("unit");
+  ad->LoadAd(AdRequest{});
+  wait(0.5);
+  ad->Show();
+  std::vector<std::string> said;
+  for (int second = 0; second <= 5; ++second) {
+    wait(second == 0 ? 0 : 1);
+    said.push_back(obj("AdTimer")->text()->text);
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"Reward in 5 seconds", "Reward in 4 seconds", "Reward in 3 seconds",
+                                            "Reward in 2 seconds", "Reward in 1 second", "Reward earned!"}));
+  for (const std::string& line : said)
+    EXPECT_EQ(overflow(line, *obj("AdTimer")->text(), obj("AdTimer")->worldSize()), "") << line;
 }
 
 // The game's own hint path: a video closed early unlocks nothing, a watched one the hint.
