@@ -258,7 +258,7 @@ WORDS = {
     "ほかの 脱出ゲームも あそんでね！": "Try our other escape games!",
     "Velmora Apps の ゲームが いっぱい": "Lots of games by Velmora Apps",
     "アプリを見る": "See the apps",
-    "友だち追加で 最新情報を GET": "Add us as a friend for the latest news",
+    "友だち追加で 最新情報を GET": "Add us as a friend for news",
     "このゲームを シェアしよう！": "Share this game!",
     "友だちと いっしょに 脱出！": "Escape together with your friends!",
     "ゲームの 評価を おねがいします": "Please rate the game",

@@ -142,7 +142,7 @@ def isla_binoculars(name):
             fit(c, "shark", (-90, -38, 240, 290), legs="sit", arms=(60, 30), expr="happy")
         with c.thing(hot="Zoom2Btn1"), c.atw(152, -130, 0.95):
             tv_set(c, screen="#8fd0ff")
-            c.text(0, -70, "料理", size=30, weight="bold")
+            c.text(0, -70, "料理", size=30, weight="bold", fit=140)
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("binoedge", [(0.75, "#000000", 0), (1, "#000000", 0.5)]))
     return c
 
