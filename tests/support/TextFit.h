@@ -15,11 +15,19 @@
 
 namespace tv::test {
 
+// The game's font at each size asked for, open until the tests end.
 inline TTF_Font* fontAt(int px) {
-  static std::map<int, TTF_Font*> fonts;
+  struct Fonts {
+    std::map<int, TTF_Font*> open;
+    ~Fonts() {
+      for (auto& [size, f] : open)
+        if (f) TTF_CloseFont(f);
+    }
+  };
+  static Fonts fonts;
   if (!TTF_WasInit()) TTF_Init();
-  auto it = fonts.find(px);
-  if (it == fonts.end()) it = fonts.emplace(px, TTF_OpenFont(textFontFile().c_str(), px)).first;
+  auto it = fonts.open.find(px);
+  if (it == fonts.open.end()) it = fonts.open.emplace(px, TTF_OpenFont(textFontFile().c_str(), px)).first;
   return it->second;
 }
 
