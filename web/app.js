@@ -321,6 +321,7 @@
       this.songTicket = 0;
       this.started = 0;  // effects started, for automation
       this.hidden = false;
+      this.ran = false;
     }
 
     // The context is made once sound may play: made before the first touch, a browser keeps it
@@ -329,6 +330,10 @@
       const Context = window.AudioContext || window.webkitAudioContext;
       if (this.ctx || !Context) return;
       this.ctx = new Context();
+      // a silent page suspends the context again, so automation asks whether it ever ran
+      this.ctx.addEventListener('statechange', () => {
+        if (this.ctx.state === 'running') this.ran = true;
+      });
       this.music = this.ctx.createGain();
       this.music.connect(this.ctx.destination);
       this.effects = this.ctx.createGain();
@@ -1083,7 +1088,7 @@
       dump: () => JSON.parse(api.dump()),
       time: now,
       frames: () => frames,
-      sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', music: !!sound.song, effects: sound.started }),
+      sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', ran: sound.ran, music: !!sound.song, effects: sound.started }),
       files: () => listing.files,
       milestones: () => milestones,
       version: () => listing.version,

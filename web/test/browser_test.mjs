@@ -267,7 +267,7 @@ async function main() {
     });
     check(a11y[0] && a11y[1] && a11y[2], `the canvas has a role and a name, the page a noscript (${a11y})`);
     const unlocked = await page.evaluate(() => window.torvanel.sound());
-    check(unlocked.state === 'running' && unlocked.effects > 0, `the splash is heard (${JSON.stringify(unlocked)})`);
+    check(unlocked.ran && unlocked.effects > 0, `the splash is heard (${JSON.stringify(unlocked)})`);
     const size = await page.evaluate(() => [innerWidth, innerHeight, document.getElementById('screen').width]);
     check(size[0] === 390 && size[1] === 844 && size[2] === 1170, `a 390 x 844 phone screen at 3x, got ${size}`);
     const first = await object('Btn_New');
