@@ -504,8 +504,10 @@ constexpr StageTexts kStagesEn[kHintStageCount] = {
      "Where the small island is seen, use the \"Binoculars\" on the small island with Shark Boy."},
     // 38
     {"Shark Boy's TV shows a full-course meal made from foods of many places.",
-     "Bottom purple drawer, left of the cave. Tap in this order: field & tree, field & tree, sea, "
-     "ranch, ranch, field & tree. (Where the foods of the TV meal come from)"},
+     // no-break spaces keep each place of the TV on one line
+     "Bottom purple drawer, left of the cave. Tap in this order: field\u00a0&\u00a0tree, "
+     "field\u00a0&\u00a0tree, sea, ranch, ranch, field\u00a0&\u00a0tree. (Where the foods of the TV meal come "
+     "from)"},
     // 39
     {"The bottom purple drawer opened! Look inside.",
      "Take the \"Axe\" from the bottom purple drawer, left of the cave."},
