@@ -8,7 +8,7 @@ namespace {
 
 inline const char* kBySight = TV_SOURCE_DIR "/tests/scripts/by_sight_360x780.txt";
 
-TEST(BySight, TheTapsOfAPhonePlayerReachTheCookingTv) {
+TEST(BySight, TheTapsOfAPhonePlayerReachTheThreeAxes) {
   auto script = readFile(kBySight);
   ASSERT_TRUE(script) << kBySight;
   // drawn for 360 x 780; the taller phone keeps the same world layout in the middle of its screen
@@ -24,8 +24,8 @@ TEST(BySight, TheTapsOfAPhonePlayerReachTheCookingTv) {
 
     auto file = readSaveFile(data.path);
     ASSERT_TRUE(file);
-    EXPECT_EQ(firstOpenStep(*file), 38);
-    EXPECT_EQ(intField(*file, "HintNum"), 38);
+    EXPECT_EQ(firstOpenStep(*file), 43);
+    EXPECT_EQ(intField(*file, "HintNum"), 43);
     EXPECT_FALSE(file->get("Clear")->asBool());
   }
 }
