@@ -315,8 +315,11 @@ def leaf_marks(name):
             c.rect(wx(x0) + 4, wy(top) + 10, x1 - x0 - 8, top - bottom - 20, fill="none", stroke="#3d8a38",
                    sw=2.5, rx=18, stroke_dasharray="8 8")
             if m:
-                cx = (x0 + 46) if m == "ul" else (x1 - 46)
-                c.circle(wx(cx), wy(top - 50), 26, fill="#e8d9a8", stroke="#2f6a2a", sw=5)
+                # the leaf narrows toward its tip: in the top row a corner hole would sit on the
+                # outline, so it moves in and down, still in the panel's upper outer quarter
+                inset, drop = (78, 80) if top == rows[0][0] else (46, 50)
+                cx = (x0 + inset) if m == "ul" else (x1 - inset)
+                c.circle(wx(cx), wy(top - drop), 26, fill="#e8d9a8", stroke="#2f6a2a", sw=5)
     c.close()
     return c
 

@@ -425,10 +425,11 @@ def tv_picture(n):
         c.text(wx(x), Y + 50, "クッキング島テレビ", size=32, weight="bold", fill="#ffffff")
         c.text(wx(x), Y + 118, "今日の フルコース", size=36, weight="bold")
         c.text(wx(x), Y + 158, "ぜんぶで ６品！", size=26)
-        with c.atw(x - 110, y - 110, 0.45):
+        # the chef stands clear of the subtitle; the plates are large enough to tell apart on a phone
+        with c.atw(x - 125, y - 135, 0.45):
             C.kappa_chef(c, expr="happy", arms=(120, 30))
         for k in range(6):
-            dish(c, k, x + 10 + (k % 3) * 60, y - 70 - (k // 3) * 50, 0.4)
+            dish(c, k, x - 5 + (k % 3) * 85, y - 55 - (k // 3) * 70, 0.55)
         return c
     k = n - 1
     course, name, ingredient, origin = COURSES[k]
