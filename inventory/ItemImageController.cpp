@@ -162,6 +162,7 @@ void ItemImageController::changeItemBoxImage(int Num) {
   if (BoxList.size() <= 6)
     for (int N = 1; N <= 6; ++N) s.setBox(N, N <= static_cast<int>(BoxList.size()) ? BoxList[N - 1] : 0);
 
+  MyCanvas::SetActive("ItemBoxBg", true);
   int slots[6];
   for (int N = 1; N <= 6; ++N) slots[N - 1] = s.box(N);
   for (int N = 1; N <= 6; ++N) {
@@ -192,7 +193,9 @@ bool ItemImageController::useItem(int Num) {
   return Num == 0;
 }
 
+// The strip goes with the slots: six empty frames during a scene would read as items lost.
 void ItemImageController::ItemBoxHide() {
+  MyCanvas::SetActive("ItemBoxBg", false);
   for (int N = 1; N <= 6; ++N) {
     MyCanvas::SetActive(numbered("ItemBoxImage", N), false);
     MyCanvas::SetActive(numbered("ItemButton", N), false);
