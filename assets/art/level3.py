@@ -31,12 +31,13 @@ def drawer_front(c, colour, dark, open_=False):
     for k in range(6):
         c.line(0, 80 + k * 170, SCREEN_W, 80 + k * 170, stroke="#000000", sw=2, opacity=0.15)
     if open_:
-        c.path(f"M{wx(-270)},{wy(300)} L{wx(270)},{wy(300)} L{wx(289)},{wy(-280)} L{wx(-289)},{wy(-280)} Z",
+        # the pulled-out front and its handle end above the item box strip
+        c.path(f"M{wx(-270)},{wy(300)} L{wx(270)},{wy(300)} L{wx(286)},{wy(-200)} L{wx(-286)},{wy(-200)} Z",
                fill=colour, stroke=INK, sw=5)
-        c.path(f"M{wx(-230)},{wy(260)} L{wx(230)},{wy(260)} L{wx(250)},{wy(-220)} L{wx(-250)},{wy(-220)} Z",
+        c.path(f"M{wx(-230)},{wy(260)} L{wx(230)},{wy(260)} L{wx(246)},{wy(-150)} L{wx(-246)},{wy(-150)} Z",
                fill="#3a2a20", stroke=INK, sw=4)
-        c.rect(wx(-289), wy(-280), SCREEN_W, 70, fill=colour, stroke=INK, sw=5)
-        c.rect(wx(-50), wy(-296), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
+        c.rect(wx(-286), wy(-200), SCREEN_W - 6, 70, fill=colour, stroke=INK, sw=5)
+        c.rect(wx(-50), wy(-216), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
     else:
         # the panel holds every lock button and ends above the item box strip
         with c.thing(panel=True):
