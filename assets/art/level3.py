@@ -26,7 +26,7 @@ def socket(c, name, r=None):
     c.rect(wx(x) - w / 2 - 8, wy(y) - h / 2 - 8, w + 16, h + 16, fill="#000000", opacity=0.25, rx=14)
 
 
-def drawer_front(c, colour, dark, open_=False):
+def drawer_front(c, colour, dark, open_=False, panel_x=0, panel_w=520):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=dark)
     for k in range(6):
         c.line(0, 80 + k * 170, SCREEN_W, 80 + k * 170, stroke="#000000", sw=2, opacity=0.15)
@@ -41,15 +41,15 @@ def drawer_front(c, colour, dark, open_=False):
     else:
         # the panel holds every lock button and ends above the item box strip
         with c.thing(panel=True):
-            S.lock_panel(c, 0, 38, 520, 600, colour)
-        c.rect(wx(-50), wy(385), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
+            S.lock_panel(c, panel_x, 38, panel_w, 600, colour)
+        c.rect(wx(panel_x - 50), wy(385), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
 
 
-def drawer_views(prefix, colour, dark, item, rect, lock_fn):
+def drawer_views(prefix, colour, dark, item, rect, lock_fn, panel=(0, 520)):
     def draw(n):
         c = Canvas()
         if n == 1:
-            drawer_front(c, colour, dark)
+            drawer_front(c, colour, dark, panel_x=panel[0], panel_w=panel[1])
             lock_fn(c)
         else:
             drawer_front(c, colour, dark, open_=True)
@@ -119,7 +119,8 @@ def lock_dra_by(c):
     socket(c, "East_03_DraByNum")
 
 
-drawer_views("East_03_DraBy", BLUE, BLUE_DK, 18, (-30, -56, 172, 172), lock_dra_by)
+# the panel is centred on the five columns, which stand left of the screen's middle
+drawer_views("East_03_DraBy", BLUE, BLUE_DK, 18, (-30, -56, 172, 172), lock_dra_by, panel=(-20, 500))
 
 
 def level_column(n):
