@@ -150,7 +150,11 @@ def stone_box(n):
         S.frame_label(c, "★ の 位置は？", y=wy(370), size=30)
     else:
         c.rect(wx(-270), wy(340), 540, 620, fill="#7a4a26", stroke=INK, sw=5, rx=12)
-        c.rect(wx(-240), wy(310), 480, 560, fill="#3a2410", stroke=INK, sw=4, rx=8)
+        # straw lines the box, so the dark pan stands out on it
+        c.rect(wx(-240), wy(310), 480, 560, fill="#e6cb8c", stroke=INK, sw=4, rx=8)
+        for k in range(14):
+            x, y = -200 + (k * 67) % 400, 260 - k * 36
+            c.line(wx(x), wy(y), wx(x + 60), wy(y - 14 + (k % 3) * 12), stroke="#c9a458", sw=3)
         if n == 2:
             with c.thing(hot="Zoom3Btn1"), c.atw(0, 42, 3.6):
                 I.skillet(c)
