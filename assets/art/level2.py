@@ -524,11 +524,11 @@ def pond_question(n):
         for x in (-154, 154):
             c.circle(wx(x), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
         # neither: the plain axe that fell in, with an arrow down to the back button
-        c.rect(wx(-70), wy(-205), 140, 84, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=20, opacity=0.92)
-        with c.atw(-28, -248, 0.6, rot=-10):
+        c.rect(wx(-90), wy(-190), 180, 96, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=22, opacity=0.95)
+        with c.atw(-38, -240, 0.8, rot=-10):
             I.axe(c)
-        c.path(f"M{wx(28)},{wy(-220)} L{wx(28)},{wy(-262)} M{wx(12)},{wy(-246)} L{wx(28)},{wy(-265)} "
-               f"L{wx(44)},{wy(-246)}", stroke="#5a3a8a", sw=8, fill="none")
+        c.path(f"M{wx(38)},{wy(-205)} L{wx(38)},{wy(-268)} M{wx(16)},{wy(-246)} L{wx(38)},{wy(-270)} "
+               f"L{wx(60)},{wy(-246)}", stroke="#5a3a8a", sw=10, fill="none")
     else:
         c.circle(wx(-154), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
     return c
