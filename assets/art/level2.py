@@ -334,12 +334,13 @@ def goza_close(n):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a9a44")
     if n == 1:
         S.ground(c, 514, "#86b858", "#6a9a44")
+        # the shark boy still lies where he tripped, just past the mark, below the menu button;
+        # the mark is drawn over his tail so it stays whole
+        with c.atw(-290, 218, 2.0, rot=80):
+            C.shark_boy(c, expr="dizzy", arms=(160, 150))
         with c.thing(hot="Zoom2Btn1"), c.atw(-149, -12, 7.0):
             I.bell_mark(c)
         S.big_leaf_plant(c, 200, -350, 1.0, fill="#4ea655")
-        # the shark boy still lies where he tripped, just past the mark
-        with c.atw(-300, 200, 2.2, rot=80):
-            C.shark_boy(c, expr="dizzy", arms=(160, 150))
         return c
     # the straw mat fills the picture; its bell mark sits in the middle
     c.rect(wx(-280), wy(470), 560, 940, fill="#e8c57e", stroke=INK, sw=4)
