@@ -8,7 +8,8 @@ For every view the game shows in every state (see views.py):
 - each thing drawn to be tapped lies under a hotspot placed in that view;
 - a hotspot that opens a closer view leads to a picture showing the characters
   and items the wider view drew in the hotspot's area;
-- lock buttons sit on their panel, and no lock panel runs under the item box strip;
+- lock buttons sit on their panel clear of the menu button, and no lock panel runs
+  under the item box strip;
 - what matters (a thing drawn for a hotspot, a character, an item, a lock panel)
   lies clear of the item box strip, the back button and the menu button; only
   background runs under them.
@@ -81,6 +82,8 @@ class Pictures(unittest.TestCase):
             for b in n["buttons"]:
                 if not any(V.share_inside(V.rect(b), p) >= 0.999 for p in panels):
                     faults.append(f"{where(n)}: {b['name']} {V.rect(b)} is not on a panel")
+                if V.overlap(V.rect(b), V.rect(n["menu"])) > 0:
+                    faults.append(f"{where(n)}: {b['name']} {V.rect(b)} runs under the menu button")
             if n["level"] > 0:
                 for p in panels:
                     if V.overlap(p, V.rect(n["strip"])) > 0:
