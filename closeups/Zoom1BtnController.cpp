@@ -45,7 +45,7 @@ void Zoom1BtnController::build(GameScene& g) {
   North_01_BeachNumM = &overlay(*g.Zoom1Canvas, "North_01_BeachNumM", "North_01_Beach_O4");
   South_01_WoodsNum = &overlay(*g.Zoom1Canvas, "South_01_WoodsNum", "South_01_WoodsNum");
   // what to do while the target swims, and what happened after a miss, on the sand below the sea
-  BeachCaption = &addLabel(*g.Zoom1Canvas, "BeachCaption", {0, -245}, {560, 60}, "", 30);
+  BeachCaption = &addLabel(*g.Zoom1Canvas, "BeachCaption", {0, -245}, {560, 60}, "", 26);  // a margin either side
   BeachCaption->SetActive(false);
 
   zoom.buildHotspots(6, [this](int k) {

@@ -24,6 +24,8 @@ constexpr Vec2 kViewDown{0, -7};
 constexpr Vec2 kViewUp{0, 43};
 // a warm brown between the strip over sand and over jungle, opaque
 constexpr Color kSlotWell{0.42f, 0.33f, 0.25f, 1};
+// the back button while a scene holds every tap: still there, plainly not for now
+constexpr float kBackWaiting = 0.4f;
 
 // "ItemBoxImageC07", "ItemBoxImageZ26": the slot and view pictures of item n.
 std::string itemSprite(char kind, int n) {
@@ -115,6 +117,7 @@ void ItemImageController::build(GameScene& g) {
   }
 
   BackButton = &pictured(c, "BackButton", {0, -440}, {200, 56}, "UI_BackButton", [this] { BackButtonDown_Game(); });
+  BackButton->addGroup();
   BackButton->SetActive(false);
   pictured(c, "MenuButton", {240, 420}, {80, 60}, "UI_MenuButton", [this] { MenuButtonDown_Game(); });
 }
@@ -162,6 +165,8 @@ void ItemImageController::changeItemBoxImage(int Num) {
   if (BoxList.size() <= 6)
     for (int N = 1; N <= 6; ++N) s.setBox(N, N <= static_cast<int>(BoxList.size()) ? BoxList[N - 1] : 0);
 
+  MyCanvas::SetActive("ItemBoxBg", true);
+  BackButton->group()->alpha = 1;
   int slots[6];
   for (int N = 1; N <= 6; ++N) slots[N - 1] = s.box(N);
   for (int N = 1; N <= 6; ++N) {
@@ -192,7 +197,11 @@ bool ItemImageController::useItem(int Num) {
   return Num == 0;
 }
 
+// The strip goes with the slots: six empty frames during a scene would read as items lost.
+// The back button takes no tap until the scene ends, so it is drawn faded meanwhile.
 void ItemImageController::ItemBoxHide() {
+  MyCanvas::SetActive("ItemBoxBg", false);
+  BackButton->group()->alpha = kBackWaiting;
   for (int N = 1; N <= 6; ++N) {
     MyCanvas::SetActive(numbered("ItemBoxImage", N), false);
     MyCanvas::SetActive(numbered("ItemButton", N), false);

@@ -73,7 +73,7 @@ def bubble(n):
     if n == 7:
         c = Canvas(578, 120)
         c.rect(6, 10, 566, 100, fill="#fff8e6", stroke=INK, sw=5, rx=40)
-        c.text(289, 74, "サメくんは 浜辺へ かけていった！", size=34, weight="bold", fit=540)
+        c.text(289, 71, "サメくんは 浜辺へ かけていった！", size=29, weight="bold", fit=500)  # a margin inside the label
         return c
     c = Canvas(200, 200)
     if n == 1:      # the shark boy, suddenly hungry

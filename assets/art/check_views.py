@@ -8,7 +8,11 @@ For every view the game shows in every state (see views.py):
 - each thing drawn to be tapped lies under a hotspot placed in that view;
 - a hotspot that opens a closer view leads to a picture showing the characters
   and items the wider view drew in the hotspot's area;
-- lock buttons sit on their panel, and no lock panel runs under the item box strip.
+- lock buttons sit on their panel clear of the menu button, and no lock panel runs
+  under the item box strip;
+- what matters (a thing drawn for a hotspot, a character, an item, a lock panel)
+  lies clear of the item box strip, the back button and the menu button; only
+  background runs under them.
 """
 
 import sys
@@ -78,12 +82,28 @@ class Pictures(unittest.TestCase):
             for b in n["buttons"]:
                 if not any(V.share_inside(V.rect(b), p) >= 0.999 for p in panels):
                     faults.append(f"{where(n)}: {b['name']} {V.rect(b)} is not on a panel")
+                if V.overlap(V.rect(b), V.rect(n["menu"])) > 0:
+                    faults.append(f"{where(n)}: {b['name']} {V.rect(b)} runs under the menu button")
             if n["level"] > 0:
                 for p in panels:
                     if V.overlap(p, V.rect(n["strip"])) > 0:
                         faults.append(f"{where(n)}: panel {p} runs under the item box strip")
         self.assertEqual(faults, [], "\n" + "\n".join(faults))
 
+    def test_what_matters_lies_clear_of_the_strip_and_the_buttons(self):
+        faults = []
+        for n in V.unique(nodes()):
+            covers = [("the menu button", n["menu"])]
+            if n["level"] > 0:
+                covers += [("the item box strip", n["strip"]), ("the back button", n["back"])]
+            for m in V.marks(n["picture"]):
+                if not (m["hot"] or m["who"] or m["panel"]):
+                    continue
+                what = m["hot"] or m["who"] or "a lock panel"
+                for name, r in covers:
+                    if V.overlap(m["box"], V.rect(r)) > 0:
+                        faults.append(f"{where(n)}: {what} {m['box']} runs under {name}")
+        self.assertEqual(faults, [], "\n" + "\n".join(faults))
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

@@ -29,7 +29,9 @@ family([(f"ItemBoxImageC{n:02d}", (n,)) for n in range(27)], slot)
 def card(c, title):
     c.rect(6, 6, 388, 388, fill=c.rad("card", [(0, "#ffffff"), (1, "#fbefd2")]), stroke="#b89a6a", sw=5, rx=28)
     c.rect(20, 330, 360, 50, fill="#f6e3b8", rx=18)
-    c.text(200, 366, title, size=30, weight="bold", fit=340)
+    # a long caption shrinks to keep a margin inside its label
+    c.text(200, 366, title, size=min(30, 300 / max(1, sum(0.5 if ch == " " else 1 for ch in title))), weight="bold",
+           fit=300)
 
 
 def view(n, extra=None):

@@ -266,9 +266,9 @@ def isla(n):
         hole(c, -160 if n != 4 else -170, -170 if n != 4 else -200)
     if n in (3, 4):
         with c.thing(hot="Zoom1Btn2"):
-            fit(c, "shark", (91, 191, 396, 452), arms=(20, 35))
+            fit(c, "shark", (85, 175, 380, 410), arms=(20, 35))
     elif n == 5:
-        fit(c, "shark", (91, 191, 396, 452), expr="happy", arms=(100, 110),
+        fit(c, "shark", (85, 175, 380, 410), expr="happy", arms=(100, 110),
             hold=lambda cc: None)
         with c.atw(60, 80, 1.6, rot=-20):
             I.squid(c)
@@ -778,7 +778,7 @@ def dwood(n):
     door = c.thing(hot="Zoom1Btn2")
     door.__enter__()
     c.rect(X - 127, Y, 254, 470, fill="#7a7066", stroke=INK, sw=4, rx=10)
-    c.path(f"M{X - 100},{Y + 470} L{X - 100},{Y + 60} Q{X},{Y - 10} {X + 100},{Y + 60} L{X + 100},{Y + 470} Z",
+    c.path(f"M{X - 100},{Y + 470} L{X - 100},{Y + 60} Q{X},{Y} {X + 100},{Y + 60} L{X + 100},{Y + 470} Z",
            fill="#7a4a26", stroke=INK, sw=4)
     for k in (-50, 0, 50):
         c.line(X + k, Y + 40, X + k, Y + 470, stroke="#5a3418", sw=3)

@@ -169,8 +169,9 @@ def blue_drawers(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
     S.sand(c, -260, wet=False)
-    c.rect(wx(-200), wy(440), 400 + 120, 700, fill="#2f5fa6", stroke=INK, sw=4, rx=12)
-    for k, (x, y, w, h) in enumerate(((89, 316, 400, 202), (10, 110, 400, 202), (-40, -128, 400, 260))):
+    c.rect(wx(-200), wy(395), 400 + 120, 655, fill="#2f5fa6", stroke=INK, sw=4, rx=12)
+    for k, (x, y, w, h) in enumerate(((89, 302, 400, 174), (10, 110, 400, 202), (-40, -128, 400, 260))):
+        # the top drawer's front is drawn below the menu button, inside its tap rectangle
         with c.thing(hot=f"Zoom2Btn{k + 1}"):
             c.rect(wx(x) - w / 2 + 8, wy(y) - h / 2 + 8, w - 16, h - 16, fill="#4f86d6", stroke=INK, sw=4, rx=8)
             c.rect(wx(x) - 40, wy(y) - 12, 80, 24, fill="#f2c53d", stroke=INK, sw=3, rx=8)
@@ -242,17 +243,18 @@ def skillet_eggs(name):
     """The chef's skillet: yolks small at upper left, medium at lower left, large at right."""
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
-    S.bonfire(c, 0, -330, 2.2)
+    # the fire, the chef and the pan all stand above the item box strip
+    S.bonfire(c, -30, -250, 1.6)
     # the chef, as the wider view shows him, holds his skillet over the fire
-    fit(c, "chef", (215, -300, 190, 300), expr="happy", arms=(20, 150))
+    fit(c, "chef", (205, -195, 150, 180), expr="happy", arms=(20, 150))
     with c.thing(who="skillet"):
-        c.path(f"M{wx(180)},{wy(-40)} L{wx(260)},{wy(-170)}", stroke=INK, sw=34)
-        c.path(f"M{wx(180)},{wy(-40)} L{wx(260)},{wy(-170)}", stroke="#7a4a26", sw=26)
-        c.circle(wx(-10), wy(60), 250, fill="#2f3136", stroke=INK, sw=5)
-        c.circle(wx(-10), wy(60), 220, fill="#44474f")
-    fried_egg(c, -110, 140, 18)
-    fried_egg(c, -110, -30, 30)
-    fried_egg(c, 90, 60, 46)
+        c.path(f"M{wx(130)},{wy(-10)} L{wx(190)},{wy(-120)}", stroke=INK, sw=30)
+        c.path(f"M{wx(130)},{wy(-10)} L{wx(190)},{wy(-120)}", stroke="#7a4a26", sw=22)
+        c.circle(wx(-30), wy(90), 210, fill="#2f3136", stroke=INK, sw=5)
+        c.circle(wx(-30), wy(90), 185, fill="#44474f")
+    fried_egg(c, -114, 157, 15)
+    fried_egg(c, -114, 14, 25)
+    fried_egg(c, 54, 90, 39)
     return c
 
 
@@ -332,12 +334,13 @@ def goza_close(n):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a9a44")
     if n == 1:
         S.ground(c, 514, "#86b858", "#6a9a44")
+        # the shark boy still lies where he tripped, just past the mark, below the menu button;
+        # the mark is drawn over his tail so it stays whole
+        with c.atw(-290, 218, 2.0, rot=80):
+            C.shark_boy(c, expr="dizzy", arms=(160, 150))
         with c.thing(hot="Zoom2Btn1"), c.atw(-149, -12, 7.0):
             I.bell_mark(c)
         S.big_leaf_plant(c, 200, -350, 1.0, fill="#4ea655")
-        # the shark boy still lies where he tripped, just past the mark
-        with c.atw(-300, 330, 2.4, rot=80):
-            C.shark_boy(c, expr="dizzy", arms=(160, 150))
         return c
     # the straw mat fills the picture; its bell mark sits in the middle
     c.rect(wx(-280), wy(470), 560, 940, fill="#e8c57e", stroke=INK, sw=4)
@@ -363,7 +366,7 @@ def goza_close(n):
 def chef_scene(c, n):
     if n == 4:      # the chef arrives, still chewing his snack
         fit(c, "chef", (-120, 160, 260, 420), expr="happy", arms=(100, 30))
-        c.text(wx(120), wy(360), "もぐもぐ", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
+        c.text(wx(95), wy(320), "もぐもぐ", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
     elif n == 5:    # he hurries onto the mat
         with c.atw(60, -40, 1.35, rot=-10):
             C.kappa_chef(c, expr="smile", arms=(-40, 60))
@@ -412,8 +415,8 @@ def tree_view(n):
     c = Canvas()
     jungle_path_scene(c, 60, tint="#2a6a40")
     S.ground(c, -150, "#86b858", "#6a9a44")
-    with c.atw(0, -330, 1.0):
-        c.ellipse(120, 0, 240, 80, fill="#5fb8d8", stroke=INK, sw=4)
+    with c.atw(0, -225, 1.0):
+        c.ellipse(120, 0, 240, 62, fill="#5fb8d8", stroke=INK, sw=4)
     # the tree (-120, 76, 250, 300)
     if n in (1, 2, 3):
         c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
@@ -437,12 +440,13 @@ def tree_view(n):
         c.path(f"M{wx(-50)},{wy(80)} l-10,-20 l20,0 Z", fill="#ffffff")
     elif n == 4:
         c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
-        with c.atw(120, -330, 1.0):
+        # the splash lands in the pond above the item box strip
+        with c.atw(120, -215, 1.0):
             for k in range(8):
                 a = math.radians(k * 45)
                 c.line(0, 0, 90 * math.cos(a), 40 * math.sin(a) - 50, stroke="#ffffff", sw=8)
             c.ellipse(0, 0, 80, 24, stroke="#ffffff", sw=5)
-        c.text(wx(120), wy(-220), "ドボン！", size=44, weight="bold", fill="#2f7fc6", stroke="#ffffff", sw=8)
+        c.text(wx(120), wy(-100), "ドボン！", size=44, weight="bold", fill="#2f7fc6", stroke="#ffffff", sw=8)
     return c
 
 
@@ -453,7 +457,7 @@ def pond_scene(c, hot=None):
     jungle_path_scene(c, 70, tint="#2a6a40")
     S.ground(c, 0, "#86b858", "#6a9a44")
     with c.thing(hot=hot):
-        c.ellipse(wx(0), wy(-204), 286, 96, fill=c.lin("pond", [(0, "#4aa8d0"), (1, "#7fd0e8")]), stroke=INK, sw=4)
+        c.ellipse(wx(0), wy(-200), 286, 88, fill=c.lin("pond", [(0, "#4aa8d0"), (1, "#7fd0e8")]), stroke=INK, sw=4)
         for k in range(4):
             c.ellipse(wx(-120 + k * 80), wy(-224 + (k % 2) * 40), 40, 8, stroke="#ffffff", sw=3, opacity=0.8)
 
@@ -514,11 +518,18 @@ family([(f"South_02_PondZ{n}", (n,)) for n in range(1, 9)], pond_z)
 def pond_question(n):
     c = Canvas()
     text = ["あなたが落としたのは", "金の斧？ 銀の斧？"] if n == 0 else ["あなたが落としたのは", "この斧ですか？"]
-    c.rect(wx(-250), wy(420), 500, 130, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=30, opacity=0.92)
-    c.lines(wx(0), wy(420) + 52, text, size=34, weight="bold", fill="#5a3a8a")
+    # the box keeps left of the menu button
+    c.rect(wx(-270), wy(380), 450, 130, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=30, opacity=0.92)
+    c.lines(wx(-45), wy(380) + 52, text, size=34, weight="bold", fill="#5a3a8a")
     if n == 0:
         for x in (-154, 154):
             c.circle(wx(x), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
+        # neither: the plain axe that fell in, with an arrow down to the back button
+        c.rect(wx(-90), wy(-190), 180, 96, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=22, opacity=0.95)
+        with c.atw(-38, -240, 0.8, rot=-10):
+            I.axe(c)
+        c.path(f"M{wx(38)},{wy(-205)} L{wx(38)},{wy(-268)} M{wx(16)},{wy(-246)} L{wx(38)},{wy(-270)} "
+               f"L{wx(60)},{wy(-246)}", stroke="#5a3a8a", sw=10, fill="none")
     else:
         c.circle(wx(-154), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
     return c
@@ -550,7 +561,8 @@ family([(f"South_02_Paper{n}", (n,)) for n in (1, 2)], paper_view)
 def purple_drawers(name):
     c = Canvas()
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight2", [(0, "#7a6a56"), (1, "#2a241e")]))
-    c.rect(wx(-260), wy(340), 540, 780, fill="#6a3a96", stroke=INK, sw=4, rx=12)
+    # the cabinet stands on the floor above the item box strip
+    c.rect(wx(-260), wy(340), 540, 625, fill="#6a3a96", stroke=INK, sw=4, rx=12)
     for k, (x, y, w, h) in enumerate(((106, 222, 312, 174), (28, 50, 344, 164), (-66, -154, 376, 238))):
         with c.thing(hot=f"Zoom2Btn{k + 1}"):
             c.rect(wx(x) - w / 2 + 6, wy(y) - h / 2 + 6, w - 12, h - 12, fill="#9b59c9", stroke=INK, sw=4, rx=8)

@@ -26,29 +26,30 @@ def socket(c, name, r=None):
     c.rect(wx(x) - w / 2 - 8, wy(y) - h / 2 - 8, w + 16, h + 16, fill="#000000", opacity=0.25, rx=14)
 
 
-def drawer_front(c, colour, dark, open_=False):
+def drawer_front(c, colour, dark, open_=False, panel_x=0, panel_w=520):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=dark)
     for k in range(6):
         c.line(0, 80 + k * 170, SCREEN_W, 80 + k * 170, stroke="#000000", sw=2, opacity=0.15)
     if open_:
-        c.path(f"M{wx(-270)},{wy(300)} L{wx(270)},{wy(300)} L{wx(289)},{wy(-280)} L{wx(-289)},{wy(-280)} Z",
+        # the pulled-out front and its handle end above the item box strip
+        c.path(f"M{wx(-270)},{wy(300)} L{wx(270)},{wy(300)} L{wx(286)},{wy(-200)} L{wx(-286)},{wy(-200)} Z",
                fill=colour, stroke=INK, sw=5)
-        c.path(f"M{wx(-230)},{wy(260)} L{wx(230)},{wy(260)} L{wx(250)},{wy(-220)} L{wx(-250)},{wy(-220)} Z",
+        c.path(f"M{wx(-230)},{wy(260)} L{wx(230)},{wy(260)} L{wx(246)},{wy(-150)} L{wx(-246)},{wy(-150)} Z",
                fill="#3a2a20", stroke=INK, sw=4)
-        c.rect(wx(-289), wy(-280), SCREEN_W, 70, fill=colour, stroke=INK, sw=5)
-        c.rect(wx(-50), wy(-296), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
+        c.rect(wx(-286), wy(-200), SCREEN_W - 6, 70, fill=colour, stroke=INK, sw=5)
+        c.rect(wx(-50), wy(-216), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
     else:
         # the panel holds every lock button and ends above the item box strip
         with c.thing(panel=True):
-            S.lock_panel(c, 0, 38, 520, 600, colour)
-        c.rect(wx(-50), wy(385), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
+            S.lock_panel(c, panel_x, 38, panel_w, 600, colour)
+        c.rect(wx(panel_x - 50), wy(385), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
 
 
-def drawer_views(prefix, colour, dark, item, rect, lock_fn):
+def drawer_views(prefix, colour, dark, item, rect, lock_fn, panel=(0, 520)):
     def draw(n):
         c = Canvas()
         if n == 1:
-            drawer_front(c, colour, dark)
+            drawer_front(c, colour, dark, panel_x=panel[0], panel_w=panel[1])
             lock_fn(c)
         else:
             drawer_front(c, colour, dark, open_=True)
@@ -118,7 +119,8 @@ def lock_dra_by(c):
     socket(c, "East_03_DraByNum")
 
 
-drawer_views("East_03_DraBy", BLUE, BLUE_DK, 18, (-30, -56, 172, 172), lock_dra_by)
+# the panel is centred on the five columns, which stand left of the screen's middle
+drawer_views("East_03_DraBy", BLUE, BLUE_DK, 18, (-30, -56, 172, 172), lock_dra_by, panel=(-20, 500))
 
 
 def level_column(n):
@@ -148,7 +150,11 @@ def stone_box(n):
         S.frame_label(c, "★ の 位置は？", y=wy(370), size=30)
     else:
         c.rect(wx(-270), wy(340), 540, 620, fill="#7a4a26", stroke=INK, sw=5, rx=12)
-        c.rect(wx(-240), wy(310), 480, 560, fill="#3a2410", stroke=INK, sw=4, rx=8)
+        # straw lines the box, so the dark pan stands out on it
+        c.rect(wx(-240), wy(310), 480, 560, fill="#e6cb8c", stroke=INK, sw=4, rx=8)
+        for k in range(14):
+            x, y = -200 + (k * 67) % 400, 260 - k * 36
+            c.line(wx(x), wy(y), wx(x + 60), wy(y - 14 + (k % 3) * 12), stroke="#c9a458", sw=3)
         if n == 2:
             with c.thing(hot="Zoom3Btn1"), c.atw(0, 42, 3.6):
                 I.skillet(c)

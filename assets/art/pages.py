@@ -88,7 +88,8 @@ def draw_story(c, n):
         c.rect(PX, PY, PW, PH, fill="#2d6b3a")
         S.fern_wall(c, 514 - 90, 514 - 420, seed=60 + n)
         c.rect(PX, 470, PW, 260, fill="#86b858")
-        c.path("M70,560 L510,560 L540,700 L40,700 Z", fill="#e8c57e", stroke=INK, sw=4)
+        # the mat and the meal sit wholly inside the picture's frame
+        c.path("M70,520 L510,520 L540,680 L40,680 Z", fill="#e8c57e", stroke=INK, sw=4)
         if n == 5:
             with c.at(200, 590, 2.2):
                 I.skewered_fish(c, True)
@@ -100,12 +101,14 @@ def draw_story(c, n):
             full = n == 4
             for who, x, s, arms in (("shark", 110, 0.7, (30, 130)), ("kappa", 230, 0.75, (30, 130)),
                                     ("castaway", 350, 0.7, (30, 130)), ("chef", 470, 0.65, (30, 130))):
-                with c.at(x, 640, s):
+                if full and who == "chef":
+                    continue  # he has gone back to the jungle
+                with c.at(x, 600, s):
                     C.DRAW[who](c, expr="happy", arms=(20, 20) if full else arms, legs="sit")
             if not full:
-                with c.at(200, 690, 0.9):
+                with c.at(200, 640, 1.2):
                     I.skewered_fish(c, True)
-                with c.at(380, 690, 0.9):
+                with c.at(380, 640, 1.2):
                     I.opened_coconut(c)
             else:
                 c.text(289, 200, "ふ〜っ", size=50, weight="bold", fill="#ffffff", stroke=INK, sw=6)

@@ -209,7 +209,8 @@ def south(n):
     with c.thing(hot="SouthBtn1"):
         S.palm(c, -150, -70, h=600, lean=14, coconuts=0, s=0.6)
         if ground_coconut:
-            with c.thing(who="coconut"):
+            # the fallen coconut is tapped as the palm, whose close-up holds it
+            with c.thing(hot="SouthBtn1", who="coconut"):
                 S.coconut_on_ground(c, -110, -80, 1.0)
     for colour, x, y in MUSHROOMS:
         S.mushroom(c, x, y, S.MUSHROOM[colour], 1.35)

@@ -74,7 +74,7 @@ TEST(WalkTheIsland, AFirstRunReadsTheStoryAndHelpThenTurnsRoundLookingCloserOnEv
       "9.900 se SE/SE_Common_Move",
       "10.200 tap 254.0 0.0 RButton",
       "10.200 se SE/SE_Common_Move",
-      "10.600 tap -145.0 130.0 SouthBtn1",
+      "10.600 tap -145.0 120.0 SouthBtn1",
       shown,
       "10.900 tap 0.0 -440.0 BackButton",
       "10.900 se SE/SE_Common_Move",

@@ -250,6 +250,29 @@ TEST_F(ItemBox, HidingTheBoxKeepsTheSelectionUntilTheNextRebuild) {
   EXPECT_TRUE(box().useItem(0));
 }
 
+// A scene hides the whole box, strip and all: empty frames would tell the player the items are
+// gone; the back button, which takes no tap meanwhile, is drawn faded. The step that ends the
+// scene brings the box back with what is held, and the back button whole.
+TEST_F(ItemBox, AScriptedSceneHidesTheStripWithTheSlotsUntilItsStepRebuildsThem) {
+  startHolding({1});
+  press("NorthBtn2");
+  wait(0.5);
+  press("Zoom1Btn2");  // the shark boy at the beach: an 8 s scene
+  wait(1);
+  EXPECT_FALSE(obj("ItemBoxBg")->activeInHierarchy());
+  EXPECT_FALSE(shown("ItemBoxImage1"));
+  EXPECT_FALSE(shown("ItemWhiteButton1"));
+  GameObject* back = obj("BackButton");
+  ASSERT_TRUE(back->activeInHierarchy() && back->group());
+  EXPECT_LT(back->group()->alpha, 0.5f);
+  EXPECT_NE(engine().tap(back->position())->name, "BackButton");
+  wait(7.5);
+  ASSERT_TRUE(save().Flag14);
+  EXPECT_TRUE(obj("ItemBoxBg")->activeInHierarchy());
+  expectSlot(1, "ItemBoxImageC01", true);
+  EXPECT_EQ(back->group()->alpha, 1);
+}
+
 TEST_F(ItemBox, TheMenuButtonPlaysTheSelectSound) {
   startHolding({});
   lines.clear();

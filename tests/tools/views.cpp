@@ -2,7 +2,8 @@
 // picture it shows and the hotspots the game placed on it. One JSON object a line:
 //
 //   {"state":"K", "id":N, "parent":P, "via":"Zoom1Btn2", "level":L, "picture":"North_01_Beach1",
-//    "hotspots":[{"name":..,"x":..,"y":..,"w":..,"h":..}], "buttons":[…], "strip":{…}}
+//    "hotspots":[{"name":..,"x":..,"y":..,"w":..,"h":..}], "buttons":[…], "strip":{…}, "back":{…},
+//    "menu":{…}}
 //
 // State "K" is the game with steps 1 … K done (the order the steps are meant to be played in);
 // state "K+J" is state K after a tap there, with no item, finished a later step J ahead of its
@@ -10,7 +11,8 @@
 // The four walls are level 0; a node's parent is the view whose hotspot `via` opened it, or, at
 // the same level, the view that a tap changed in place (the stone moved aside). Hotspots are the
 // invisible tap buttons; "buttons" are the ones that carry their own picture (lock buttons), and
-// "strip" is the item box strip that covers the bottom of every close-up.
+// "strip" is the item box strip that covers the bottom of every close-up, "back" the back button on
+// it, "menu" the menu button over every view.
 //
 // Each view is reached by real taps through the hit test, from a fresh game: a tap that starts a
 // sequence or changes the save is undone by playing the path again from the start.
@@ -217,7 +219,11 @@ class Walker {
     o.set("picture", l.picture);
     o.set("hotspots", rectsJson(l.hotspots));
     o.set("buttons", rectsJson(l.buttons));
-    if (l.level > 0) o.set("strip", rectsJson({rectOf(*find("ItemBoxBg"))}).items()[0]);
+    if (l.level > 0) {
+      o.set("strip", rectsJson({rectOf(*find("ItemBoxBg"))}).items()[0]);
+      o.set("back", rectsJson({rectOf(*find("BackButton"))}).items()[0]);
+    }
+    o.set("menu", rectsJson({rectOf(*find("MenuButton"))}).items()[0]);
     std::cout << o.dump() << '\n';
     return next_++;
   }
