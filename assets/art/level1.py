@@ -32,8 +32,13 @@ def rocky(n):
     shells = c.thing(hot="Zoom1Btn1")
     shells.__enter__()
     S.rock(c, 156, -150, 240, 150, seed=2, fill="#a7afb7")   # the flat rock with the shells
+    # The shells sit in a hollow whose front lip hides their lower halves: from here the
+    # reef looks the same whether the knife has opened them or not.
     for k, (x, y, r) in enumerate(((70, -100, -12), (130, -92, 6), (195, -104, 14), (100, -165, -4), (170, -168, 10))):
         S.shell(c, x, y, 0.65, rot=r)
+    for y in (-112, -177):
+        c.path(f"M{wx(40)},{wy(y)} Q{wx(135)},{wy(y - 16)} {wx(230)},{wy(y)} L{wx(226)},{wy(y - 14)} "
+               f"Q{wx(135)},{wy(y - 30)} {wx(44)},{wy(y - 14)} Z", fill="#a7afb7", stroke=INK, sw=3)
     shells.__exit__(None, None, None)
     if n == 2:
         with c.thing(hot="Zoom1Btn2"):
