@@ -238,7 +238,13 @@ def west(n):
            fill="#8c8378", stroke=INK, sw=3.5)
     with c.thing(hot="WestBtn1"):
         c.path(f"M{wx(-215)},{wy(0)} Q{wx(-215)},{wy(200)} {wx(-160)},{wy(205)} Q{wx(-105)},{wy(200)} {wx(-105)},{wy(0)} Z",
-               fill="#15110f", stroke=INK, sw=3.5)
+               fill="#3a2f28", stroke=INK, sw=3.5)
+        # the passage bends away behind a shoulder of rock, so what the torch lit deep
+        # inside cannot be seen from the beach, lit or not
+        c.path(f"M{wx(-215)},{wy(0)} L{wx(-215)},{wy(120)} Q{wx(-190)},{wy(150)} {wx(-150)},{wy(110)} "
+               f"Q{wx(-128)},{wy(60)} {wx(-150)},{wy(0)} Z", fill="#6e655b", stroke=INK, sw=3)
+        c.path(f"M{wx(-150)},{wy(0)} Q{wx(-128)},{wy(60)} {wx(-150)},{wy(110)} Q{wx(-120)},{wy(150)} "
+               f"{wx(-112)},{wy(100)} L{wx(-105)},{wy(0)} Z", fill="#1c1612")
     # the sunken door with its frame, half in the sand
     X, Y = wx(115), wy(210)
     door = c.thing(hot="WestBtn3")
