@@ -406,6 +406,10 @@ def bonfire(c, x, y, s=1.0, lit=True, torch=False, ashes=False):
             c.path("M30,-4 L70,-40", stroke=INK, sw=11)
             c.path("M30,-4 L70,-40", stroke="#8a5a32", sw=7)
             c.rect(62, -52, 20, 14, fill="#c9a46a", stroke=INK, sw=2.5, rx=3, transform="rotate(-42 72 -45)")
+            # the stick caught from the embers: it is lit when the player picks it up
+            c.path("M70,-50 Q62,-64 73,-74 Q74,-65 80,-63 Q83,-70 82,-76 Q93,-63 84,-50 Z",
+                   fill="#ff8a2a", stroke=INK, sw=2)
+            c.path("M74,-53 Q71,-60 76,-65 Q78,-60 82,-58 Q82,-53 74,-53 Z", fill="#ffe066")
 
 
 def speed_lines(c, x, y, n=4, length=60, svg=False, colour="#ffffff"):
