@@ -9,7 +9,7 @@ import scenery as S
 import chars as C
 import items as I
 import cues
-from walls import beach_bottle, leaf_shape, lion_statue, MUSHROOMS
+from walls import beach_bottle, leaf_shape, lion_statue, shark_leaf, MUSHROOMS
 
 
 def fit(c, who, rect, **kw):
@@ -633,9 +633,14 @@ def goza(n):
         with c.thing(hot="Zoom1Btn2" if n in (3, 6) else None):
             with c.atw(-176, -130, 2.6):
                 I.bell_mark(c)
-            if n in (4, 5, 6):
+            if n in (4, 6):
                 with c.atw(-176, -118, 1.5):
                     I.bell(c)
+        if n == 5:
+            # he slipped out from under his leaf and ran; it fell over the bell's place
+            # (this picture also follows a tap on him before the bell is put down)
+            with c.atw(-176, -126, 1.0):
+                shark_leaf(c, 0, 0, 1.0)
     else:
         with c.thing(hot="Zoom1Btn2" if n == 2 else None), c.atw(-99, -48, 4.2):
             I.bell_mark(c)
@@ -652,9 +657,8 @@ def goza(n):
         # asleep on the mat: face at (-144, 186), round belly at (112, 152) under a leaf
         with c.atw(130, 186, 1.8, rot=-90):
             C.shark_boy(c, expr="sleep", arms=(150, 30))
-        with c.thing(hot="Zoom1Btn3"):
-            S.blob(c, wx(112), wy(150), 110, 70, "#5fb85a", seed=12)
-            c.path(f"M{wx(20)},{wy(150)} L{wx(204)},{wy(150)}", stroke="#2f7a34", sw=4)
+        with c.thing(hot="Zoom1Btn3"), c.atw(112, 150, 1.0):
+            shark_leaf(c, 0, 0, 1.0)
         with c.thing(hot="Zoom1Btn4"):
             c.text(wx(-120), wy(250), "z", size=34, weight="bold", fill="#ffffff", stroke=INK, sw=5)
             c.text(wx(-90), wy(275), "z", size=26, weight="bold", fill="#ffffff", stroke=INK, sw=5)
