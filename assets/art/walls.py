@@ -196,7 +196,8 @@ def south_mat_place(c, f):
         with c.atw(115, -158, 0.7):
             I.bell_mark(c, 22)
     if 14 in f and 15 not in f:
-        with c.atw(205, -140, 0.5, rot=-80):
+        # tripped over the mark: feet on the left, head on the right, as in his close-up
+        with c.atw(84, -126, 0.5, rot=80):
             C.shark_boy(c, expr="dizzy", legs="stand")
     if 20 in f and 23 not in f:
         C.place(c, "chef", 165, -120, 100, 140)
