@@ -354,10 +354,11 @@ def leaf_view(name):
     c = Canvas()
     S.sky(c, 160)
     S.sea(c, 160, 60)
-    c.path(f"M{wx(-289)},{wy(60)} L{wx(-289)},{wy(514)} L{wx(-30)},{wy(514)} Q{wx(-70)},{wy(300)} {wx(-10)},{wy(60)} Z",
+    # the foot of the cliff rises behind her, on the right as the wall has it
+    c.path(f"M{wx(289)},{wy(60)} L{wx(289)},{wy(514)} L{wx(110)},{wy(514)} Q{wx(80)},{wy(300)} {wx(120)},{wy(60)} Z",
            fill="#b9956a", stroke=INK, sw=3.5)
     for k in range(4):
-        c.path(f"M{wx(-289)},{wy(420 - k * 90)} q90,-10 200,6", stroke="#94744c", sw=3)
+        c.path(f"M{wx(289)},{wy(420 - k * 90)} q-80,-10 -170,6", stroke="#94744c", sw=3)
     S.sand(c, 60)
     with c.thing(hot="Zoom1Btn1"), c.atw(-128, 68, 1.0, rot=-90):
         leaf_shape(c, 1.0)
