@@ -137,18 +137,30 @@ def beach(n):
             I.squid(c)
         S.sparkle(c, 40, 270, 16)
     elif n == 23:
-        # where the raft goes in: the stakes at the water's edge and calm water beyond
+        # where the raft goes in: the stakes on the sand, as the wall has them, and calm
+        # water beyond
+        mooring_sand(c)
         with c.thing(hot="Zoom1Btn4"):
-            S.mooring(c, 0, 70, 2.0)
+            S.mooring(c, 0, 66, 1.8)
             for k in range(3):
-                c.ellipse(wx(0), wy(230), 60 + 50 * k, 14 + 12 * k, stroke="#ffffff", sw=3, opacity=0.7 - 0.2 * k)
+                c.ellipse(wx(0), wy(240), 60 + 50 * k, 14 + 12 * k, stroke="#ffffff", sw=3, opacity=0.7 - 0.2 * k)
     elif n == 24:
+        mooring_sand(c)
+        S.mooring(c, 0, 66, 1.8, glint=False)
         with c.thing(hot="Zoom1Btn5"):
-            with c.atw(0, 238, 2.9):
+            with c.atw(0, 285, 2.2):
                 I.raft(c)
+        c.path(f"M{wx(126)},{wy(186)} Q{wx(110)},{wy(232)} {wx(60)},{wy(250)}", stroke=INK, sw=7)
+        c.path(f"M{wx(126)},{wy(186)} Q{wx(110)},{wy(232)} {wx(60)},{wy(250)}", stroke="#e8d6a0", sw=4)
     elif n >= 25:
         ending(c, n)
     return c
+
+
+def mooring_sand(c):
+    """Closer in, the sand runs up to the stakes' water line."""
+    S.shore(c, 150)
+    S.sand(c, 150)
 
 
 def ending(c, n):
