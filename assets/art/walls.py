@@ -79,8 +79,9 @@ def north(n):
             hold = (lambda cc: I.harpoon(cc)) if 24 in f else None
             C.place(c, "kappa", 0, -110, 160, 190, hold=hold, arms=(20, 150 if hold else 20))
     if (20 in f or 24 in f) and 34 not in f:
+        # on the near shore facing his island: he swims out to it only once he has the squid
         with c.thing(hot="NorthBtn3"):
-            C.place(c, "shark", 150, 110, 60, 60)
+            C.place(c, "shark", 168, 64, 60, 66)
     return c
 
 
