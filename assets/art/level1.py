@@ -538,10 +538,11 @@ def woods(n):
         way_in.__exit__(None, None, None)
         c.path(f"M{wx(-140)},{wy(-514)} Q{wx(-30)},{wy(-200)} {wx(-20)},{wy(-100)} L{wx(20)},{wy(-100)} "
                f"Q{wx(30)},{wy(-200)} {wx(140)},{wy(-514)} Z", fill="#c9a46a")
+        # the brown mushroom stands behind the rolled straw mat, as closer in
+        S.mushroom(c, 0, -50, S.MUSHROOM["brown"], 0.7)
         if n == 1:
-            with c.atw(0, -40, 0.5):
+            with c.atw(0, -112, 0.5):
                 I.straw_mat(c)
-        S.mushroom(c, -40, -110, S.MUSHROOM["brown"], 0.8)
         for x in (-230, 230):
             c.rect(wx(x) - 30, 0, 60, wy(-150), fill="#6a4a2e", stroke=INK, sw=3)
         return c
