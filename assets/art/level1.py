@@ -165,22 +165,24 @@ def mooring_sand(c):
 
 def ending(c, n):
     """The escape: the castaway on the raft, friends at the beach, a helicopter."""
+    mooring_sand(c)
+    S.mooring(c, 0, 66, 1.8, glint=False)
     if n == 28:
         with c.atw(60, 300, 1.2):
             I.raft(c)
         helicopter(c, -120, 430, 0.9)
     else:
-        with c.atw(0, 220, 2.6):
+        with c.atw(0, 285, 2.2):
             I.raft(c)
-        with c.atw(-18, 250, 0.42):
+        with c.atw(-15, 310, 0.36):
             C.castaway(c, expr="happy", arms=(20, 150), legs="sit", hold=lambda cc: I.paddle(cc, False))
     if n in (26, 27):
-        with c.atw(150 if n == 26 else 60, 150, 0.55):
+        with c.atw(190 if n == 26 else 60, 240, 0.5):
             c.rect(-80, -150, 160, 150, fill=c.lin("water", [(0, "#47b4e6"), (1, "#2f8fd6")]), opacity=0)
             C.shark_boy(c, expr="happy", arms=(150, 150))
-        c.rect(0, wy(150) - 6, SCREEN_W, 80, fill=c.lin("sea2", [(0, "#47b4e6"), (1, "#6fcfed")]), opacity=0.9)
+        c.rect(0, wy(240) - 6, SCREEN_W, 50, fill=c.lin("sea2", [(0, "#47b4e6"), (1, "#6fcfed")]), opacity=0.9)
         for k in range(6):
-            c.path(f"M{wx(-260 + k * 100)},{wy(150)} q25,-10 50,0 q25,-10 50,0", stroke="#ffffff", sw=3)
+            c.path(f"M{wx(-260 + k * 100)},{wy(240)} q25,-10 50,0 q25,-10 50,0", stroke="#ffffff", sw=3)
     cheer = (150, 150) if n == 27 else None
     C.place(c, "kappa", -170, -150, 170, 230, expr="happy" if n != 25 else "sad", arms=cheer or (20, 160))
     C.place(c, "chef", 150, -150, 190, 270, expr="proud" if n == 27 else "happy", arms=cheer or (150, 25))
