@@ -9,7 +9,7 @@ import scenery as S
 import chars as C
 import items as I
 import cues
-from walls import beach_bottle, leaf_shape, lion_statue, MUSHROOMS
+from walls import beach_bottle, leaf_shape, lion_statue, shark_leaf, MUSHROOMS
 
 
 def fit(c, who, rect, **kw):
@@ -32,8 +32,13 @@ def rocky(n):
     shells = c.thing(hot="Zoom1Btn1")
     shells.__enter__()
     S.rock(c, 156, -150, 240, 150, seed=2, fill="#a7afb7")   # the flat rock with the shells
+    # The shells sit in a hollow whose front lip hides their lower halves: from here the
+    # reef looks the same whether the knife has opened them or not.
     for k, (x, y, r) in enumerate(((70, -100, -12), (130, -92, 6), (195, -104, 14), (100, -165, -4), (170, -168, 10))):
         S.shell(c, x, y, 0.65, rot=r)
+    for y in (-112, -177):
+        c.path(f"M{wx(40)},{wy(y)} Q{wx(135)},{wy(y - 16)} {wx(230)},{wy(y)} L{wx(226)},{wy(y - 14)} "
+               f"Q{wx(135)},{wy(y - 30)} {wx(44)},{wy(y - 14)} Z", fill="#a7afb7", stroke=INK, sw=3)
     shells.__exit__(None, None, None)
     if n == 2:
         with c.thing(hot="Zoom1Btn2"):
@@ -132,38 +137,52 @@ def beach(n):
             I.squid(c)
         S.sparkle(c, 40, 270, 16)
     elif n == 23:
-        # where the raft goes in: the stakes at the water's edge and calm water beyond
+        # where the raft goes in: the stakes on the sand, as the wall has them, and calm
+        # water beyond
+        mooring_sand(c)
         with c.thing(hot="Zoom1Btn4"):
-            S.mooring(c, 0, 70, 2.0)
+            S.mooring(c, 0, 66, 1.8)
             for k in range(3):
-                c.ellipse(wx(0), wy(230), 60 + 50 * k, 14 + 12 * k, stroke="#ffffff", sw=3, opacity=0.7 - 0.2 * k)
+                c.ellipse(wx(0), wy(240), 60 + 50 * k, 14 + 12 * k, stroke="#ffffff", sw=3, opacity=0.7 - 0.2 * k)
     elif n == 24:
+        mooring_sand(c)
+        S.mooring(c, 0, 66, 1.8, glint=False)
         with c.thing(hot="Zoom1Btn5"):
-            with c.atw(0, 238, 2.9):
+            with c.atw(0, 285, 2.2):
                 I.raft(c)
+        c.path(f"M{wx(126)},{wy(186)} Q{wx(110)},{wy(232)} {wx(60)},{wy(250)}", stroke=INK, sw=7)
+        c.path(f"M{wx(126)},{wy(186)} Q{wx(110)},{wy(232)} {wx(60)},{wy(250)}", stroke="#e8d6a0", sw=4)
     elif n >= 25:
         ending(c, n)
     return c
 
 
+def mooring_sand(c):
+    """Closer in, the sand runs up to the stakes' water line."""
+    S.shore(c, 150)
+    S.sand(c, 150)
+
+
 def ending(c, n):
     """The escape: the castaway on the raft, friends at the beach, a helicopter."""
+    mooring_sand(c)
+    S.mooring(c, 0, 66, 1.8, glint=False)
     if n == 28:
         with c.atw(60, 300, 1.2):
             I.raft(c)
         helicopter(c, -120, 430, 0.9)
     else:
-        with c.atw(0, 220, 2.6):
+        with c.atw(0, 285, 2.2):
             I.raft(c)
-        with c.atw(-18, 250, 0.42):
+        with c.atw(-15, 310, 0.36):
             C.castaway(c, expr="happy", arms=(20, 150), legs="sit", hold=lambda cc: I.paddle(cc, False))
     if n in (26, 27):
-        with c.atw(150 if n == 26 else 60, 150, 0.55):
+        with c.atw(190 if n == 26 else 60, 240, 0.5):
             c.rect(-80, -150, 160, 150, fill=c.lin("water", [(0, "#47b4e6"), (1, "#2f8fd6")]), opacity=0)
             C.shark_boy(c, expr="happy", arms=(150, 150))
-        c.rect(0, wy(150) - 6, SCREEN_W, 80, fill=c.lin("sea2", [(0, "#47b4e6"), (1, "#6fcfed")]), opacity=0.9)
+        c.rect(0, wy(240) - 6, SCREEN_W, 50, fill=c.lin("sea2", [(0, "#47b4e6"), (1, "#6fcfed")]), opacity=0.9)
         for k in range(6):
-            c.path(f"M{wx(-260 + k * 100)},{wy(150)} q25,-10 50,0 q25,-10 50,0", stroke="#ffffff", sw=3)
+            c.path(f"M{wx(-260 + k * 100)},{wy(240)} q25,-10 50,0 q25,-10 50,0", stroke="#ffffff", sw=3)
     cheer = (150, 150) if n == 27 else None
     C.place(c, "kappa", -170, -150, 170, 230, expr="happy" if n != 25 else "sad", arms=cheer or (20, 160))
     C.place(c, "chef", 150, -150, 190, 270, expr="proud" if n == 27 else "happy", arms=cheer or (150, 25))
@@ -349,10 +368,11 @@ def leaf_view(name):
     c = Canvas()
     S.sky(c, 160)
     S.sea(c, 160, 60)
-    c.path(f"M{wx(-289)},{wy(60)} L{wx(-289)},{wy(514)} L{wx(-30)},{wy(514)} Q{wx(-70)},{wy(300)} {wx(-10)},{wy(60)} Z",
+    # the foot of the cliff rises behind her, on the right as the wall has it
+    c.path(f"M{wx(289)},{wy(60)} L{wx(289)},{wy(514)} L{wx(110)},{wy(514)} Q{wx(80)},{wy(300)} {wx(120)},{wy(60)} Z",
            fill="#b9956a", stroke=INK, sw=3.5)
     for k in range(4):
-        c.path(f"M{wx(-289)},{wy(420 - k * 90)} q90,-10 200,6", stroke="#94744c", sw=3)
+        c.path(f"M{wx(289)},{wy(420 - k * 90)} q-80,-10 -170,6", stroke="#94744c", sw=3)
     S.sand(c, 60)
     with c.thing(hot="Zoom1Btn1"), c.atw(-128, 68, 1.0, rot=-90):
         leaf_shape(c, 1.0)
@@ -520,10 +540,11 @@ def woods(n):
         way_in.__exit__(None, None, None)
         c.path(f"M{wx(-140)},{wy(-514)} Q{wx(-30)},{wy(-200)} {wx(-20)},{wy(-100)} L{wx(20)},{wy(-100)} "
                f"Q{wx(30)},{wy(-200)} {wx(140)},{wy(-514)} Z", fill="#c9a46a")
+        # the brown mushroom stands behind the rolled straw mat, as closer in
+        S.mushroom(c, 0, -50, S.MUSHROOM["brown"], 0.7)
         if n == 1:
-            with c.atw(0, -40, 0.5):
+            with c.atw(0, -112, 0.5):
                 I.straw_mat(c)
-        S.mushroom(c, -40, -110, S.MUSHROOM["brown"], 0.8)
         for x in (-230, 230):
             c.rect(wx(x) - 30, 0, 60, wy(-150), fill="#6a4a2e", stroke=INK, sw=3)
         return c
@@ -628,9 +649,14 @@ def goza(n):
         with c.thing(hot="Zoom1Btn2" if n in (3, 6) else None):
             with c.atw(-176, -130, 2.6):
                 I.bell_mark(c)
-            if n in (4, 5, 6):
+            if n in (4, 6):
                 with c.atw(-176, -118, 1.5):
                     I.bell(c)
+        if n == 5:
+            # he slipped out from under his leaf and ran; it fell over the bell's place
+            # (this picture also follows a tap on him before the bell is put down)
+            with c.atw(-176, -126, 1.0):
+                shark_leaf(c, 0, 0, 1.0)
     else:
         with c.thing(hot="Zoom1Btn2" if n == 2 else None), c.atw(-99, -48, 4.2):
             I.bell_mark(c)
@@ -647,9 +673,8 @@ def goza(n):
         # asleep on the mat: face at (-144, 186), round belly at (112, 152) under a leaf
         with c.atw(130, 186, 1.8, rot=-90):
             C.shark_boy(c, expr="sleep", arms=(150, 30))
-        with c.thing(hot="Zoom1Btn3"):
-            S.blob(c, wx(112), wy(150), 110, 70, "#5fb85a", seed=12)
-            c.path(f"M{wx(20)},{wy(150)} L{wx(204)},{wy(150)}", stroke="#2f7a34", sw=4)
+        with c.thing(hot="Zoom1Btn3"), c.atw(112, 150, 1.0):
+            shark_leaf(c, 0, 0, 1.0)
         with c.thing(hot="Zoom1Btn4"):
             c.text(wx(-120), wy(250), "z", size=34, weight="bold", fill="#ffffff", stroke=INK, sw=5)
             c.text(wx(-90), wy(275), "z", size=26, weight="bold", fill="#ffffff", stroke=INK, sw=5)

@@ -318,8 +318,8 @@ def cliff(c, x0=40, top=330, bottom=-300, colour="#b9956a"):
            f"L{wx(x0 + 50):.0f},{wy(top - 24):.0f} Z", fill="#6aa84e", stroke=INK, sw=SW)
 
 
-def mooring(c, x, y, s=1.0):
-    """Two stakes and a rope at the water's edge, world (x, y): where a raft would be tied."""
+def mooring(c, x, y, s=1.0, glint=True):
+    """Two stakes and a rope on the sand by the water, world (x, y): where a raft would be tied."""
     with c.atw(x, y, s):
         c.ellipse(0, 6, 110, 14, fill="#000000", opacity=0.1)
         for dx in (-70, 70):
@@ -327,7 +327,8 @@ def mooring(c, x, y, s=1.0):
             c.ellipse(dx, -70, 9, 4, fill="#c88a52", stroke=INK, sw=2)
         c.path("M-62,-52 Q0,-20 62,-52", stroke="#e8d6a0", sw=5)
         c.path("M-62,-52 Q0,-20 62,-52", stroke=INK, sw=1.5, stroke_dasharray="4 6")
-        sparkle(c, 0, -80, 12, svg=True)
+        if glint:
+            sparkle(c, 0, -80, 12, svg=True)
 
 
 # --- drawers, boxes and locks ---------------------------------------------
@@ -406,6 +407,10 @@ def bonfire(c, x, y, s=1.0, lit=True, torch=False, ashes=False):
             c.path("M30,-4 L70,-40", stroke=INK, sw=11)
             c.path("M30,-4 L70,-40", stroke="#8a5a32", sw=7)
             c.rect(62, -52, 20, 14, fill="#c9a46a", stroke=INK, sw=2.5, rx=3, transform="rotate(-42 72 -45)")
+            # the stick caught from the embers: it is lit when the player picks it up
+            c.path("M70,-50 Q62,-64 73,-74 Q74,-65 80,-63 Q83,-70 82,-76 Q93,-63 84,-50 Z",
+                   fill="#ff8a2a", stroke=INK, sw=2)
+            c.path("M74,-53 Q71,-60 76,-65 Q78,-60 82,-58 Q82,-53 74,-53 Z", fill="#ffe066")
 
 
 def speed_lines(c, x, y, n=4, length=60, svg=False, colour="#ffffff"):

@@ -79,8 +79,9 @@ def north(n):
             hold = (lambda cc: I.harpoon(cc)) if 24 in f else None
             C.place(c, "kappa", 0, -110, 160, 190, hold=hold, arms=(20, 150 if hold else 20))
     if (20 in f or 24 in f) and 34 not in f:
+        # on the near shore facing his island: he swims out to it only once he has the squid
         with c.thing(hot="NorthBtn3"):
-            C.place(c, "shark", 150, 110, 60, 60)
+            C.place(c, "shark", 168, 64, 60, 66)
     return c
 
 
@@ -176,19 +177,37 @@ def south_mat_place(c, f):
             c.path("M-70,-20 L70,-20 L82,30 L-82,30 Z", fill="#e8c57e", stroke=INK, sw=3)
             for k in range(-6, 7):
                 c.line(k * 11, -19, k * 12.6, 29, stroke="#c79a4c", sw=1.5)
+        if 20 not in f:
+            # asleep across the back of the mat, head on the left, his belly under a
+            # leaf, the bell's place in front of him: as his close-up shows him
+            with c.atw(178, -128, 0.4, rot=-90):
+                C.shark_boy(c, expr="sleep", arms=(150, 30))
+            with c.atw(174, -131, 1.0):
+                shark_leaf(c, 0, 0, 0.24)
+        with c.atw(150, -150, 1.0):
             with c.at(-36, 8, 0.6):
                 I.bell_mark(c)
-            if 19 in f:
+            if 19 in f and 23 not in f:
                 with c.at(-36, -2, 0.4):
                     I.bell(c)
+            if 23 in f:
+                # the leaf he slept under, left lying over the bell's place when he ran off
+                shark_leaf(c, -36, 4, 0.3)
     else:
         with c.atw(115, -158, 0.7):
             I.bell_mark(c, 22)
-    if 14 in f and 20 not in f:
-        with c.atw(165 if 15 in f else 205, -140, 0.5, rot=-80 if 15 not in f else 0):
-            C.shark_boy(c, expr="dizzy" if 15 not in f else "sleep", legs="sit" if 15 in f else "stand")
+    if 14 in f and 15 not in f:
+        # tripped over the mark: feet on the left, head on the right, as in his close-up
+        with c.atw(84, -126, 0.5, rot=80):
+            C.shark_boy(c, expr="dizzy", legs="stand")
     if 20 in f and 23 not in f:
         C.place(c, "chef", 165, -120, 100, 140)
+
+
+def shark_leaf(c, x, y, s):
+    """The leaf the shark boy sleeps under, centred at (x, y) of the current frame."""
+    S.blob(c, x, y, 110 * s, 70 * s, "#5fb85a", seed=12)
+    c.path(f"M{x - 92 * s},{y} L{x + 92 * s},{y}", stroke="#2f7a34", sw=max(1.5, 4 * s))
 
 
 def south(n):
@@ -239,7 +258,13 @@ def west(n):
            fill="#8c8378", stroke=INK, sw=3.5)
     with c.thing(hot="WestBtn1"):
         c.path(f"M{wx(-215)},{wy(0)} Q{wx(-215)},{wy(200)} {wx(-160)},{wy(205)} Q{wx(-105)},{wy(200)} {wx(-105)},{wy(0)} Z",
-               fill="#15110f", stroke=INK, sw=3.5)
+               fill="#3a2f28", stroke=INK, sw=3.5)
+        # the passage bends away behind a shoulder of rock, so what the torch lit deep
+        # inside cannot be seen from the beach, lit or not
+        c.path(f"M{wx(-215)},{wy(0)} L{wx(-215)},{wy(120)} Q{wx(-190)},{wy(150)} {wx(-150)},{wy(110)} "
+               f"Q{wx(-128)},{wy(60)} {wx(-150)},{wy(0)} Z", fill="#6e655b", stroke=INK, sw=3)
+        c.path(f"M{wx(-150)},{wy(0)} Q{wx(-128)},{wy(60)} {wx(-150)},{wy(110)} Q{wx(-120)},{wy(150)} "
+               f"{wx(-112)},{wy(100)} L{wx(-105)},{wy(0)} Z", fill="#1c1612")
     # the sunken door with its frame, half in the sand
     X, Y = wx(115), wy(210)
     door = c.thing(hot="WestBtn3")
