@@ -104,16 +104,28 @@ TTF_Font* Renderer::font(int px) {
 }
 
 // Least recently used first, until `room` more bytes fit; never what the frame being drawn uses.
-void Renderer::evict(std::size_t room) {
+// The first texture put out that is like `like` (size, format, access) is handed back to be
+// drawn over, not destroyed: a new picture the size of an old one takes its memory as it stands.
+SDL_Texture* Renderer::evict(std::size_t room, const TexShape& like) {
+  SDL_Texture* spare = nullptr;
   for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
     --it;
     auto s = sprites_.find(*it);
     if (s->second.lastUse == frame_) continue;
-    if (s->second.tex) SDL_DestroyTexture(s->second.tex);
+    if (SDL_Texture* t = s->second.tex) {
+      TexShape shape{};
+      SDL_QueryTexture(t, &shape.format, &shape.access, &shape.w, &shape.h);
+      if (!spare && like.w > 0 && shape == like) {
+        spare = t;
+      } else {
+        SDL_DestroyTexture(t);
+      }
+    }
     bytes_ -= s->second.bytes;
     sprites_.erase(s);
     it = lru_.erase(it);
   }
+  return spare;
 }
 
 void Renderer::dropScaled() {
@@ -140,7 +152,7 @@ Renderer::Tex& Renderer::keep(const std::string& key, Tex t) {
   return slot;
 }
 
-SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque) {
+SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t bytes) {
   if (plain_) {
     *opaque = false;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
@@ -159,7 +171,9 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque) {
     SDL_FreeSurface(c);
     if (!(c = o)) return nullptr;
   }
-  SDL_Texture* t = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STATIC, c->w, c->h);
+  const TexShape shape{c->format->format, SDL_TEXTUREACCESS_STATIC, c->w, c->h};
+  SDL_Texture* t = evict(bytes, shape);
+  if (!t) t = SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
   if (t && SDL_UpdateTexture(t, nullptr, c->pixels, c->pitch) != 0) {
     SDL_DestroyTexture(t);
     t = nullptr;
@@ -178,12 +192,12 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   Tex t;
   std::string file = e.assets().spriteFile(name);
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
-    t.tex = makeTexture(s, &t.opaque);
-    // smooth scaling in the window and in screenshots alike
-    if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    t.tex = makeTexture(s, &t.opaque, t.bytes);
+    // smooth scaling in the window and in screenshots alike
+    if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     SDL_FreeSurface(s);
   } else if (e.assets().firstMiss("sprite:" + name)) {
     e.device().LogWarning("missing sprite: " + name);
@@ -210,10 +224,17 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   t->lastH = h;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   if (!settled) return t;
-  evict(bytes);
-  if (bytes_ + bytes > budget_) return t;
-  SDL_Texture* copy = SDL_CreateTexture(r_, t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+  const TexShape shape{t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_TARGET, w, h};
+  SDL_Texture* copy = evict(bytes, shape);
+  if (bytes_ + bytes > budget_) {
+    if (copy) SDL_DestroyTexture(copy);
+    return t;
+  }
+  if (!copy) copy = SDL_CreateTexture(r_, shape.format, shape.access, w, h);
   if (!copy) return t;
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(copy, 255, 255, 255);
+  SDL_SetTextureAlphaMod(copy, 255);
   SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(t->tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->tex, 255);

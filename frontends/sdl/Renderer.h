@@ -55,11 +55,16 @@ class Renderer {
   };
   Tex* sprite(Engine& e, const std::string& name);
   Tex* drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen);
-  SDL_Texture* makeTexture(SDL_Surface* s, bool* opaque);
+  SDL_Texture* makeTexture(SDL_Surface* s, bool* opaque, std::size_t bytes);
   SDL_Texture* textTexture(const std::string& text, int px, int wrap, int align, int* w, int* h);
   TTF_Font* font(int px);
   Tex& keep(const std::string& key, Tex t);
-  void evict(std::size_t room = 0);
+  struct TexShape {
+    Uint32 format;
+    int access, w, h;
+    bool operator==(const TexShape&) const = default;
+  };
+  SDL_Texture* evict(std::size_t room = 0, const TexShape& like = {});
   void dropScaled();
   void drawLayer(Engine& e, const Layer& l, float k);
 
