@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/sdl/Blend.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -57,8 +58,8 @@ bool allOpaque(const SDL_Surface* s) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, Uint32 targetFormat, bool plain)
-    : r_(r), budget_(budgetBytes), plain_(plain) {
+Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, SDL_Surface* target, bool plain)
+    : r_(r), budget_(budgetBytes), plain_(plain), target_(target) {
   if (!TTF_WasInit()) TTF_Init();
   for (const char* f : kFontCandidates)
     if (fileExists(f)) {
@@ -68,8 +69,10 @@ Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, Uint32 targetFormat
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r_, &info);
   // a GPU scales for free; in software a copy at the drawn size saves a rescale every frame
-  prescale_ = !plain_ && (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
-  if (targetFormat == SDL_PIXELFORMAT_UNKNOWN)
+  software_ = info.flags & SDL_RENDERER_SOFTWARE;
+  prescale_ = !plain_ && software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  Uint32 targetFormat = target_ ? target_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+  if (!target_)
     if (SDL_Window* w = SDL_RenderGetWindow(r_)) targetFormat = SDL_GetWindowPixelFormat(w);
   // pictures kept in the target's own channel order copy without a conversion
   int bpp = 0;
@@ -295,6 +298,23 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
+// A colour over the cell, blended by its alpha.
+void Renderer::fill(const SDL_Rect& cell, SDL_Color c) {
+  SDL_Rect r{};
+  if (!direct_ || c.a == 255 || !SDL_IntersectRect(&cell, &clip_, &r)) {
+    SDL_SetRenderDrawBlendMode(r_, !plain_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r_, &cell);
+    return;
+  }
+  // SDL's own blended fill goes a pixel at a time; this one a row at a time
+  SDL_RenderFlush(r_);
+  const Uint32 colour = SDL_MapRGB(direct_->format, c.r, c.g, c.b);
+  for (int y = r.y; y < r.y + r.h; ++y)
+    blendFill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x, r.w, colour,
+              c.a);
+}
+
 void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
   GameObject* o = l.o;
   const SDL_FRect& dst = l.dst;
@@ -303,9 +323,7 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
     float a = l.alpha * img->color.a;
     if (byte(a) > 0) {
       if (img->sprite.empty()) {
-        SDL_SetRenderDrawBlendMode(r_, !plain_ && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
-        SDL_RenderFillRect(r_, &cell);
+        fill(cell, SDL_Color{byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a)});
       } else if (Tex* t = l.tex) {
         SDL_SetTextureBlendMode(t->tex, t->opaque && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
@@ -408,10 +426,20 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     for (const SDL_Rect& b : bars)
       if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
   }
+  // the pixels drawn into, where the software renderer draws them straight (never a texture's)
+  direct_ = nullptr;
+  if (!plain_ && software_ && !SDL_GetRenderTarget(r_)) {
+    SDL_Surface* s = target_;
+    if (!s)
+      if (SDL_Window* w = SDL_RenderGetWindow(r_)) s = SDL_GetWindowSurface(w);
+    if (s && s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && s->w == ow && s->h == oh) direct_ = s;
+  }
+  clip_ = clip;
   SDL_RenderSetClipRect(r_, &clip);
   for (const Layer& l : layers_)
     if (!l.hidden) drawLayer(e, l, k);
   SDL_RenderSetClipRect(r_, nullptr);
+  direct_ = nullptr;
 }
 
 bool saveScreenshot(Engine& e, const std::string& file, int w, int h) {
@@ -422,7 +450,7 @@ bool saveScreenshot(Engine& e, const std::string& file, int w, int h) {
   bool ok = false;
   if (r) {
     {
-      Renderer rr(r, 32u << 20, surf->format->format);
+      Renderer rr(r, 32u << 20, surf);
       rr.draw(e, SDL_Rect{0, 0, w, h});
     }
     SDL_RenderPresent(r);

@@ -1,0 +1,27 @@
+#include "frontends/sdl/Blend.h"
+
+#include <cstring>
+
+namespace tv {
+
+namespace {
+// x / 255 rounded, for x up to 255 * 255 + 127: exact, and vectorises (no division).
+inline std::uint16_t div255(std::uint16_t x) {
+  x = static_cast<std::uint16_t>(x + 128);
+  return static_cast<std::uint16_t>((x + (x >> 8)) >> 8);
+}
+}  // namespace
+
+void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alpha) {
+  std::uint8_t c[4];
+  std::memcpy(c, &colour, 4);
+  std::uint16_t ca[4];
+  for (int i = 0; i < 4; ++i) ca[i] = static_cast<std::uint16_t>(c[i] * alpha);
+  const std::uint16_t keep = static_cast<std::uint16_t>(255 - alpha);
+  auto* d = reinterpret_cast<std::uint8_t*>(dst);
+  for (int i = 0; i < n * 4; i += 4)
+    for (int k = 0; k < 4; ++k)
+      d[i + k] = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(ca[k] + d[i + k] * keep)));
+}
+
+}  // namespace tv

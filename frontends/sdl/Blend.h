@@ -1,0 +1,12 @@
+#pragma once
+// Blending loops for drawing straight into a 32-bit software surface, where SDL's own are generic
+// C, a pixel at a time.
+
+#include <cstdint>
+
+namespace tv {
+
+// Each byte of `n` 32-bit pixels at `dst` moved to `colour`'s byte by alpha/255, rounded.
+void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alpha);
+
+}  // namespace tv
