@@ -24,4 +24,12 @@ void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alp
       d[i + k] = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(ca[k] + d[i + k] * keep)));
 }
 
+void blendCopy(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alpha) {
+  const std::uint16_t keep = static_cast<std::uint16_t>(255 - alpha);
+  auto* d = reinterpret_cast<std::uint8_t*>(dst);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(src);
+  for (int i = 0; i < n * 4; ++i)
+    d[i] = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(s[i] * alpha + d[i] * keep)));
+}
+
 }  // namespace tv

@@ -8,5 +8,7 @@ namespace tv {
 
 // Each byte of `n` 32-bit pixels at `dst` moved to `colour`'s byte by alpha/255, rounded.
 void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alpha);
+// The same with each pixel's own colour from `src` (of the same format): an opaque picture fading.
+void blendCopy(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alpha);
 
 }  // namespace tv

@@ -174,7 +174,7 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t byt
     SDL_FreeSurface(c);
     if (!(c = o)) return nullptr;
   }
-  const TexShape shape{c->format->format, SDL_TEXTUREACCESS_STATIC, c->w, c->h};
+  const TexShape shape{c->format->format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, c->w, c->h};
   SDL_Texture* t = evict(bytes, shape);
   if (!t) t = SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
   if (t && SDL_UpdateTexture(t, nullptr, c->pixels, c->pitch) != 0) {
@@ -211,6 +211,27 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
 
 // The picture to copy into a w x h cell: once it is drawn at the same size twice running (not
 // mid-tween), a copy at that size when the budget has room, so that later frames copy it 1:1.
+bool Renderer::stretch(SDL_Texture* from, SDL_Texture* to) {
+  void* src = nullptr;
+  void* dst = nullptr;
+  int srcPitch = 0, dstPitch = 0, sw = 0, sh = 0, dw = 0, dh = 0;
+  Uint32 format = 0;
+  SDL_QueryTexture(from, &format, nullptr, &sw, &sh);
+  SDL_QueryTexture(to, nullptr, nullptr, &dw, &dh);
+  if (SDL_LockTexture(from, nullptr, &src, &srcPitch) != 0) return false;
+  bool ok = false;
+  if (SDL_LockTexture(to, nullptr, &dst, &dstPitch) == 0) {
+    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(src, sw, sh, 32, srcPitch, format);
+    SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(dst, dw, dh, 32, dstPitch, format);
+    ok = a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    SDL_UnlockTexture(to);
+  }
+  SDL_UnlockTexture(from);
+  return ok;
+}
+
 Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen) {
   // the copy alone is touched, so that the picture it was made from can age out of the cache
   const std::string key = prescale_ && w > 0 && h > 0 ? name + "@" + std::to_string(w) + "x" + std::to_string(h) : "";
@@ -227,7 +248,7 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   t->lastH = h;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   if (!settled) return t;
-  const TexShape shape{t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_TARGET, w, h};
+  const TexShape shape{t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_STREAMING, w, h};
   SDL_Texture* copy = evict(bytes, shape);
   if (bytes_ + bytes > budget_) {
     if (copy) SDL_DestroyTexture(copy);
@@ -241,12 +262,11 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(t->tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->tex, 255);
-  if (SDL_SetRenderTarget(r_, copy) != 0 || SDL_RenderCopy(r_, t->tex, nullptr, nullptr) != 0) {
-    SDL_SetRenderTarget(r_, nullptr);
+  // stretched as the software renderer stretches a copy, into pixels that a fade can read
+  if (!stretch(t->tex, copy)) {
     SDL_DestroyTexture(copy);
     return t;
   }
-  SDL_SetRenderTarget(r_, nullptr);
   Tex c;
   c.tex = copy;
   c.w = w;
@@ -298,6 +318,24 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
+// An opaque picture drawn 1:1 at an alpha, blended straight into the pixels; false where SDL draws it.
+bool Renderer::fade(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
+  SDL_Rect r{};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!direct_ || !t.opaque || alpha == 255 || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 ||
+      byte(tint.g) != 255 || byte(tint.b) != 255 || !SDL_IntersectRect(&cell, &clip_, &r) ||
+      SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0)
+    return false;
+  SDL_RenderFlush(r_);
+  for (int y = r.y; y < r.y + r.h; ++y)
+    blendCopy(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x,
+              reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (y - cell.y) * pitch) + (r.x - cell.x),
+              r.w, alpha);
+  SDL_UnlockTexture(t.tex);
+  return true;
+}
+
 // A colour over the cell, blended by its alpha.
 void Renderer::fill(const SDL_Rect& cell, SDL_Color c) {
   SDL_Rect r{};
@@ -324,7 +362,8 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
     if (byte(a) > 0) {
       if (img->sprite.empty()) {
         fill(cell, SDL_Color{byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a)});
-      } else if (Tex* t = l.tex) {
+      } else if (Tex* t = l.tex; t && fade(*t, cell, img->color, byte(a))) {
+      } else if (t) {
         SDL_SetTextureBlendMode(t->tex, t->opaque && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
         SDL_SetTextureAlphaMod(t->tex, byte(a));

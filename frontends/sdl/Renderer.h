@@ -16,6 +16,7 @@ namespace tv {
 
 class Engine;
 class GameObject;
+struct Color;
 struct Vec2;
 
 class Renderer {
@@ -67,6 +68,8 @@ class Renderer {
   void dropScaled();
   void drawLayer(Engine& e, const Layer& l, float k);
   void fill(const SDL_Rect& cell, SDL_Color c);
+  bool fade(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha);
+  bool stretch(SDL_Texture* from, SDL_Texture* to);
 
   SDL_Renderer* r_;
   std::size_t budget_;
