@@ -12,7 +12,14 @@ inline std::uint16_t div255(std::uint16_t x) {
 }
 }  // namespace
 
-void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alpha) {
+// wider vectors where the processor has them
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TV_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TV_CLONES
+#endif
+
+TV_CLONES void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alpha) {
   std::uint8_t c[4];
   std::memcpy(c, &colour, 4);
   std::uint16_t ca[4];
@@ -24,7 +31,7 @@ void blendFill(std::uint32_t* dst, int n, std::uint32_t colour, std::uint8_t alp
       d[i + k] = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(ca[k] + d[i + k] * keep)));
 }
 
-void blendCopy(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alpha) {
+TV_CLONES void blendCopy(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alpha) {
   const std::uint16_t keep = static_cast<std::uint16_t>(255 - alpha);
   auto* d = reinterpret_cast<std::uint8_t*>(dst);
   const auto* s = reinterpret_cast<const std::uint8_t*>(src);
