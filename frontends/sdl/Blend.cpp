@@ -39,4 +39,15 @@ TV_CLONES void blendCopy(std::uint32_t* dst, const std::uint32_t* src, int n, st
     d[i] = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(s[i] * alpha + d[i] * keep)));
 }
 
+TV_CLONES void blendAlpha(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alpha, int alphaByte) {
+  auto* d = reinterpret_cast<std::uint8_t*>(dst);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(src);
+  for (int i = 0; i < n * 4; i += 4) {
+    const std::uint16_t a = div255(static_cast<std::uint16_t>(s[i + alphaByte] * alpha));
+    const std::uint16_t keep = static_cast<std::uint16_t>(255 - a);
+    for (int k = 0; k < 4; ++k)
+      d[i + k] = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(s[i + k] * a + d[i + k] * keep)));
+  }
+}
+
 }  // namespace tv

@@ -318,20 +318,40 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
-// An opaque picture drawn 1:1 at an alpha, blended straight into the pixels; false where SDL draws it.
+// A picture drawn 1:1 at an alpha below 1, blended straight into the pixels (SDL blends a pixel at a
+// time); false where SDL draws it.
 bool Renderer::fade(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
+  if (!direct_ || alpha == 255 || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 || byte(tint.g) != 255 ||
+      byte(tint.b) != 255 || !SDL_IntersectRect(&cell, &clip_, &r))
+    return false;
+  // the same channels as the pixels drawn into, and an alpha byte where the picture has one
+  Uint32 format = 0;
+  int bpp = 0;
+  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+  SDL_QueryTexture(t.tex, &format, nullptr, nullptr, nullptr);
+  const SDL_PixelFormat* target = direct_->format;
+  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &rm, &gm, &bm, &am) || bpp != 32 || rm != target->Rmask ||
+      gm != target->Gmask || bm != target->Bmask)
+    return false;
+  int alphaByte = -1;
+  for (int b = 0; b < 4; ++b)
+    if (am == 0xffu << (8 * b)) alphaByte = b;
+  if (!t.opaque && (alphaByte < 0 || SDL_BYTEORDER != SDL_LIL_ENDIAN)) return false;
   void* pixels = nullptr;
   int pitch = 0;
-  if (!direct_ || !t.opaque || alpha == 255 || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 ||
-      byte(tint.g) != 255 || byte(tint.b) != 255 || !SDL_IntersectRect(&cell, &clip_, &r) ||
-      SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0)
-    return false;
+  if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
   SDL_RenderFlush(r_);
-  for (int y = r.y; y < r.y + r.h; ++y)
-    blendCopy(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x,
-              reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (y - cell.y) * pitch) + (r.x - cell.x),
-              r.w, alpha);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x;
+    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (y - cell.y) * pitch) +
+                        (r.x - cell.x);
+    if (t.opaque) {
+      blendCopy(d, src, r.w, alpha);
+    } else {
+      blendAlpha(d, src, r.w, alpha, alphaByte);
+    }
+  }
   SDL_UnlockTexture(t.tex);
   return true;
 }
@@ -471,7 +491,7 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     SDL_Surface* s = target_;
     if (!s)
       if (SDL_Window* w = SDL_RenderGetWindow(r_)) s = SDL_GetWindowSurface(w);
-    if (s && s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s) && s->w == ow && s->h == oh) direct_ = s;
+    if (s && s->format->BytesPerPixel == 4 && s->format->Amask == 0 && !SDL_MUSTLOCK(s) && s->w == ow && s->h == oh) direct_ = s;
   }
   clip_ = clip;
   SDL_RenderSetClipRect(r_, &clip);

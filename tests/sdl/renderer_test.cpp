@@ -1,6 +1,6 @@
 // The renderer's fast paths (native-format textures, opaque copies without blending, copies at the
-// drawn size, hidden layers skipped, no clear under an opaque picture, dim layers and fading pictures
-// blended straight into the pixels) draw what the plain blended path draws, view by view, on a plain, a tall and a
+// drawn size, hidden layers skipped, no clear under an opaque picture, dim layers and fading pictures,
+// opaque or not, blended straight into the pixels) draw what the plain blended path draws, view by view, on a plain, a tall and a
 // letterboxed screen.
 
 #include <SDL.h>
