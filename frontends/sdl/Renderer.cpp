@@ -318,11 +318,11 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
-// A picture drawn 1:1 at an alpha below 1, blended straight into the pixels (SDL blends a pixel at a
-// time); false where SDL draws it.
-bool Renderer::fade(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
+// A picture drawn 1:1 and blended (fading, or with transparent parts), straight into the pixels:
+// SDL blends a pixel at a time. False where SDL draws it (an opaque picture at full alpha is a copy).
+bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
-  if (!direct_ || alpha == 255 || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 || byte(tint.g) != 255 ||
+  if (!direct_ || (t.opaque && alpha == 255) || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 || byte(tint.g) != 255 ||
       byte(tint.b) != 255 || !SDL_IntersectRect(&cell, &clip_, &r))
     return false;
   // the same channels as the pixels drawn into, and an alpha byte where the picture has one
@@ -382,7 +382,7 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
     if (byte(a) > 0) {
       if (img->sprite.empty()) {
         fill(cell, SDL_Color{byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a)});
-      } else if (Tex* t = l.tex; t && fade(*t, cell, img->color, byte(a))) {
+      } else if (Tex* t = l.tex; t && blendPicture(*t, cell, img->color, byte(a))) {
       } else if (t) {
         SDL_SetTextureBlendMode(t->tex, t->opaque && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
