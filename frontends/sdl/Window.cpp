@@ -8,6 +8,7 @@
 #endif
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -70,7 +71,7 @@ SDL_Renderer* makeRenderer(SDL_Window* win) {
 // SDL's pictures (decoded PNGs, textures, copies at the window's size) in huge pages: a fresh
 // megabyte-sized block otherwise faults in page by page, which cost more than drawing it.
 // Each block carries a header: the size of its own mapping, or 0 for one from malloc.
-constexpr std::size_t kHeader = 16, kBig = 1u << 20, kHuge = 2u << 20;
+constexpr std::size_t kHeader = 16, kBig = 1u << 20, kHuge = 2u << 20, kPage = 4096;
 
 void* bigAlloc(std::size_t n, bool zero) {
   if (n + kHeader < kBig) {
@@ -79,11 +80,16 @@ void* bigAlloc(std::size_t n, bool zero) {
     *static_cast<std::size_t*>(p) = 0;
     return static_cast<char*>(p) + kHeader;
   }
-  const std::size_t len = (n + kHeader + kHuge - 1) / kHuge * kHuge;
-  void* p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) return nullptr;
+  // whole pages, starting on a huge page's boundary: the tail in small pages, so that a block
+  // takes no more memory than it asks for
+  const std::size_t len = (n + kHeader + kPage - 1) / kPage * kPage;
+  char* raw = static_cast<char*>(mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  if (raw == MAP_FAILED) return nullptr;
+  char* p = raw + (kHuge - reinterpret_cast<std::uintptr_t>(raw) % kHuge) % kHuge;
+  if (p > raw) munmap(raw, static_cast<std::size_t>(p - raw));
+  if (raw + len + kHuge > p + len) munmap(p + len, static_cast<std::size_t>(raw + len + kHuge - (p + len)));
   madvise(p, len, MADV_HUGEPAGE);
-  *static_cast<std::size_t*>(p) = len;
+  *reinterpret_cast<std::size_t*>(p) = len;
   return static_cast<char*>(p) + kHeader;
 }
 
