@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/sdl/Blend.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -77,15 +78,17 @@ SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int alig
                                         static_cast<Uint32>(std::max(wrap, 1)));
 }
 
-Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, Uint32 targetFormat, bool plain)
-    : r_(r), budget_(budgetBytes), plain_(plain) {
+Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, SDL_Surface* target, bool plain)
+    : r_(r), budget_(budgetBytes), plain_(plain), target_(target) {
   if (!TTF_WasInit()) TTF_Init();
   fontPath_ = textFontFile();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r_, &info);
   // a GPU scales for free; in software a copy at the drawn size saves a rescale every frame
-  prescale_ = !plain_ && (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
-  if (targetFormat == SDL_PIXELFORMAT_UNKNOWN)
+  software_ = info.flags & SDL_RENDERER_SOFTWARE;
+  prescale_ = !plain_ && software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  Uint32 targetFormat = target_ ? target_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+  if (!target_)
     if (SDL_Window* w = SDL_RenderGetWindow(r_)) targetFormat = SDL_GetWindowPixelFormat(w);
   // pictures kept in the target's own channel order copy without a conversion
   int bpp = 0;
@@ -120,16 +123,28 @@ TTF_Font* Renderer::font(int px) {
 }
 
 // Least recently used first, until `room` more bytes fit; never what the frame being drawn uses.
-void Renderer::evict(std::size_t room) {
+// The first texture put out that is like `like` (size, format, access) is handed back to be
+// drawn over, not destroyed: a new picture the size of an old one takes its memory as it stands.
+SDL_Texture* Renderer::evict(std::size_t room, const TexShape& like) {
+  SDL_Texture* spare = nullptr;
   for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
     --it;
     auto s = sprites_.find(*it);
     if (s->second.lastUse == frame_) continue;
-    if (s->second.tex) SDL_DestroyTexture(s->second.tex);
+    if (SDL_Texture* t = s->second.tex) {
+      TexShape shape{};
+      SDL_QueryTexture(t, &shape.format, &shape.access, &shape.w, &shape.h);
+      if (!spare && like.w > 0 && shape == like) {
+        spare = t;
+      } else {
+        SDL_DestroyTexture(t);
+      }
+    }
     bytes_ -= s->second.bytes;
     sprites_.erase(s);
     it = lru_.erase(it);
   }
+  return spare;
 }
 
 void Renderer::dropScaled() {
@@ -156,7 +171,7 @@ Renderer::Tex& Renderer::keep(const std::string& key, Tex t) {
   return slot;
 }
 
-SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque) {
+SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t bytes) {
   if (plain_) {
     *opaque = false;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
@@ -175,7 +190,9 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque) {
     SDL_FreeSurface(c);
     if (!(c = o)) return nullptr;
   }
-  SDL_Texture* t = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STATIC, c->w, c->h);
+  const TexShape shape{c->format->format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, c->w, c->h};
+  SDL_Texture* t = evict(bytes, shape);
+  if (!t) t = SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
   if (t && SDL_UpdateTexture(t, nullptr, c->pixels, c->pitch) != 0) {
     SDL_DestroyTexture(t);
     t = nullptr;
@@ -194,12 +211,12 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   Tex t;
   std::string file = e.assets().spriteFile(name);
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
-    t.tex = makeTexture(s, &t.opaque);
-    // smooth scaling in the window and in screenshots alike
-    if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    t.tex = makeTexture(s, &t.opaque, t.bytes);
+    // smooth scaling in the window and in screenshots alike
+    if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     SDL_FreeSurface(s);
   } else if (e.assets().firstMiss("sprite:" + name)) {
     e.device().LogWarning("missing sprite: " + name);
@@ -210,6 +227,27 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
 
 // The picture to copy into a w x h cell: once it is drawn at the same size twice running (not
 // mid-tween), a copy at that size when the budget has room, so that later frames copy it 1:1.
+bool Renderer::stretch(SDL_Texture* from, SDL_Texture* to) {
+  void* src = nullptr;
+  void* dst = nullptr;
+  int srcPitch = 0, dstPitch = 0, sw = 0, sh = 0, dw = 0, dh = 0;
+  Uint32 format = 0;
+  SDL_QueryTexture(from, &format, nullptr, &sw, &sh);
+  SDL_QueryTexture(to, nullptr, nullptr, &dw, &dh);
+  if (SDL_LockTexture(from, nullptr, &src, &srcPitch) != 0) return false;
+  bool ok = false;
+  if (SDL_LockTexture(to, nullptr, &dst, &dstPitch) == 0) {
+    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(src, sw, sh, 32, srcPitch, format);
+    SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(dst, dw, dh, 32, dstPitch, format);
+    ok = a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    SDL_UnlockTexture(to);
+  }
+  SDL_UnlockTexture(from);
+  return ok;
+}
+
 Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen) {
   // the copy alone is touched, so that the picture it was made from can age out of the cache
   const std::string key = prescale_ && w > 0 && h > 0 ? name + "@" + std::to_string(w) + "x" + std::to_string(h) : "";
@@ -226,19 +264,25 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   t->lastH = h;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   if (!settled) return t;
-  evict(bytes);
-  if (bytes_ + bytes > budget_) return t;
-  SDL_Texture* copy = SDL_CreateTexture(r_, t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+  const TexShape shape{t->opaque ? opaqueFormat_ : alphaFormat_, SDL_TEXTUREACCESS_STREAMING, w, h};
+  SDL_Texture* copy = evict(bytes, shape);
+  if (bytes_ + bytes > budget_) {
+    if (copy) SDL_DestroyTexture(copy);
+    return t;
+  }
+  if (!copy) copy = SDL_CreateTexture(r_, shape.format, shape.access, w, h);
   if (!copy) return t;
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(copy, 255, 255, 255);
+  SDL_SetTextureAlphaMod(copy, 255);
   SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(t->tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->tex, 255);
-  if (SDL_SetRenderTarget(r_, copy) != 0 || SDL_RenderCopy(r_, t->tex, nullptr, nullptr) != 0) {
-    SDL_SetRenderTarget(r_, nullptr);
+  // stretched as the software renderer stretches a copy, into pixels that a fade can read
+  if (!stretch(t->tex, copy)) {
     SDL_DestroyTexture(copy);
     return t;
   }
-  SDL_SetRenderTarget(r_, nullptr);
   Tex c;
   c.tex = copy;
   c.w = w;
@@ -283,6 +327,61 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
+// A picture drawn 1:1 and blended (fading, or with transparent parts), straight into the pixels:
+// SDL blends a pixel at a time. False where SDL draws it (an opaque picture at full alpha is a copy).
+bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
+  SDL_Rect r{};
+  if (!direct_ || (t.opaque && alpha == 255) || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 || byte(tint.g) != 255 ||
+      byte(tint.b) != 255 || !SDL_IntersectRect(&cell, &clip_, &r))
+    return false;
+  // the same channels as the pixels drawn into, and an alpha byte where the picture has one
+  Uint32 format = 0;
+  int bpp = 0;
+  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+  SDL_QueryTexture(t.tex, &format, nullptr, nullptr, nullptr);
+  const SDL_PixelFormat* target = direct_->format;
+  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &rm, &gm, &bm, &am) || bpp != 32 || rm != target->Rmask ||
+      gm != target->Gmask || bm != target->Bmask)
+    return false;
+  int alphaByte = -1;
+  for (int b = 0; b < 4; ++b)
+    if (am == 0xffu << (8 * b)) alphaByte = b;
+  if (!t.opaque && (alphaByte < 0 || SDL_BYTEORDER != SDL_LIL_ENDIAN)) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(r_);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x;
+    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (y - cell.y) * pitch) +
+                        (r.x - cell.x);
+    if (t.opaque) {
+      blendCopy(d, src, r.w, alpha);
+    } else {
+      blendAlpha(d, src, r.w, alpha, alphaByte);
+    }
+  }
+  SDL_UnlockTexture(t.tex);
+  return true;
+}
+
+// A colour over the cell, blended by its alpha.
+void Renderer::fill(const SDL_Rect& cell, SDL_Color c) {
+  SDL_Rect r{};
+  if (!direct_ || c.a == 255 || !SDL_IntersectRect(&cell, &clip_, &r)) {
+    SDL_SetRenderDrawBlendMode(r_, !plain_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r_, &cell);
+    return;
+  }
+  // SDL's own blended fill goes a pixel at a time; this one a row at a time
+  SDL_RenderFlush(r_);
+  const Uint32 colour = SDL_MapRGB(direct_->format, c.r, c.g, c.b);
+  for (int y = r.y; y < r.y + r.h; ++y)
+    blendFill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x, r.w, colour,
+              c.a);
+}
+
 void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
   GameObject* o = l.o;
   const SDL_FRect& dst = l.dst;
@@ -291,10 +390,9 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
     float a = l.alpha * img->color.a;
     if (byte(a) > 0) {
       if (img->sprite.empty()) {
-        SDL_SetRenderDrawBlendMode(r_, !plain_ && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r_, byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a));
-        SDL_RenderFillRect(r_, &cell);
-      } else if (Tex* t = l.tex) {
+        fill(cell, SDL_Color{byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a)});
+      } else if (Tex* t = l.tex; t && blendPicture(*t, cell, img->color, byte(a))) {
+      } else if (t) {
         SDL_SetTextureBlendMode(t->tex, t->opaque && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
         SDL_SetTextureAlphaMod(t->tex, byte(a));
@@ -398,10 +496,20 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     for (const SDL_Rect& b : bars)
       if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
   }
+  // the pixels drawn into, where the software renderer draws them straight (never a texture's)
+  direct_ = nullptr;
+  if (!plain_ && software_ && !SDL_GetRenderTarget(r_)) {
+    SDL_Surface* s = target_;
+    if (!s)
+      if (SDL_Window* w = SDL_RenderGetWindow(r_)) s = SDL_GetWindowSurface(w);
+    if (s && s->format->BytesPerPixel == 4 && s->format->Amask == 0 && !SDL_MUSTLOCK(s) && s->w == ow && s->h == oh) direct_ = s;
+  }
+  clip_ = clip;
   SDL_RenderSetClipRect(r_, &clip);
   for (const Layer& l : layers_)
     if (!l.hidden) drawLayer(e, l, k);
   SDL_RenderSetClipRect(r_, nullptr);
+  direct_ = nullptr;
 }
 
 bool saveScreenshot(Engine& e, const std::string& file, int w, int h) {
@@ -412,7 +520,7 @@ bool saveScreenshot(Engine& e, const std::string& file, int w, int h) {
   bool ok = false;
   if (r) {
     {
-      Renderer rr(r, 32u << 20, surf->format->format);
+      Renderer rr(r, 32u << 20, surf);
       rr.draw(e, SDL_Rect{0, 0, w, h});
     }
     SDL_RenderPresent(r);

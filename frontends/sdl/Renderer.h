@@ -16,15 +16,15 @@ namespace tv {
 
 class Engine;
 class GameObject;
+struct Color;
 struct Vec2;
 
 class Renderer {
  public:
-  // budgetBytes: how much texture memory the sprite cache may keep. targetFormat: the pixel
-  // format drawn into (unknown: the window's). plain: every picture blended, every layer drawn
-  // and the screen cleared, the reference the fast paths must look like.
-  Renderer(SDL_Renderer* r, std::size_t budgetBytes = 32u << 20, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN,
-           bool plain = false);
+  // budgetBytes: how much texture memory the sprite cache may keep. target: the surface a software
+  // renderer draws into (null: the window's). plain: every picture blended by SDL, every layer
+  // drawn and the screen cleared, the reference the fast paths must look like.
+  Renderer(SDL_Renderer* r, std::size_t budgetBytes = 32u << 20, SDL_Surface* target = nullptr, bool plain = false);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -55,17 +55,29 @@ class Renderer {
   };
   Tex* sprite(Engine& e, const std::string& name);
   Tex* drawn(Engine& e, const std::string& name, int w, int h, bool fullScreen);
-  SDL_Texture* makeTexture(SDL_Surface* s, bool* opaque);
+  SDL_Texture* makeTexture(SDL_Surface* s, bool* opaque, std::size_t bytes);
   SDL_Texture* textTexture(const std::string& text, int px, int wrap, int align, int* w, int* h);
   TTF_Font* font(int px);
   Tex& keep(const std::string& key, Tex t);
-  void evict(std::size_t room = 0);
+  struct TexShape {
+    Uint32 format;
+    int access, w, h;
+    bool operator==(const TexShape&) const = default;
+  };
+  SDL_Texture* evict(std::size_t room = 0, const TexShape& like = {});
   void dropScaled();
   void drawLayer(Engine& e, const Layer& l, float k);
+  void fill(const SDL_Rect& cell, SDL_Color c);
+  bool blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha);
+  bool stretch(SDL_Texture* from, SDL_Texture* to);
 
   SDL_Renderer* r_;
   std::size_t budget_;
   bool plain_;
+  SDL_Surface* target_;
+  bool software_ = false;
+  SDL_Surface* direct_ = nullptr;  // this frame's pixels, to blend into in place of SDL's loops
+  SDL_Rect clip_{};
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN, alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   bool prescale_ = false;
   int outW_ = -1, outH_ = -1;

@@ -3,8 +3,12 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -73,9 +77,73 @@ SDL_Renderer* makeRenderer(SDL_Window* win) {
   return ren;
 }
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// SDL's pictures (decoded PNGs, textures, copies at the window's size) in huge pages: a fresh
+// megabyte-sized block otherwise faults in page by page, which cost more than drawing it.
+// Each block carries a header: the size of its own mapping, or 0 for one from malloc.
+constexpr std::size_t kHeader = 16, kBig = 1u << 20, kHuge = 2u << 20, kPage = 4096;
+
+void* bigAlloc(std::size_t n, bool zero) {
+  if (n + kHeader < kBig) {
+    void* p = zero ? std::calloc(1, n + kHeader) : std::malloc(n + kHeader);
+    if (!p) return nullptr;
+    *static_cast<std::size_t*>(p) = 0;
+    return static_cast<char*>(p) + kHeader;
+  }
+  // whole pages, starting on a huge page's boundary: the tail in small pages, so that a block
+  // takes no more memory than it asks for
+  const std::size_t len = (n + kHeader + kPage - 1) / kPage * kPage;
+  char* raw = static_cast<char*>(mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  if (raw == MAP_FAILED) return nullptr;
+  char* p = raw + (kHuge - reinterpret_cast<std::uintptr_t>(raw) % kHuge) % kHuge;
+  if (p > raw) munmap(raw, static_cast<std::size_t>(p - raw));
+  if (raw + len + kHuge > p + len) munmap(p + len, static_cast<std::size_t>(raw + len + kHuge - (p + len)));
+  madvise(p, len, MADV_HUGEPAGE);
+  *reinterpret_cast<std::size_t*>(p) = len;
+  return static_cast<char*>(p) + kHeader;
+}
+
+std::size_t mappedSize(void* p) { return *reinterpret_cast<std::size_t*>(static_cast<char*>(p) - kHeader); }
+
+void bigFree(void* p) {
+  if (!p) return;
+  char* base = static_cast<char*>(p) - kHeader;
+  if (const std::size_t len = mappedSize(p)) {
+    munmap(base, len);
+  } else {
+    std::free(base);
+  }
+}
+
+void* bigRealloc(void* p, std::size_t n) {
+  if (!p) return bigAlloc(n, false);
+  const std::size_t len = mappedSize(p);
+  if (len == 0 && n + kHeader < kBig) {
+    void* q = std::realloc(static_cast<char*>(p) - kHeader, n + kHeader);
+    return q ? static_cast<char*>(q) + kHeader : nullptr;
+  }
+  if (len != 0 && n + kHeader <= len) return p;
+  void* q = bigAlloc(n, false);
+  if (!q) return nullptr;
+  const std::size_t old = len ? len - kHeader : malloc_usable_size(static_cast<char*>(p) - kHeader) - kHeader;
+  std::memcpy(q, p, std::min(old, n));
+  bigFree(p);
+  return q;
+}
+
+// Before SDL allocates anything.
+void allocatePicturesInHugePages() {
+  SDL_SetMemoryFunctions([](std::size_t n) { return bigAlloc(n, false); },
+                         [](std::size_t k, std::size_t n) { return bigAlloc(k * n, true); }, bigRealloc, bigFree);
+}
+#else
+void allocatePicturesInHugePages() {}
+#endif
+
 }  // namespace
 
 int runWindow(const Options& opt) {
+  allocatePicturesInHugePages();
   const auto processStart = std::chrono::steady_clock::now();
 #ifdef __GLIBC__
   // pictures come and go by the megabyte: a fixed threshold gives each its own mapping, handed

@@ -1,6 +1,7 @@
 // The renderer's fast paths (native-format textures, opaque copies without blending, copies at the
-// drawn size, hidden layers skipped, no clear under an opaque picture) draw what the plain blended
-// path draws, view by view, on a plain, a tall and a letterboxed screen.
+// drawn size, hidden layers skipped, no clear under an opaque picture, dim layers and fading pictures,
+// opaque or not, blended straight into the pixels) draw what the plain blended path draws, view by view, on a plain, a tall and a
+// letterboxed screen.
 
 #include <SDL.h>
 
@@ -31,7 +32,7 @@ Frame render(Engine& e, const Screen& s, bool plain, int frames) {
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
   {
-    Renderer renderer(r, 32u << 20, surf->format->format, plain);
+    Renderer renderer(r, 32u << 20, surf, plain);
     for (int i = 0; i < frames; ++i) {
       renderer.draw(e, s.view);
       SDL_RenderPresent(r);
