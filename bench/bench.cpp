@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,6 +173,17 @@ std::string longSave(std::size_t bytes) {
   return text + "}";
 }
 
+// A fresh engine with no trace whose data folder is `dir`, for the save benchmarks.
+bool quietEngineIn(const std::string& dir) {
+  tv::Engine& e = tv::Engine::reset();
+  e.setTraceSink(nullptr);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return false;
+  e.storage().persistentDataPath = dir;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,13 +213,9 @@ int main(int argc, char** argv) {
   if (referenceFrames > 0) return reference(exeDir() + "/assets/sprites/North_00_Bg1.png", referenceFrames);
 
   if (loadBytes > 0) {
-    tv::Engine& e = tv::Engine::reset();
-    e.setTraceSink(nullptr);
-    std::string mk = "mkdir -p " + dataDir;
-    if (std::system(mk.c_str()) != 0) return 1;
-    e.storage().persistentDataPath = dataDir;
+    if (!quietEngineIn(dataDir)) return 1;
     const std::string text = longSave(static_cast<std::size_t>(loadBytes));
-    if (!e.storage().writeAllText(dataDir + "/SaveData", text)) return 1;
+    if (!tv::Engine::get().storage().writeAllText(dataDir + "/SaveData", text)) return 1;
     tv::SaveData::ResetForTests();
     auto t0 = std::chrono::steady_clock::now();
     const int hintNum = tv::SaveData::Instance().HintNum;
@@ -218,11 +226,7 @@ int main(int argc, char** argv) {
 
   if (saves > 0) {
     // the whole record written to the file, flushed and renamed, as every step does
-    tv::Engine& e = tv::Engine::reset();
-    e.setTraceSink(nullptr);
-    std::string mk = "mkdir -p " + dataDir;
-    if (std::system(mk.c_str()) != 0) return 1;
-    e.storage().persistentDataPath = dataDir;
+    if (!quietEngineIn(dataDir)) return 1;
     tv::SaveData& record = tv::SaveData::Instance();
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < saves; ++i) {
@@ -244,11 +248,7 @@ int main(int argc, char** argv) {
 
   if (musicOff) {
     // a player past the first-run pages and prompts who turned the music off
-    tv::Engine& e = tv::Engine::reset();
-    e.setTraceSink(nullptr);
-    std::string mk = "mkdir -p " + dataDir;
-    if (std::system(mk.c_str()) != 0) return 1;
-    e.storage().persistentDataPath = dataDir;
+    if (!quietEngineIn(dataDir)) return 1;
     tv::SaveData& record = tv::SaveData::Instance();
     record.BGM = false;
     record.Tutorial = false;
