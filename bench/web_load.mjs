@@ -7,16 +7,13 @@
 //
 //   node bench/web_load.mjs [SITE_DIR] [--play DIR]    (SITE_DIR: build-web/web)
 //   CHROMIUM=path   the browser (default: chromium on PATH)
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { serve } from '../web/serve.mjs';
+import { launchPhone } from '../web/test/phone.mjs';
 
-const require = createRequire(new URL('../web/test/', import.meta.url));
-const { chromium } = require('playwright-core');
 
 const BYTES_PER_SECOND = 1.6e6 / 8;
 const REQUEST_DELAY_MS = 150;
@@ -68,11 +65,6 @@ const bytesUntil = (epochMs) => sent.filter(([t]) => t <= epochMs).reduce((n, [,
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 const secs = (ms) => (ms / 1000).toFixed(2) + ' s';
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
 async function waitFor(page, fn, arg, timeoutMs) {
   await page.waitForFunction(fn, arg, { timeout: timeoutMs, polling: 50 });
 }
@@ -83,16 +75,7 @@ async function main() {
   await new Promise((r) => proxy.listen(0, '127.0.0.1', r));
   const url = `http://127.0.0.1:${proxy.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-bench-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run'],
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    isMobile: true,
-    hasTouch: true,
-  });
+  const context = await launchPhone(profile);
   try {
     const page = context.pages()[0] || (await context.newPage());
     if (shots) {

@@ -9,20 +9,12 @@
 // the SVG drawn there (1.00 = as sharp as the vector itself).
 //
 //   node bench/web_pictures.mjs [SITE_DIR]    (build-web/web)
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { serve } from '../web/serve.mjs';
+import { chromium, chromiumPath } from '../web/test/phone.mjs';
 
-const require = createRequire(new URL('../web/test/', import.meta.url));
-const { chromium } = require('playwright-core');
 const site = process.argv[2] || 'build-web/web';
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
 
 function listing() {
   const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');

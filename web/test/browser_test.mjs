@@ -12,11 +12,10 @@
 //
 //   node web/test/browser_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
 //   CHROMIUM=path   the browser (default: chromium on PATH)
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { launchPhone } from './phone.mjs';
 import { serve } from '../serve.mjs';
 
 const TIME_LIMIT_MS = 150_000;
@@ -193,11 +192,6 @@ function gameFiles() {
   return [...sprites.map((f) => 'assets/sprites/' + f), ...sounds.map((s) => `assets/sounds/${s}.mp3`)];
 }
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
 async function main() {
   fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
@@ -207,15 +201,7 @@ async function main() {
   const server = await serve(served);
   const url = `http://127.0.0.1:${server.address().port}/?trace=1&seed=11`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run'],
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    isMobile: true,
-    hasTouch: true,
+  const context = await launchPhone(profile, {
     locale: 'ja-JP',  // the game's own language; the English browser comes at the end
   });
   try {
