@@ -20,7 +20,7 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.mp3': 'audio/mpeg',
 };
-const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+(\.br|\.gz)?$/;
 const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
 
 // The encoded copy to send, if the browser takes one and it is there.

@@ -389,6 +389,17 @@ async function main() {
     await load(url);
     check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'offline, the game starts from its cache');
     await shot('11-offline-title');
+    // the cache keeps pictures packed and hands them out unpacked, the other language's too
+    const kept = await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('torvanel-')));
+      const url = (await cache.keys()).map((r) => r.url).find((u) => /\/sprites\/en\/Title_Btn_Apps_A\./.test(u));
+      const stored = new Uint8Array(await (await cache.match(url)).arrayBuffer());
+      const served = await fetch(url);
+      return { packed: stored[0] === 0x1f && stored[1] === 0x8b, type: served.headers.get('Content-Type'),
+        text: (await served.text()).slice(0, 200) };
+    });
+    check(kept.packed, 'the offline copy keeps its pictures gzipped');
+    check(kept.type === 'image/svg+xml' && kept.text.includes('<svg'), `offline, an English picture is served whole (${kept.type})`);
     await context.setOffline(false);
 
     for (const [w, h, name] of [[412, 915, '12-tall-412x915'], [360, 800, '13-tall-360x800']]) {
