@@ -34,12 +34,13 @@ float worldScale(const Engine& e, SDL_Rect view) {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Whole pixels from rounded edges: two pictures that meet in world units meet on screen too, without
-// the one-pixel seam or overlap that rounding position and size separately leaves.
+// Whole pixels: the rounded corner and the size rounded up. Two pictures that meet in world units
+// meet on screen too (at most a pixel over each other, never a seam between), and a picture keeps
+// its size in pixels as it slides: a wall turning stays 1080 wide wherever its edges fall, so the
+// copy made at that size serves the whole turn.
 SDL_Rect snap(const SDL_FRect& f) {
-  int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
-  int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
-  return {x0, y0, x1 - x0, y1 - y0};
+  auto up = [](float v) { return static_cast<int>(std::ceil(v - 1e-3f)); };
+  return {static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)), up(f.w), up(f.h)};
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -112,6 +113,7 @@ Renderer::~Renderer() {
     if (t.tex) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  SDL_FreeSurface(scratch_);
 }
 
 TTF_Font* Renderer::font(int px) {
@@ -211,6 +213,7 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   Tex t;
   std::string file = e.assets().spriteFile(name);
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    if (FILE* dbg = fopen("/tmp/prof/dbg.txt", "a")) fprintf(dbg, "LOAD %lu %s %dx%d bytes=%zu\n", frame_, name.c_str(), s->w, s->h, bytes_), fclose(dbg);
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
@@ -258,8 +261,9 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   }
   Tex* t = sprite(e, name);
   if (!t || key.empty() || (t->w == w && t->h == h)) return t;
-  // a picture that fills the screen is seldom scaled by a tween: its copy is made at once
-  const bool settled = (t->lastW == w && t->lastH == h) || fullScreen;
+  // a picture that fills the screen gets its copy on the first frame it is drawn; one whose size
+  // changes from frame to frame (a zoom) is stretched as it is drawn until it holds still
+  const bool settled = (t->lastW == w && t->lastH == h) || (fullScreen && t->lastW == 0);
   t->lastW = w;
   t->lastH = h;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -279,6 +283,7 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   SDL_SetTextureColorMod(t->tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->tex, 255);
   // stretched as the software renderer stretches a copy, into pixels that a fade can read
+  if (FILE* dbg = fopen("/tmp/prof/dbg.txt", "a")) fprintf(dbg, "COPY %lu %s bytes=%zu\n", frame_, key.c_str(), bytes_), fclose(dbg);
   if (!stretch(t->tex, copy)) {
     SDL_DestroyTexture(copy);
     return t;
@@ -327,13 +332,18 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
-// A picture drawn 1:1 and blended (fading, or with transparent parts), straight into the pixels:
-// SDL blends a pixel at a time. False where SDL draws it (an opaque picture at full alpha is a copy).
+// A picture blended (fading, or with transparent parts) straight into the pixels: SDL blends a
+// pixel at a time, and for a picture drawn scaled it first stretches it into a surface made and
+// freed on every draw. A scaled one is stretched here as SDL stretches it, into a scratch surface
+// kept from frame to frame. False where SDL draws it (an opaque picture at full alpha is a copy).
 bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
-  if (!direct_ || (t.opaque && alpha == 255) || t.w != cell.w || t.h != cell.h || byte(tint.r) != 255 || byte(tint.g) != 255 ||
-      byte(tint.b) != 255 || !SDL_IntersectRect(&cell, &clip_, &r))
+  const bool scaled = t.w != cell.w || t.h != cell.h;
+  if (!direct_ || (t.opaque && alpha == 255) || byte(tint.r) != 255 || byte(tint.g) != 255 || byte(tint.b) != 255 ||
+      !SDL_IntersectRect(&cell, &clip_, &r))
     return false;
+  // a picture blown up far beyond the screen is left to SDL, which stretches only what shows
+  if (scaled && static_cast<long>(cell.w) * cell.h > 2L * direct_->w * direct_->h) return false;
   // the same channels as the pixels drawn into, and an alpha byte where the picture has one
   Uint32 format = 0;
   int bpp = 0;
@@ -350,6 +360,20 @@ bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
+  if (scaled) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, t.w, t.h, 32, pitch, format);
+    SDL_Surface* to = scratch(cell.w, cell.h, format);
+    const bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    if (!ok) {
+      SDL_FreeSurface(to);
+      SDL_UnlockTexture(t.tex);
+      return false;
+    }
+    pixels = to->pixels;
+    pitch = to->pitch;
+    SDL_FreeSurface(to);
+  }
   SDL_RenderFlush(r_);
   for (int y = r.y; y < r.y + r.h; ++y) {
     Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x;
@@ -363,6 +387,19 @@ bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
   }
   SDL_UnlockTexture(t.tex);
   return true;
+}
+
+// A w x h surface of the given format over the scratch pixels, grown as needed (free it after use;
+// the pixels stay). Null when there is no memory for it.
+SDL_Surface* Renderer::scratch(int w, int h, Uint32 format) {
+  if (!scratch_ || scratch_->w < w || scratch_->h < h) {
+    const int sw = std::max(w, scratch_ ? scratch_->w : 0), sh = std::max(h, scratch_ ? scratch_->h : 0);
+    SDL_FreeSurface(scratch_);
+    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scratch_) return nullptr;
+  }
+  scratchUse_ = frame_;
+  return SDL_CreateRGBSurfaceWithFormatFrom(scratch_->pixels, w, h, 32, scratch_->pitch, format);
 }
 
 // A colour over the cell, blended by its alpha.
@@ -435,6 +472,11 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
   ++frame_;
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
+  // the scratch pixels go once nothing scaled has been blended for a second
+  if (scratch_ && (ow != outW_ || oh != outH_ || frame_ > scratchUse_ + 60)) {
+    SDL_FreeSurface(scratch_);
+    scratch_ = nullptr;
+  }
   if (ow != outW_ || oh != outH_) {
     dropScaled();
     outW_ = ow;

@@ -70,6 +70,7 @@ class Renderer {
   void fill(const SDL_Rect& cell, SDL_Color c);
   bool blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha);
   bool stretch(SDL_Texture* from, SDL_Texture* to);
+  SDL_Surface* scratch(int w, int h, Uint32 format);
 
   SDL_Renderer* r_;
   std::size_t budget_;
@@ -78,6 +79,8 @@ class Renderer {
   bool software_ = false;
   SDL_Surface* direct_ = nullptr;  // this frame's pixels, to blend into in place of SDL's loops
   SDL_Rect clip_{};
+  SDL_Surface* scratch_ = nullptr;  // the pixels a picture drawn scaled and blended is stretched into
+  std::uint64_t scratchUse_ = 0;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN, alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   bool prescale_ = false;
   int outW_ = -1, outH_ = -1;
