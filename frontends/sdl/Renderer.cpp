@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "frontends/sdl/Blend.h"
 #include "platform/Assets.h"
@@ -48,15 +49,54 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Every pixel of a 32-bit surface fully opaque.
-bool allOpaque(const SDL_Surface* s) {
-  const Uint32 amask = s->format->Amask;
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & amask) != amask) return false;
+// Where a format's channels sit, for formats whose channels are whole bytes (3 or 4 to a pixel)
+// on a little-endian machine: the byte of red, green, blue and alpha (-1: none).
+struct ByteOrder {
+  int size = 0, r = -1, g = -1, b = -1, a = -1;
+};
+
+bool byteOrder(Uint32 format, ByteOrder* o) {
+  int bpp = 0;
+  Uint32 masks[4]{};
+  if (SDL_BYTEORDER != SDL_LIL_ENDIAN || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format) ||
+      !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
+    return false;
+  o->size = SDL_BYTESPERPIXEL(format);
+  if (o->size != 3 && o->size != 4) return false;
+  int* at[4] = {&o->r, &o->g, &o->b, &o->a};
+  for (int c = 0; c < 4; ++c) {
+    *at[c] = -1;
+    for (int b = 0; b < o->size; ++b)
+      if (masks[c] == 0xffu << (8 * b)) *at[c] = b;
+    if (*at[c] < 0 && (c < 3 || masks[c] != 0)) return false;
   }
   return true;
+}
+
+// Every pixel fully opaque.
+bool allOpaque(const SDL_Surface* s, const ByteOrder& o) {
+  if (o.a < 0) return true;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + o.a;
+    for (int x = 0; x < s->w; ++x, p += o.size)
+      if (*p != 255) return false;
+  }
+  return true;
+}
+
+// The surface's pixels rewritten in the 32-bit byte order `to` (its alpha byte, if any, opaque
+// where the surface has none).
+void convertPixels(const SDL_Surface* s, const ByteOrder& from, void* dst, int pitch, const ByteOrder& to) {
+  const Uint32 fill = to.a >= 0 && from.a < 0 ? 0xffu << (8 * to.a) : 0;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst) + y * pitch);
+    for (int x = 0; x < s->w; ++x, p += from.size) {
+      Uint32 v = fill | Uint32{p[from.r]} << (8 * to.r) | Uint32{p[from.g]} << (8 * to.g) | Uint32{p[from.b]} << (8 * to.b);
+      if (to.a >= 0 && from.a >= 0) v |= Uint32{p[from.a]} << (8 * to.a);
+      d[x] = v;
+    }
+  }
 }
 }  // namespace
 
@@ -184,9 +224,36 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t byt
   // a picture without an alpha channel is opaque as it stands; one with, only if every pixel is
   const bool noAlpha = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_ISPIXELFORMAT_INDEXED(s->format->format) &&
                        !SDL_HasColorKey(s);
+  ByteOrder from{}, to{};
+  if (byteOrder(s->format->format, &from)) {
+    // a decoded PNG (bytes R, G, B and maybe A) goes straight into the texture, a byte at a time:
+    // SDL's conversion between these orders goes a channel at a time through lookup tables
+    *opaque = noAlpha || allOpaque(s, from);
+    const Uint32 format = *opaque ? opaqueFormat_ : alphaFormat_;
+    if (byteOrder(format, &to) && SDL_BYTESPERPIXEL(format) == 4) {
+      const TexShape shape{format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, s->w, s->h};
+      SDL_Texture* t = evict(bytes, shape);
+      if (!t) t = SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
+      if (!t) return nullptr;
+      void* pixels = nullptr;
+      int pitch = 0;
+      std::vector<Uint32> rows;
+      const bool locked = shape.access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+      if (!locked) {
+        rows.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+        pixels = rows.data();
+        pitch = s->w * 4;
+      }
+      convertPixels(s, from, pixels, pitch, to);
+      const bool ok = locked ? (SDL_UnlockTexture(t), true) : SDL_UpdateTexture(t, nullptr, pixels, pitch) == 0;
+      if (ok) return t;
+      SDL_DestroyTexture(t);
+      return nullptr;
+    }
+  }
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, noAlpha ? opaqueFormat_ : alphaFormat_, 0);
   if (!c) return nullptr;
-  *opaque = noAlpha || allOpaque(c);
+  *opaque = noAlpha || (byteOrder(c->format->format, &from) && allOpaque(c, from));
   if (*opaque && c->format->format != opaqueFormat_) {
     SDL_Surface* o = SDL_ConvertSurfaceFormat(c, opaqueFormat_, 0);
     SDL_FreeSurface(c);
@@ -213,7 +280,6 @@ Renderer::Tex* Renderer::sprite(Engine& e, const std::string& name) {
   Tex t;
   std::string file = e.assets().spriteFile(name);
   if (SDL_Surface* s = IMG_Load(file.c_str())) {
-    if (FILE* dbg = fopen("/tmp/prof/dbg.txt", "a")) fprintf(dbg, "LOAD %lu %s %dx%d bytes=%zu\n", frame_, name.c_str(), s->w, s->h, bytes_), fclose(dbg);
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
@@ -283,7 +349,6 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   SDL_SetTextureColorMod(t->tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->tex, 255);
   // stretched as the software renderer stretches a copy, into pixels that a fade can read
-  if (FILE* dbg = fopen("/tmp/prof/dbg.txt", "a")) fprintf(dbg, "COPY %lu %s bytes=%zu\n", frame_, key.c_str(), bytes_), fclose(dbg);
   if (!stretch(t->tex, copy)) {
     SDL_DestroyTexture(copy);
     return t;
@@ -332,14 +397,14 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
   return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
 }
 
-// A picture blended (fading, or with transparent parts) straight into the pixels: SDL blends a
-// pixel at a time, and for a picture drawn scaled it first stretches it into a surface made and
-// freed on every draw. A scaled one is stretched here as SDL stretches it, into a scratch surface
-// kept from frame to frame. False where SDL draws it (an opaque picture at full alpha is a copy).
-bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
+// A picture copied or blended (fading, or with transparent parts) straight into the pixels: SDL
+// goes a pixel at a time, and for a picture drawn scaled it first stretches it into a surface made
+// and freed on every draw. A scaled one is stretched here as SDL stretches it, into a scratch
+// surface kept from frame to frame. False where SDL draws it (a tinted picture).
+bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
   const bool scaled = t.w != cell.w || t.h != cell.h;
-  if (!direct_ || (t.opaque && alpha == 255) || byte(tint.r) != 255 || byte(tint.g) != 255 || byte(tint.b) != 255 ||
+  if (!direct_ || byte(tint.r) != 255 || byte(tint.g) != 255 || byte(tint.b) != 255 ||
       !SDL_IntersectRect(&cell, &clip_, &r))
     return false;
   // a picture blown up far beyond the screen is left to SDL, which stretches only what shows
@@ -379,7 +444,9 @@ bool Renderer::blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
     Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x;
     const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (y - cell.y) * pitch) +
                         (r.x - cell.x);
-    if (t.opaque) {
+    if (t.opaque && alpha == 255) {
+      std::memcpy(d, src, static_cast<std::size_t>(r.w) * 4);
+    } else if (t.opaque) {
       blendCopy(d, src, r.w, alpha);
     } else {
       blendAlpha(d, src, r.w, alpha, alphaByte);
@@ -428,7 +495,7 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
     if (byte(a) > 0) {
       if (img->sprite.empty()) {
         fill(cell, SDL_Color{byte(img->color.r), byte(img->color.g), byte(img->color.b), byte(a)});
-      } else if (Tex* t = l.tex; t && blendPicture(*t, cell, img->color, byte(a))) {
+      } else if (Tex* t = l.tex; t && drawStraight(*t, cell, img->color, byte(a))) {
       } else if (t) {
         SDL_SetTextureBlendMode(t->tex, t->opaque && byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t->tex, byte(img->color.r), byte(img->color.g), byte(img->color.b));
@@ -500,8 +567,11 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     SDL_FRect dst{view.x + view.w / 2.0f + (c.x - s.x / 2) * k, view.y + view.h / 2.0f - (c.y + s.y / 2) * k, s.x * k,
                   s.y * k};
     const SDL_Rect cell = snap(dst);
-    // what lies wholly off the screen (the walls not faced) is neither drawn nor loaded
-    if (!SDL_HasIntersection(&cell, &clip)) continue;
+    // what lies wholly off the screen (the walls not faced) is neither drawn nor loaded; the walls
+    // beside the one faced end where it begins, though their rounded-up cells reach a pixel in
+    if (!SDL_HasIntersection(&cell, &clip) || dst.x + dst.w < clip.x + 0.5f || dst.x > clip.x + clip.w - 0.5f ||
+        dst.y + dst.h < clip.y + 0.5f || dst.y > clip.y + clip.h - 0.5f)
+      continue;
     layers_.push_back({o, dst, cell, alpha});
   }
   // from the top down: a layer that opaque pictures above hide wholly is neither drawn nor loaded

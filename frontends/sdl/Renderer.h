@@ -68,7 +68,7 @@ class Renderer {
   void dropScaled();
   void drawLayer(Engine& e, const Layer& l, float k);
   void fill(const SDL_Rect& cell, SDL_Color c);
-  bool blendPicture(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha);
+  bool drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha);
   bool stretch(SDL_Texture* from, SDL_Texture* to);
   SDL_Surface* scratch(int w, int h, Uint32 format);
 
