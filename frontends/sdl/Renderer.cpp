@@ -360,6 +360,9 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   c.opaque = t->opaque;
   c.scaled = true;
   c.bytes = bytes;
+  // the picture it was made from is the first to go when room is needed (and its memory then
+  // takes the next picture of its size)
+  lru_.splice(lru_.end(), lru_, t->lru);
   return &keep(key, c);
 }
 
