@@ -14,4 +14,10 @@ void blendCopy(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t
 // with transparent parts fading.
 void blendAlpha(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alpha, int alphaByte);
 
+// A 32-bit picture sw x sh (rows `srcPitch` bytes apart) stretched smoothly to dw x dh: each pixel
+// the blend of the four source pixels around the point its centre maps to, as SDL's linear stretch
+// samples, within a step of rounding. Both sides at least 2 pixels.
+void stretchLinear(const std::uint32_t* src, int sw, int sh, int srcPitch, std::uint32_t* dst, int dw, int dh,
+                   int dstPitch);
+
 }  // namespace tv

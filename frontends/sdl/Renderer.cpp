@@ -98,6 +98,19 @@ void convertPixels(const SDL_Surface* s, const ByteOrder& from, void* dst, int p
     }
   }
 }
+// 32-bit pixels stretched smoothly, by the game's own loop where both sides are at least 2 pixels.
+bool stretchPixels(const void* src, int sw, int sh, int srcPitch, void* dst, int dw, int dh, int dstPitch, Uint32 format) {
+  if (sw >= 2 && sh >= 2 && dw >= 1 && dh >= 1) {
+    stretchLinear(static_cast<const Uint32*>(src), sw, sh, srcPitch, static_cast<Uint32*>(dst), dw, dh, dstPitch);
+    return true;
+  }
+  SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(src), sw, sh, 32, srcPitch, format);
+  SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(dst, dw, dh, 32, dstPitch, format);
+  const bool ok = a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0;
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  return ok;
+}
 }  // namespace
 
 const std::string& textFontFile() {
@@ -306,11 +319,7 @@ bool Renderer::stretch(SDL_Texture* from, SDL_Texture* to) {
   if (SDL_LockTexture(from, nullptr, &src, &srcPitch) != 0) return false;
   bool ok = false;
   if (SDL_LockTexture(to, nullptr, &dst, &dstPitch) == 0) {
-    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(src, sw, sh, 32, srcPitch, format);
-    SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(dst, dw, dh, 32, dstPitch, format);
-    ok = a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0;
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
+    ok = stretchPixels(src, sw, sh, srcPitch, dst, dw, dh, dstPitch, format);
     SDL_UnlockTexture(to);
   }
   SDL_UnlockTexture(from);
@@ -429,10 +438,8 @@ bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
   int pitch = 0;
   if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
   if (scaled) {
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, t.w, t.h, 32, pitch, format);
     SDL_Surface* to = scratch(cell.w, cell.h, format);
-    const bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
-    SDL_FreeSurface(from);
+    const bool ok = to && stretchPixels(pixels, t.w, t.h, pitch, to->pixels, cell.w, cell.h, to->pitch, format);
     if (!ok) {
       SDL_FreeSurface(to);
       SDL_UnlockTexture(t.tex);
