@@ -115,22 +115,23 @@ TV_CLONES void down(const std::uint16_t* a, const std::uint16_t* b, std::uint16_
 }  // namespace
 
 void stretchLinear(const std::uint32_t* src, int sw, int sh, int srcPitch, std::uint32_t* dst, int dw, int dh,
-                   int dstPitch) {
-  const std::vector<Tap> tx = taps(sw, dw), ty = taps(sh, dh);
-  const std::size_t n = static_cast<std::size_t>(dw) * 4;
+                   int dstPitch, int x, int y, int w, int h) {
+  const std::vector<Tap> all = taps(sw, dw), ty = taps(sh, dh);
+  const std::vector<Tap> tx(all.begin() + x, all.begin() + x + w);
+  const std::size_t n = static_cast<std::size_t>(w) * 4;
   std::vector<std::uint16_t> weights(2 * n);
-  for (std::size_t x = 0; x < tx.size(); ++x)
+  for (std::size_t i = 0; i < tx.size(); ++i)
     for (int c = 0; c < 4; ++c) {
-      weights[8 * x + c] = static_cast<std::uint16_t>(128 - tx[x].w);
-      weights[8 * x + 4 + c] = tx[x].w;
+      weights[8 * i + c] = static_cast<std::uint16_t>(128 - tx[i].w);
+      weights[8 * i + 4 + c] = tx[i].w;
     }
   // the two source rows the current output row lies between, stretched across, kept for the next
   std::vector<std::uint16_t> rows(2 * n);
   std::uint16_t* row[2] = {rows.data(), rows.data() + n};
   int have[2] = {-1, -1};
   const auto* base = reinterpret_cast<const std::uint8_t*>(src);
-  for (int y = 0; y < dh; ++y) {
-    const Tap& t = ty[static_cast<std::size_t>(y)];
+  for (int r = 0; r < h; ++r) {
+    const Tap& t = ty[static_cast<std::size_t>(y + r)];
     if (have[0] != t.i) {
       if (have[1] == t.i) {
         std::swap(row[0], row[1]);
@@ -145,7 +146,7 @@ void stretchLinear(const std::uint32_t* src, int sw, int sh, int srcPitch, std::
       have[1] = t.i + 1;
     }
     down(row[0], row[1], t.w, static_cast<int>(n),
-         reinterpret_cast<std::uint8_t*>(dst) + static_cast<std::ptrdiff_t>(y) * dstPitch);
+         reinterpret_cast<std::uint8_t*>(dst) + static_cast<std::ptrdiff_t>(r) * dstPitch);
   }
 }
 

@@ -16,8 +16,9 @@ void blendAlpha(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_
 
 // A 32-bit picture sw x sh (rows `srcPitch` bytes apart) stretched smoothly to dw x dh: each pixel
 // the blend of the four source pixels around the point its centre maps to, as SDL's linear stretch
-// samples, within a step of rounding. Both sides at least 2 pixels.
+// samples, within a step of rounding. Both sides at least 2 pixels. Only the part x, y, w, h of the
+// stretched picture is made (the same pixels as in the whole), written from `dst` on.
 void stretchLinear(const std::uint32_t* src, int sw, int sh, int srcPitch, std::uint32_t* dst, int dw, int dh,
-                   int dstPitch);
+                   int dstPitch, int x, int y, int w, int h);
 
 }  // namespace tv

@@ -101,7 +101,7 @@ void convertPixels(const SDL_Surface* s, const ByteOrder& from, void* dst, int p
 // 32-bit pixels stretched smoothly, by the game's own loop where both sides are at least 2 pixels.
 bool stretchPixels(const void* src, int sw, int sh, int srcPitch, void* dst, int dw, int dh, int dstPitch, Uint32 format) {
   if (sw >= 2 && sh >= 2 && dw >= 1 && dh >= 1) {
-    stretchLinear(static_cast<const Uint32*>(src), sw, sh, srcPitch, static_cast<Uint32*>(dst), dw, dh, dstPitch);
+    stretchLinear(static_cast<const Uint32*>(src), sw, sh, srcPitch, static_cast<Uint32*>(dst), dw, dh, dstPitch, 0, 0, dw, dh);
     return true;
   }
   SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(src), sw, sh, 32, srcPitch, format);
@@ -410,17 +410,18 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
 }
 
 // A picture copied or blended (fading, or with transparent parts) straight into the pixels: SDL
-// goes a pixel at a time, and for a picture drawn scaled it first stretches it into a surface made
-// and freed on every draw. A scaled one is stretched here as SDL stretches it, into a scratch
-// surface kept from frame to frame. False where SDL draws it (a tinted picture).
+// goes a pixel at a time, and for a picture drawn scaled it first stretches the whole of it into a
+// surface made and freed on every draw. Here only the part that shows is stretched, as SDL
+// stretches, into a scratch surface kept from frame to frame. False where SDL draws it (a tinted
+// picture).
 bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
   const bool scaled = t.w != cell.w || t.h != cell.h;
   if (!direct_ || byte(tint.r) != 255 || byte(tint.g) != 255 || byte(tint.b) != 255 ||
       !SDL_IntersectRect(&cell, &clip_, &r))
     return false;
-  // a picture blown up far beyond the screen is left to SDL, which stretches only what shows
-  if (scaled && static_cast<long>(cell.w) * cell.h > 2L * direct_->w * direct_->h) return false;
+  // a picture a pixel wide or high is left to SDL
+  if (scaled && (t.w < 2 || t.h < 2)) return false;
   // the same channels as the pixels drawn into, and an alpha byte where the picture has one
   Uint32 format = 0;
   int bpp = 0;
@@ -437,23 +438,37 @@ bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(r_);
+  // a scaled picture: only the part that shows is stretched, straight into the pixels where
+  // nothing is to be blended, else into the scratch pixels to blend from
+  // what to draw each row from: the row of `rows` for the window's row `top`, from column `left`
+  const Uint8* rows = static_cast<const Uint8*>(pixels);
+  int top = cell.y, left = r.x - cell.x;
   if (scaled) {
-    SDL_Surface* to = scratch(cell.w, cell.h, format);
-    const bool ok = to && stretchPixels(pixels, t.w, t.h, pitch, to->pixels, cell.w, cell.h, to->pitch, format);
-    if (!ok) {
-      SDL_FreeSurface(to);
+    Uint32* window = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + r.y * direct_->pitch) + r.x;
+    if (t.opaque && alpha == 255) {
+      stretchLinear(static_cast<const Uint32*>(pixels), t.w, t.h, pitch, window, cell.w, cell.h, direct_->pitch,
+                    r.x - cell.x, r.y - cell.y, r.w, r.h);
+      SDL_UnlockTexture(t.tex);
+      return true;
+    }
+    SDL_Surface* to = scratch(r.w, r.h, format);
+    if (!to) {
       SDL_UnlockTexture(t.tex);
       return false;
     }
-    pixels = to->pixels;
+    stretchLinear(static_cast<const Uint32*>(pixels), t.w, t.h, pitch, static_cast<Uint32*>(to->pixels), cell.w,
+                  cell.h, to->pitch, r.x - cell.x, r.y - cell.y, r.w, r.h);
+    // the scratch holds the part that shows, from its top left corner
+    rows = static_cast<const Uint8*>(to->pixels);
     pitch = to->pitch;
+    top = r.y;
+    left = 0;
     SDL_FreeSurface(to);
   }
-  SDL_RenderFlush(r_);
   for (int y = r.y; y < r.y + r.h; ++y) {
     Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x;
-    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (y - cell.y) * pitch) +
-                        (r.x - cell.x);
+    const Uint32* src = reinterpret_cast<const Uint32*>(rows + (y - top) * pitch) + left;
     if (t.opaque && alpha == 255) {
       std::memcpy(d, src, static_cast<std::size_t>(r.w) * 4);
     } else if (t.opaque) {

@@ -29,7 +29,7 @@ TEST_P(StretchTest, MatchesSdlsLinearStretchWithinRounding) {
           (x < z.sw / 2 ? rng() & 0xffffffu : ((x / 3 + y / 2) % 2 ? 0xffffffu : 0x000000u)) |
           static_cast<Uint32>(255 * x / z.sw) << 24;
   std::vector<Uint32> ours(static_cast<std::size_t>(z.dw * z.dh)), sdls(ours.size());
-  stretchLinear(src.data(), z.sw, z.sh, z.sw * 4, ours.data(), z.dw, z.dh, z.dw * 4);
+  stretchLinear(src.data(), z.sw, z.sh, z.sw * 4, ours.data(), z.dw, z.dh, z.dw * 4, 0, 0, z.dw, z.dh);
   SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), z.sw, z.sh, 32, z.sw * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(sdls.data(), z.dw, z.dh, 32, z.dw * 4, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_EQ(SDL_SoftStretchLinear(a, nullptr, b, nullptr), 0) << SDL_GetError();
@@ -46,6 +46,22 @@ TEST_P(StretchTest, MatchesSdlsLinearStretchWithinRounding) {
   // the two round down in a different order: a step or two apart, rarely three
   EXPECT_LE(worst, 3);
   EXPECT_LE(off, static_cast<int>(ours.size() / 1000)) << off << " of " << ours.size() << " pixels three steps apart";
+}
+
+// Only the part that shows of a picture zoomed past the screen: the same pixels as in the whole.
+TEST(StretchPart, IsThatPartOfTheWholeStretch) {
+  const int sw = 57, sh = 103, dw = 114, dh = 203, x = 3, y = 5, w = 108, h = 192;
+  std::mt19937 rng(3);
+  std::vector<Uint32> src(static_cast<std::size_t>(sw * sh));
+  for (Uint32& p : src) p = rng();
+  std::vector<Uint32> whole(static_cast<std::size_t>(dw * dh)), part(static_cast<std::size_t>(w * h));
+  stretchLinear(src.data(), sw, sh, sw * 4, whole.data(), dw, dh, dw * 4, 0, 0, dw, dh);
+  stretchLinear(src.data(), sw, sh, sw * 4, part.data(), dw, dh, w * 4, x, y, w, h);
+  int differing = 0;
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c)
+      differing += part[static_cast<std::size_t>(r * w + c)] != whole[static_cast<std::size_t>((y + r) * dw + x + c)];
+  EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StretchTest,
