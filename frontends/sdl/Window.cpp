@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -83,6 +84,14 @@ SDL_Renderer* makeRenderer(SDL_Window* win) {
 // Each block carries a header: the size of its own mapping, or 0 for one from malloc.
 constexpr std::size_t kHeader = 16, kBig = 1u << 20, kHuge = 2u << 20, kPage = 4096;
 
+// The last block of a few megabytes given back, kept for the next one of about its size: a
+// picture is decoded, converted into its texture and freed, and the next picture decoded takes
+// its pages as they stand instead of faulting fresh ones in.
+constexpr std::size_t kKeep = 4u << 20;
+std::atomic<char*> kept{nullptr};
+
+void unmap(char* base) { munmap(base, *reinterpret_cast<std::size_t*>(base)); }
+
 void* bigAlloc(std::size_t n, bool zero) {
   if (n + kHeader < kBig) {
     void* p = zero ? std::calloc(1, n + kHeader) : std::malloc(n + kHeader);
@@ -93,6 +102,15 @@ void* bigAlloc(std::size_t n, bool zero) {
   // whole pages, starting on a huge page's boundary: the tail in small pages, so that a block
   // takes no more memory than it asks for
   const std::size_t len = (n + kHeader + kPage - 1) / kPage * kPage;
+  if (len <= kKeep)
+    if (char* k = kept.exchange(nullptr)) {
+      const std::size_t have = *reinterpret_cast<std::size_t*>(k);
+      if (have >= len && have <= 2 * len) {
+        if (zero) std::memset(k + kHeader, 0, n);
+        return k + kHeader;
+      }
+      unmap(k);
+    }
   char* raw = static_cast<char*>(mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   if (raw == MAP_FAILED) return nullptr;
   char* p = raw + (kHuge - reinterpret_cast<std::uintptr_t>(raw) % kHuge) % kHuge;
@@ -109,7 +127,11 @@ void bigFree(void* p) {
   if (!p) return;
   char* base = static_cast<char*>(p) - kHeader;
   if (const std::size_t len = mappedSize(p)) {
-    munmap(base, len);
+    if (len > kKeep) {
+      munmap(base, len);
+    } else if (char* old = kept.exchange(base)) {
+      unmap(old);
+    }
   } else {
     std::free(base);
   }
