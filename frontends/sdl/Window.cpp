@@ -84,11 +84,14 @@ SDL_Renderer* makeRenderer(SDL_Window* win) {
 // Each block carries a header: the size of its own mapping, or 0 for one from malloc.
 constexpr std::size_t kHeader = 16, kBig = 1u << 20, kHuge = 2u << 20, kPage = 4096;
 
-// The last block of a few megabytes given back, kept for the next one of about its size: a
-// picture is decoded, converted into its texture and freed, and the next picture decoded takes
-// its pages as they stand instead of faulting fresh ones in.
-constexpr std::size_t kKeep = 4u << 20;
-std::atomic<char*> kept{nullptr};
+// The last block given back of a decoded picture's size, and of a full-screen copy's, each kept
+// for the next one of about its size: a picture is decoded, converted into its texture and freed,
+// and the next picture decoded takes its pages as they stand instead of faulting fresh ones in;
+// a copy put out of the cache leaves its pages to the next copy made.
+constexpr std::size_t kKeep = 4u << 20, kKeepLarge = 12u << 20;
+std::atomic<char*> kept{nullptr}, keptLarge{nullptr};
+
+std::atomic<char*>& slotFor(std::size_t len) { return len <= kKeep ? kept : keptLarge; }
 
 void unmap(char* base) { munmap(base, *reinterpret_cast<std::size_t*>(base)); }
 
@@ -102,8 +105,8 @@ void* bigAlloc(std::size_t n, bool zero) {
   // whole pages, starting on a huge page's boundary: the tail in small pages, so that a block
   // takes no more memory than it asks for
   const std::size_t len = (n + kHeader + kPage - 1) / kPage * kPage;
-  if (len <= kKeep)
-    if (char* k = kept.exchange(nullptr)) {
+  if (len <= kKeepLarge)
+    if (char* k = slotFor(len).exchange(nullptr)) {
       const std::size_t have = *reinterpret_cast<std::size_t*>(k);
       if (have >= len && have <= 2 * len) {
         if (zero) std::memset(k + kHeader, 0, n);
@@ -127,9 +130,9 @@ void bigFree(void* p) {
   if (!p) return;
   char* base = static_cast<char*>(p) - kHeader;
   if (const std::size_t len = mappedSize(p)) {
-    if (len > kKeep) {
+    if (len > kKeepLarge) {
       munmap(base, len);
-    } else if (char* old = kept.exchange(base)) {
+    } else if (char* old = slotFor(len).exchange(base)) {
       unmap(old);
     }
   } else {
