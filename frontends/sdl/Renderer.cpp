@@ -73,6 +73,21 @@ bool byteOrder(Uint32 format, ByteOrder* o) {
   return true;
 }
 
+// Whether the rectangles from `from` on cover `r` between them (two walls meeting mid-turn do): what
+// the first leaves of it, in up to four pieces, covered by the rest.
+bool coveredBy(const SDL_Rect& r, const std::vector<SDL_Rect>& covers, std::size_t from) {
+  if (r.w <= 0 || r.h <= 0) return true;
+  if (from >= covers.size()) return false;
+  const SDL_Rect& c = covers[from];
+  SDL_Rect in{};
+  if (!SDL_IntersectRect(&r, &c, &in)) return coveredBy(r, covers, from + 1);
+  const SDL_Rect left[] = {{r.x, r.y, r.w, in.y - r.y},
+                           {r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h},
+                           {r.x, in.y, in.x - r.x, in.h},
+                           {in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h}};
+  return std::all_of(std::begin(left), std::end(left), [&](const SDL_Rect& p) { return coveredBy(p, covers, from + 1); });
+}
+
 // Every pixel fully opaque.
 bool allOpaque(const SDL_Surface* s, const ByteOrder& o) {
   if (o.a < 0) return true;
@@ -619,8 +634,14 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
   }
   // the whole output covered needs no clear; the game screen covered, only the bars beside it
   const SDL_Rect whole{0, 0, ow, oh};
-  const bool screenCovered =
-      std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) { return contains(c, clip); });
+  // by one opaque layer, or by a few large ones between them
+  bool screenCovered = std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) { return contains(c, clip); });
+  if (!screenCovered) {
+    std::vector<SDL_Rect> large;
+    for (const SDL_Rect& c : covers_)
+      if (c.w * c.h >= clip.w * clip.h / 8 && large.size() < 4) large.push_back(c);
+    screenCovered = large.size() > 1 && coveredBy(clip, large, 0);
+  }
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   if (plain_ || !screenCovered) {
     SDL_RenderClear(r_);
