@@ -579,7 +579,7 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
   ++frame_;
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
-  // the scratch pixels go once nothing scaled has been blended for a second
+  // the scratch pixels go once sixty frames have been drawn without them
   if (scratch_ && (ow != outW_ || oh != outH_ || frame_ > scratchUse_ + 60)) {
     SDL_FreeSurface(scratch_);
     scratch_ = nullptr;
