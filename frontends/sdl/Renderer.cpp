@@ -197,10 +197,13 @@ TTF_Font* Renderer::font(int px) {
 // drawn over, not destroyed: a new picture the size of an old one takes its memory as it stands.
 SDL_Texture* Renderer::evict(std::size_t room, const TexShape& like) {
   SDL_Texture* spare = nullptr;
+  // copies at the drawn size first: one is made again from its picture in a fraction of the time
+  // that picture takes to decode, and takes three or four times its memory
+  for (const bool copies : {true, false})
   for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
     --it;
     auto s = sprites_.find(*it);
-    if (s->second.lastUse == frame_) continue;
+    if (s->second.lastUse == frame_ || (copies && !s->second.scaled)) continue;
     if (SDL_Texture* t = s->second.tex) {
       TexShape shape{};
       SDL_QueryTexture(t, &shape.format, &shape.access, &shape.w, &shape.h);
@@ -384,9 +387,6 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
   c.opaque = t->opaque;
   c.scaled = true;
   c.bytes = bytes;
-  // the picture it was made from is the first to go when room is needed (and its memory then
-  // takes the next picture of its size)
-  lru_.splice(lru_.end(), lru_, t->lru);
   return &keep(key, c);
 }
 
