@@ -199,25 +199,32 @@ SDL_Texture* Renderer::evict(std::size_t room, const TexShape& like) {
   SDL_Texture* spare = nullptr;
   // copies at the drawn size first: one is made again from its picture in a fraction of the time
   // that picture takes to decode, and takes three or four times its memory
-  for (const bool copies : {true, false})
-  for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
-    --it;
-    auto s = sprites_.find(*it);
-    if (s->second.lastUse == frame_ || (copies && !s->second.scaled)) continue;
-    if (SDL_Texture* t = s->second.tex) {
-      TexShape shape{};
-      SDL_QueryTexture(t, &shape.format, &shape.access, &shape.w, &shape.h);
-      if (!spare && like.w > 0 && shape == like) {
-        spare = t;
-      } else {
-        SDL_DestroyTexture(t);
+  for (const bool copies : {true, false}) {
+    for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
+      --it;
+      auto s = sprites_.find(*it);
+      if (s->second.lastUse == frame_ || (copies && !s->second.scaled)) continue;
+      if (SDL_Texture* t = s->second.tex) {
+        TexShape shape{};
+        SDL_QueryTexture(t, &shape.format, &shape.access, &shape.w, &shape.h);
+        if (!spare && like.w > 0 && shape == like) {
+          spare = t;
+        } else {
+          SDL_DestroyTexture(t);
+        }
       }
+      bytes_ -= s->second.bytes;
+      sprites_.erase(s);
+      it = lru_.erase(it);
     }
-    bytes_ -= s->second.bytes;
-    sprites_.erase(s);
-    it = lru_.erase(it);
   }
   return spare;
+}
+
+// A texture of that shape, room made for `bytes` more: one put out of the cache if there is one.
+SDL_Texture* Renderer::newTexture(const TexShape& shape, std::size_t bytes) {
+  SDL_Texture* t = evict(bytes, shape);
+  return t ? t : SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
 }
 
 void Renderer::dropScaled() {
@@ -263,8 +270,7 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t byt
     const Uint32 format = *opaque ? opaqueFormat_ : alphaFormat_;
     if (byteOrder(format, &to) && SDL_BYTESPERPIXEL(format) == 4) {
       const TexShape shape{format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, s->w, s->h};
-      SDL_Texture* t = evict(bytes, shape);
-      if (!t) t = SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
+      SDL_Texture* t = newTexture(shape, bytes);
       if (!t) return nullptr;
       void* pixels = nullptr;
       int pitch = 0;
@@ -291,8 +297,7 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t byt
     if (!(c = o)) return nullptr;
   }
   const TexShape shape{c->format->format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, c->w, c->h};
-  SDL_Texture* t = evict(bytes, shape);
-  if (!t) t = SDL_CreateTexture(r_, shape.format, shape.access, shape.w, shape.h);
+  SDL_Texture* t = newTexture(shape, bytes);
   if (t && SDL_UpdateTexture(t, nullptr, c->pixels, c->pitch) != 0) {
     SDL_DestroyTexture(t);
     t = nullptr;
@@ -427,8 +432,8 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
 // A picture copied or blended (fading, or with transparent parts) straight into the pixels: SDL
 // goes a pixel at a time, and for a picture drawn scaled it first stretches the whole of it into a
 // surface made and freed on every draw. Here only the part that shows is stretched, as SDL
-// stretches, into a scratch surface kept from frame to frame. False where SDL draws it (a tinted
-// picture).
+// stretches, straight into the pixels or into a scratch surface kept from frame to frame. False
+// where SDL draws it (a tinted picture).
 bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
   const bool scaled = t.w != cell.w || t.h != cell.h;
@@ -454,11 +459,11 @@ bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
   int pitch = 0;
   if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
   SDL_RenderFlush(r_);
-  // a scaled picture: only the part that shows is stretched, straight into the pixels where
-  // nothing is to be blended, else into the scratch pixels to blend from
   // what to draw each row from: the row of `rows` for the window's row `top`, from column `left`
   const Uint8* rows = static_cast<const Uint8*>(pixels);
   int top = cell.y, left = r.x - cell.x;
+  // a scaled picture: only the part that shows is stretched, straight into the pixels where
+  // nothing is to be blended, else into the scratch pixels to blend from
   if (scaled) {
     Uint32* window = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + r.y * direct_->pitch) + r.x;
     if (t.opaque && alpha == 255) {

@@ -65,6 +65,7 @@ class Renderer {
     bool operator==(const TexShape&) const = default;
   };
   SDL_Texture* evict(std::size_t room = 0, const TexShape& like = {});
+  SDL_Texture* newTexture(const TexShape& shape, std::size_t bytes);
   void dropScaled();
   void drawLayer(Engine& e, const Layer& l, float k);
   void fill(const SDL_Rect& cell, SDL_Color c);
