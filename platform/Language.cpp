@@ -1,5 +1,6 @@
 #include "platform/Language.h"
 
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Storage.h"
 
@@ -18,7 +19,8 @@ Lang Language::fromTag(std::string_view tag) {
 }
 
 std::optional<Lang> Language::readChoice(const Storage& storage) {
-  auto text = storage.readAllText(choicePath(storage));
+  // a pick is two letters: one byte more tells a longer file, which is no pick, without reading it
+  auto text = storage.readAllText(choicePath(storage), 3);
   if (text == "ja") return Lang::Japanese;
   if (text == "en") return Lang::English;
   return std::nullopt;
@@ -26,7 +28,14 @@ std::optional<Lang> Language::readChoice(const Storage& storage) {
 
 void Language::choose(Lang l, const Storage& storage) {
   current = l;
-  storage.writeAllText(choicePath(storage), tag(l));
+  const std::string path = choicePath(storage);
+  // a folder in the file's place would keep every pick from being written
+  if (Storage::heldByNonFile(path)) {
+    std::string to = storage.moveAside(path, Storage::asideSuffix(path));
+    engine().device().LogWarning(to.empty() ? "Language: the pick's place is not a file and could not be moved aside"
+                                            : "Language: the pick's place was not a file; moved aside to " + to);
+  }
+  storage.writeAllText(path, tag(l));
 }
 
 const char* tr(const char* ja, const char* en) { return engine().language().english() ? en : ja; }

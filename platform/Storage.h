@@ -20,6 +20,11 @@ class Storage {
   bool writeAllText(const std::string& path, const std::string& text) const;
   // Moves a file out of the way under a new name; returns the new path or empty.
   std::string moveAside(const std::string& path, const std::string& suffix) const;
+
+  // ".corrupt-<time>", made unique beside path, for what is moved out of a file's place.
+  static std::string asideSuffix(const std::string& path);
+  // Something that is neither a file nor a link stands in path's place (a folder left there).
+  static bool heldByNonFile(const std::string& path);
 };
 
 }  // namespace tv

@@ -1,9 +1,6 @@
 #include "state/SaveData.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -99,18 +96,9 @@ void warnField(const std::string& key, const char* expected) {
   device().LogWarning("SaveData: " + key + " is not " + expected + "; it keeps its value");
 }
 
-// A name beside the save file, "SaveData.corrupt-<time>", not taken yet.
-std::string asideSuffix(const std::string& path) {
-  const std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  std::string suffix = stamp;
-  struct stat st {};
-  for (int n = 1; ::lstat((path + suffix).c_str(), &st) == 0 && n < 1000; ++n) suffix = stamp + "-" + std::to_string(n);
-  return suffix;
-}
-
 // Moves whatever stands in the save file's place out of the way, under a name not taken yet.
 void moveAside(const std::string& path, const std::string& why) {
-  std::string to = storage().moveAside(path, asideSuffix(path));
+  std::string to = storage().moveAside(path, Storage::asideSuffix(path));
   if (to.empty())
     device().LogError("SaveData: " + why + ", and it could not be moved aside; starting from defaults");
   else
@@ -218,7 +206,6 @@ std::string SaveData::GetJson() {
   std::string& cached = cachedText();
   if (!cached.empty()) return cached;
   const std::string path = GetSaveFilePath();
-  struct stat st {};
   if (storage().exists(path)) {
     // one byte past the limit tells a file that is too long from one that just fits
     std::optional<std::string> text = storage().readAllText(path, kMaxSaveBytes + 1);
@@ -234,7 +221,7 @@ std::string SaveData::GetJson() {
     } else {
       cached = *text;
     }
-  } else if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+  } else if (Storage::heldByNonFile(path)) {
     moveAside(path, "the save file is not a regular file");
   }
   if (cached.empty()) cached = SaveData().toJson();
@@ -249,7 +236,7 @@ SaveData* SaveData::Load() {
     // the next save replaces the file, so the values that were not taken are kept in a copy
     const std::string path = GetSaveFilePath();
     if (storage().exists(path)) {
-      const std::string copy = path + asideSuffix(path);
+      const std::string copy = path + Storage::asideSuffix(path);
       if (storage().writeAllText(copy, text))
         device().LogWarning("SaveData: values not taken are kept in " + copy);
       else

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Language.h"
+#include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Storage.h"
 #include "support/NoFreeFiles.h"
@@ -163,6 +165,63 @@ TEST(Language, ThePickIsKeptInItsOwnFile) {
   e.storage().writeAllText(dir + "/Language", "english");
   EXPECT_EQ(Language::readChoice(e.storage()), std::nullopt);
   std::filesystem::remove_all(dir);
+  Engine::reset();
+}
+
+// The pick's file is read a few bytes at most: a huge file is no pick and costs no memory (the
+// child process has far less room than the file's size), nor is a longer text.
+TEST(Language, AHugeOrLongerFileIsNoPick) {
+  fs::path dir = tempDir();
+  Engine& e = Engine::reset();
+  e.storage().persistentDataPath = dir.string();
+  for (const char* text : {"ja ", "en\n", "english", "j"}) {
+    std::ofstream(dir / "Language", std::ios::binary) << text;
+    EXPECT_EQ(Language::readChoice(e.storage()), std::nullopt) << text;
+  }
+  std::ofstream(dir / "Language", std::ios::binary) << "ja";
+  fs::resize_file(dir / "Language", std::uintmax_t{4} << 30);  // sparse: 4 GB on disk in a few blocks
+#if !defined(__SANITIZE_ADDRESS__)
+  auto readInLittleRoom = [&] {
+    const rlimit room{::rlim_t{256} << 20, ::rlim_t{256} << 20};
+    ::setrlimit(RLIMIT_AS, &room);
+    std::exit(Language::readChoice(e.storage()) == std::nullopt ? 0 : 1);
+  };
+  EXPECT_EXIT(readInLittleRoom(), ::testing::ExitedWithCode(0), "");
+#endif
+  EXPECT_EQ(Language::readChoice(e.storage()), std::nullopt);
+  fs::remove_all(dir);
+  Engine::reset();
+}
+
+// A folder where the pick is kept is moved aside, as a bad save is, and the pick is written.
+TEST(Language, AFolderInThePicksPlaceIsMovedAsideAndThePickWritten) {
+  fs::path dir = tempDir();
+  Engine& e = Engine::reset();
+  e.storage().persistentDataPath = dir.string();
+  fs::create_directory(dir / "Language");
+  std::ofstream(dir / "Language" / "keep.txt") << "mine";
+  EXPECT_EQ(Language::readChoice(e.storage()), std::nullopt);
+  e.language().choose(Lang::English, e.storage());
+  EXPECT_EQ(Language::readChoice(e.storage()), Lang::English);
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().rfind("Language.corrupt-", 0) == 0) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(*e.storage().readAllText((aside[0] / "keep.txt").string()), "mine");
+  fs::remove_all(dir);
+  Engine::reset();
+}
+
+// A settings file saved by an editor that puts a byte-order mark first is read all the same.
+TEST(Settings, AFileWithAByteOrderMarkIsRead) {
+  fs::path dir = tempDir();
+  Engine& e = Engine::reset();
+  std::ofstream(dir / "settings.json", std::ios::binary) << "\xEF\xBB\xBF{\"ads.provider\": \"house\"}";
+  std::ofstream(dir / "twice.json", std::ios::binary) << "\xEF\xBB\xBF\xEF\xBB\xBF{}";
+  EXPECT_TRUE(e.settings().loadFile((dir / "settings.json").string()));
+  EXPECT_EQ(e.settings().get("ads.provider"), "house");
+  EXPECT_FALSE(e.settings().loadFile((dir / "twice.json").string())) << "one mark, not any number";
+  fs::remove_all(dir);
   Engine::reset();
 }
 
