@@ -3,6 +3,7 @@
 #include "closeups/Zoom3BtnController.h"
 #include "exploration/GameBtnController.h"
 #include "exploration/GameDirector.h"
+#include "exploration/WallView.h"
 #include "inventory/ItemImageController.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
@@ -37,7 +38,10 @@ void Zoom2BtnController::connect(GameScene& g) {
   CanvasWhiteGame = g.CanvasWhiteGame->group();
 }
 
-void Zoom2BtnController::Start() { zoom.tintHotspots(); }
+void Zoom2BtnController::Start() {
+  zoom.tintHotspots();
+  tintWallHotspots({PondZCard});
+}
 
 // ---- opening, refreshing, closing ----------------------------------------------
 
@@ -66,6 +70,7 @@ void Zoom2BtnController::changeBgZoom2() {
   BottleLock.hide();
   BronzeLock.hide();
   South_02_PondZNum->SetActive(false);
+  PondZCard->SetActive(false);
 
   SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {

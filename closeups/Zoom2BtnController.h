@@ -66,6 +66,7 @@ class Zoom2BtnController : public Behaviour {
   GameObject* BronzeBtn2 = nullptr;
   GameObject* BronzeBtn3 = nullptr;
   GameObject* South_02_PondZNum = nullptr;
+  GameObject* PondZCard = nullptr;  // the plain-axe card: a tap on it is the back button's
 
   DialLock BottleLock;
   DialLock BronzeLock;

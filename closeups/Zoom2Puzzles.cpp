@@ -58,6 +58,15 @@ void Zoom2BtnController::buildPuzzles(GameObject& c) {
   South_02_PondZNum->size = {578, 1028};
   South_02_PondZNum->addImage("South_02_PondZNum0").raycastTarget = false;
   South_02_PondZNum->SetActive(false);
+
+  // the plain axe that fell in, on its card beside the arrow down to the back button: the
+  // honest answer, so a tap on it does what the back button does
+  PondZCard = &c.addChild("PondZCard");
+  PondZCard->setPosition({0, -238});
+  PondZCard->size = {240, 96};
+  PondZCard->addImage().color = {1, 1, 1, 0};
+  PondZCard->addButton([this] { itemImageController->BackButtonDown_Game(); });
+  PondZCard->SetActive(false);
 }
 
 // ---- the bottle ------------------------------------------------------------------
@@ -110,6 +119,7 @@ void Zoom2BtnController::summonGoddess() {
     ActiveBtn3(154, 14, 154, 280);
     SaveData::Instance().PondZ1 = 1;
     startPondBlink("South_02_PondZNum0");
+    PondZCard->SetActive(true);
     itemImageController->changeItemBoxImage(0);
     unblock();
   });
@@ -178,6 +188,7 @@ void Zoom2BtnController::startPondBlink(const char* sprite) {
 void Zoom2BtnController::stopPondBlink() {
   _PondZOn = false;
   South_02_PondZNum->SetActive(false);
+  PondZCard->SetActive(false);
 }
 
 void Zoom2BtnController::PondZOn1() {

@@ -45,6 +45,7 @@ _add("BeachBtn2", 0, 60, 578, 420, "miss area, no picture")
 _add("North_01_BeachNumM", 0, 0, 578, 1028, "North_01_Beach_O4, full screen")
 _add("South_01_WoodsNum", 0, 0, 578, 1028, "South_01_WoodsNum, full screen")
 _add("South_02_PondZNum", 0, 0, 578, 1028, "South_02_PondZNum0/1, full screen")
+_add("PondZCard", 0, -238, 240, 96, "the plain-axe card drawn in South_02_PondZ3; no picture, a tap is the back button's")
 _add("North_03_TvNum", 0, 0, 578, 1028, "North_03_TvNum0..6, full screen")
 _add("North_03_RockyZZ_O", 0, -50, 1, 1, "North_03_RockyZZ_O0 (336x140) / O1 (140x336); unscaled size 1x1")
 

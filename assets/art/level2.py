@@ -493,9 +493,12 @@ def pond_z(n):
         goddess_in_pond(c, arms=(95, 95))
         offered_axe(c, -154, I.gold_axe)
         offered_axe(c, 154, I.silver_axe)
+        goddess_question(c, ["あなたが落としたのは", "金の斧？ 銀の斧？"])
+        plain_axe_card(c)
     elif n == 4:
         goddess_in_pond(c, arms=(95, 20))
         offered_axe(c, -154, lambda cc: I.axe(cc))
+        goddess_question(c, ["あなたが落としたのは", "この斧ですか？"])
     elif n == 5:    # she sinks back, leaving ripples
         for k in range(3):
             c.ellipse(wx(0), wy(-200), 60 + k * 60, 16 + k * 14, stroke="#ffffff", sw=4, opacity=0.9 - k * 0.2)
@@ -515,23 +518,30 @@ def pond_z(n):
 family([(f"South_02_PondZ{n}", (n,)) for n in range(1, 9)], pond_z)
 
 
-def pond_question(n):
-    c = Canvas()
-    text = ["あなたが落としたのは", "金の斧？ 銀の斧？"] if n == 0 else ["あなたが落としたのは", "この斧ですか？"]
-    # the box keeps left of the menu button
+def goddess_question(c, rows):
+    """Her question, in a box kept left of the menu button."""
     c.rect(wx(-270), wy(380), 450, 130, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=30, opacity=0.92)
-    c.lines(wx(-45), wy(380) + 52, text, size=34, weight="bold", fill="#5a3a8a")
-    if n == 0:
-        for x in (-154, 154):
-            c.circle(wx(x), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
-        # neither: the plain axe that fell in, with an arrow down to the back button
-        c.rect(wx(-90), wy(-190), 180, 96, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=22, opacity=0.95)
-        with c.atw(-38, -240, 0.8, rot=-10):
+    c.lines(wx(-45), wy(380) + 52, rows, size=34, weight="bold", fill="#5a3a8a")
+
+
+def plain_axe_card(c):
+    """Neither: the plain axe that fell in, with an arrow down to the back button; the card
+    answers as the back button does."""
+    x, y, w, h, _ = BUTTONS["PondZCard"]
+    with c.thing(hot="PondZCard"):
+        c.rect(wx(x - w / 2), wy(y + h / 2), w, h, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=22, opacity=0.95)
+        with c.atw(-78, -240, 0.8, rot=-10):
             I.axe(c)
-        c.path(f"M{wx(38)},{wy(-205)} L{wx(38)},{wy(-268)} M{wx(16)},{wy(-246)} L{wx(38)},{wy(-270)} "
-               f"L{wx(60)},{wy(-246)}", stroke="#5a3a8a", sw=10, fill="none")
-    else:
-        c.circle(wx(-154), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
+        c.path(f"M{wx(-16)},{wy(-205)} L{wx(-16)},{wy(-268)} M{wx(-38)},{wy(-246)} L{wx(-16)},{wy(-270)} "
+               f"L{wx(6)},{wy(-246)}", stroke="#5a3a8a", sw=10, fill="none")
+        c.text(wx(62), wy(-250), "もどる", size=30, weight="bold", fill="#5a3a8a", fit=100)
+
+
+def pond_question(n):
+    """Only the rings on the offered axes blink; the question and the card stay in the picture."""
+    c = Canvas()
+    for x in ((-154, 154) if n == 0 else (-154,)):
+        c.circle(wx(x), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
     return c
 
 

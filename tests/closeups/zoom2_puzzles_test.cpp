@@ -294,6 +294,31 @@ TEST_F(Zoom2Pond, TakingAnOfferedAxeSendsHerAway) {
   }
 }
 
+// The plain-axe card is the honest answer drawn: a tap on it is the back button's, to the line.
+TEST_F(Zoom2Pond, ThePlainAxeCardAnswersAsTheBackButtonDoes) {
+  std::vector<std::vector<std::string>> traces;
+  for (const char* answer : {"BackButton", "PondZCard"}) {
+    startAtPond();
+    EXPECT_FALSE(active("PondZCard"));
+    summon();
+    ASSERT_TRUE(active("PondZCard"));
+    size_t from = lines.size();
+    double t0 = engine().now();
+    press(answer);
+    EXPECT_FALSE(active("PondZCard"));
+    wait(3);
+    EXPECT_EQ(picture(), "South_02_PondZ4");
+    EXPECT_FALSE(active("PondZCard"));  // the goddess's second question has no card
+    std::vector<std::string> after;
+    for (size_t i = from; i < lines.size(); ++i)
+      if (event(lines[i]).rfind("tap ", 0) != 0)
+        after.push_back(std::to_string(time(lines[i]) - t0) + " " + event(lines[i]));
+    traces.push_back(after);
+  }
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_FALSE(traces[0].empty());
+}
+
 TEST_F(Zoom2Pond, DecliningBothAxesBringsBackTheFallenOneAndTakingItGivesTheThreeAxes) {
   startAtPond();
   summon();
