@@ -26,6 +26,13 @@ constexpr Vec2 kViewUp{0, 43};
 constexpr Color kSlotWell{0.42f, 0.33f, 0.25f, 1};
 // the back button while a scene holds every tap: still there, plainly not for now
 constexpr float kBackWaiting = 0.4f;
+// the newest slot's light: up quickly, then slowly away
+constexpr float kFlashIn = 0.15f;
+constexpr float kFlashOut = 0.65f;
+// the refused item's shake: side to side, dying out, a quarter of a second in all
+constexpr struct {
+  float dx, seconds;
+} kShake[] = {{7, 0.05f}, {-7, 0.07f}, {4, 0.06f}, {0, 0.07f}};
 
 // "ItemBoxImageC07", "ItemBoxImageZ26": the slot and view pictures of item n.
 std::string itemSprite(char kind, int n) {
@@ -72,13 +79,12 @@ void ItemImageController::build(GameScene& g) {
   ItemViewImage->addButton([this] { ItemViewImageDown_Game(); });
   ItemViewImage->SetActive(false);
 
-  // the box's strip behind the six slots; taps between the slots still reach the view beneath
+  // the box's strip behind the six slots: a tap on it, or on an empty slot, lets go of the selection
   GameObject& strip = c.addChild("ItemBoxBg");
   strip.localPosition = {0, kSlotY};
   strip.size = {578, 110};
-  Image& stripImage = strip.addImage("UI_ItemBoxBg");
-  stripImage.color.a = 0.6f;
-  stripImage.raycastTarget = false;
+  strip.addImage("UI_ItemBoxBg").color.a = 0.6f;
+  strip.addButton([this] { ItemBoxBgDown_Game(); });
 
   // per slot: the slot button (the selected look), the white button over it, the picture on top
   std::function<void()> slotDown[6] = {
@@ -114,7 +120,12 @@ void ItemImageController::build(GameScene& g) {
     img.raycastTarget = false;
     picture.SetActive(false);
     *pictures[N - 1] = &img;
+    slotPictures_.push_back(&picture);
   }
+  flash_ = &c.addChild("ItemBoxFlash");
+  flash_->size = {90, 90};
+  flash_->addImage("UI_SlotFlash").raycastTarget = false;
+  flash_->SetActive(false);
 
   BackButton = &pictured(c, "BackButton", {0, -440}, {200, 56}, "UI_BackButton", [this] { BackButtonDown_Game(); });
   BackButton->addGroup();
@@ -189,18 +200,58 @@ void ItemImageController::changeItemBoxImage(int Num) {
       break;
     }
   sound().PlaySE("SE/SE_Game_getItem");
+  flashSlot(Box);
   actionItemButton(Num);
 }
 
+void ItemImageController::flashSlot(int N) {
+  if (N < 1 || N > 6) return;
+  killTweens(flash_->image());
+  flash_->localPosition = {slotX(N), kSlotY};
+  flash_->image()->color.a = 0;
+  flash_->SetActive(true);
+  Sequence()
+      .append(fadeImage(*flash_->image(), 1, kFlashIn))
+      .append(fadeImage(*flash_->image(), 0, kFlashOut))
+      .onComplete([this, run = ++flashRun_] {
+        if (run == flashRun_) flash_->SetActive(false);
+      })
+      .play();
+}
+
+// A hotspot asks for each item it knows; the selected one fitting none of them is a wrong try,
+// told once the tap's handler is done.
 bool ItemImageController::useItem(int Num) {
-  if (Box >= 1 && Box <= 6) return slotItem(Box) == Num;
-  return Num == 0;
+  if (Box < 1 || Box > 6) return Num == 0;
+  bool fits = slotItem(Box) == Num;
+  taken_ = taken_ || fits;
+  if (!asked_) {
+    asked_ = true;
+    delay(0, [this] {
+      if (!taken_) shakeSelected();
+      asked_ = false;
+      taken_ = false;
+    });
+  }
+  return fits;
+}
+
+void ItemImageController::shakeSelected() {
+  if (Box < 1 || Box > 6) return;
+  GameObject& picture = *slotPictures_[static_cast<size_t>(Box - 1)];
+  killTweens(&picture);
+  const float x = slotX(Box);
+  picture.localPosition = {x, kSlotY};
+  Sequence shake;
+  for (const auto& step : kShake) shake.append(moveLocalX(picture, x + step.dx, step.seconds));
+  shake.play();
 }
 
 // The strip goes with the slots: six empty frames during a scene would read as items lost.
 // The back button takes no tap until the scene ends, so it is drawn faded meanwhile.
 void ItemImageController::ItemBoxHide() {
   MyCanvas::SetActive("ItemBoxBg", false);
+  flash_->SetActive(false);
   BackButton->group()->alpha = kBackWaiting;
   for (int N = 1; N <= 6; ++N) {
     MyCanvas::SetActive(numbered("ItemBoxImage", N), false);
@@ -240,6 +291,12 @@ void ItemImageController::ItemButton3Down_Game() { openSlot(3); }
 void ItemImageController::ItemButton4Down_Game() { openSlot(4); }
 void ItemImageController::ItemButton5Down_Game() { openSlot(5); }
 void ItemImageController::ItemButton6Down_Game() { openSlot(6); }
+
+void ItemImageController::ItemBoxBgDown_Game() {
+  if (Box < 1 || Box > 6) return;
+  changetemWhiteButton();
+  Box = 0;
+}
 
 void ItemImageController::MenuButtonDown_Game() {
   sound().PlaySE("SE/SE_Common_Select");
@@ -367,6 +424,8 @@ void ItemImageController::ItemViewImageDown_Game() {
   } else if (pair(17, 19)) {
     combine(ItemBoxImageZ17x, "SE/SE_Game_putItems", 49);
   } else {
+    // another item held to the card that makes nothing with it: a wrong try
+    if (selected != 0 && selected != viewed) shakeSelected();
     // a card with nothing else to do closes alone at a tap, as the back button closes it
     sound().PlaySE("SE/SE_Common_Move");
     closeItemButton();

@@ -32,6 +32,10 @@ class ItemImageController : public Behaviour {
   void ItemButton5Down_Game();
   void ItemButton6Down_Game();
   void MenuButtonDown_Game();
+  // A tap on the strip around the slots (an empty slot included) lets go of the selection.
+  void ItemBoxBgDown_Game();
+  // The selected item's slot shakes: the item was tried and nothing came of it.
+  void shakeSelected();
 
   void actionItemButton(int Num);
   void closeItemButton();
@@ -89,8 +93,17 @@ class ItemImageController : public Behaviour {
   // Closing the first level: arrows back, back button gone on the next frame.
   void leaveCloseUp();
 
+  // The newest item's slot lights up once.
+  void flashSlot(int N);
+
   TimerId viewHide_ = 0;
   TimerId backHide_ = 0;
+  GameObject* flash_ = nullptr;
+  std::vector<GameObject*> slotPictures_;  // slot 1 first
+  int flashRun_ = 0;  // a later flash outlives the end of an earlier one
+  // one tap's asks of useItem with an item selected: a refusal shakes the slot unless one was taken
+  bool asked_ = false;
+  bool taken_ = false;
 };
 
 }  // namespace tv

@@ -212,6 +212,16 @@ def slot_white(name):
     return c
 
 
+@sprite("UI_SlotFlash")
+def slot_flash(name):
+    """The light over the slot a new item went into: a bright rim and a warm glow."""
+    c = Canvas(90, 90)
+    c.rect(2, 2, 86, 86, fill="#fff6c0", opacity=0.55, rx=13)
+    c.rect(3, 3, 84, 84, fill="none", stroke="#ffffff", sw=6, rx=12)
+    c.rect(8, 8, 74, 74, fill="none", stroke="#ffd23a", sw=3, rx=9)
+    return c
+
+
 # centres of the six slots across the 578-wide strip (the game places the slots there)
 SLOT_XS = [289 - 240 + 96 * k for k in range(6)]
 
