@@ -616,8 +616,9 @@ def pond_view(n):
             S.blob(c, wx(-232), wy(140), 50, 40, "#3f8a3a", seed=4)
     else:
         c.rect(wx(-262), wy(-110), 62, 90, fill="#8a5a32", stroke=INK, sw=3.5)
-        c.ellipse(wx(-231), wy(-20), 31, 10, fill="#e2b77c", stroke=INK, sw=3)
-        c.ellipse(wx(-231), wy(-20), 16, 5, stroke="#a0683a", sw=2)
+        # the felled tree's cut face, on top of the stump
+        c.ellipse(wx(-231), wy(-110), 31, 10, fill="#e2b77c", stroke=INK, sw=3)
+        c.ellipse(wx(-231), wy(-110), 16, 5, stroke="#a0683a", sw=2)
     with c.thing(hot="Zoom1Btn6"):
         basket(c, 233, -143, 0.8)
     return c
@@ -637,7 +638,7 @@ family([(f"South_01_Pond{n}", (n,)) for n in (1, 2)], pond_view)
 def goza(n):
     c = Canvas()
     jungle_path_scene(c, 40, tint="#2a6a3a")
-    S.ground(c, 200, "#86b858", "#6a9a44")
+    S.ground(c, 200, *S.SAND_GROUND)   # the sandy clearing the mat is laid on
     mat = n in (3, 4, 5, 6)
     if mat:
         c.path(f"M{wx(-250)},{wy(230)} L{wx(250)},{wy(230)} L{wx(285)},{wy(-260)} L{wx(-285)},{wy(-260)} Z",

@@ -9,7 +9,7 @@ import chars as C
 import items as I
 from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, heart, crystal, CRYSTALS,
                     chest, flower_bed, rusted_box, basket, leaf_shape, jungle_path_scene, FLOWER_COLOURS)
-from walls import lion_statue
+from walls import lion_statue, shark_leaf
 
 # The lock buttons' places, shared with layout.txt through layout.py.
 from layout import BUTTONS
@@ -331,9 +331,9 @@ GOZA_STEPS = {1: "object", 2: "mat", 3: "bell", 10: "waiting"}
 
 def goza_close(n):
     c = Canvas()
-    c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#6a9a44")
+    # the mat's place is the sandy clearing of the jungle's right side
+    S.ground(c, 514, *S.SAND_GROUND)
     if n == 1:
-        S.ground(c, 514, "#86b858", "#6a9a44")
         # the shark boy still lies where he tripped, just past the mark, below the menu button;
         # the mark is drawn over his tail so it stays whole
         with c.atw(-290, 218, 2.0, rot=80):
@@ -348,6 +348,12 @@ def goza_close(n):
         c.line(wx(k * 20), wy(468), wx(k * 20), wy(-468), stroke="#c79a4c", sw=2)
     c.path(f"M{wx(-280)},{wy(380)} L{wx(280)},{wy(380)} M{wx(-280)},{wy(-380)} L{wx(280)},{wy(-380)}", stroke="#b33a2e", sw=8)
     if n in (2, 3):
+        # he sleeps on across the back of the mat, as the wall and the mat's view show him
+        with c.atw(40, 330, 1.3, rot=-90):
+            C.shark_boy(c, expr="sleep", arms=(150, 30))
+        shark_leaf(c, wx(60), wy(326), 0.62)
+        c.text(wx(-150), wy(410), "z", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+        c.text(wx(-115), wy(445), "z", size=30, weight="bold", fill="#ffffff", stroke=INK, sw=5)
         with c.thing(hot="Zoom2Btn2"):
             with c.atw(0, 0, 8.0):
                 I.bell_mark(c)

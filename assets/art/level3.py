@@ -377,9 +377,13 @@ def tv_close(name):
     x, y, w, h = TV_SCREEN
     c.rect(wx(x) - w / 2 - 40, wy(y) - h / 2 - 40, w + 80, h + 110, fill="#8a5a32", stroke=INK, sw=6, rx=30)
     c.rect(wx(x) - w / 2 - 6, wy(y) - h / 2 - 6, w + 12, h + 12, fill="#1e2430", stroke=INK, sw=4, rx=16)
-    for k, kx in enumerate((-140, -90)):
-        c.circle(wx(kx), wy(y) + h / 2 + 38, 14, fill="#e0b340", stroke=INK, sw=3)
-    c.rect(wx(40), wy(y) + h / 2 + 28, 150, 20, fill="#5a3418", rx=8)
+    # no knobs to turn (the channels change by themselves): a speaker grille and a name plate
+    base = wy(y) + h / 2 + 38
+    c.rect(wx(-190), base - 20, 130, 40, fill="#6e4526", rx=10)
+    for row in (-10, 0, 10):
+        for k in range(10):
+            c.circle(wx(-180 + k * 12), base + row, 3, fill="#3a2210")
+    c.rect(wx(60), base - 14, 110, 28, fill="#c9a15a", stroke="#5a3418", sw=3, rx=6)
     c.path(f"M{wx(-160)},{wy(y) + h / 2 + 70} l-30,90 M{wx(160)},{wy(y) + h / 2 + 70} l30,90", stroke=INK, sw=10)
     c.path(f"M{wx(-60)},{wy(y) - h / 2 - 40} l-80,-110 M{wx(60)},{wy(y) - h / 2 - 40} l80,-110", stroke=INK, sw=5)
     return c

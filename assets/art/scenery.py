@@ -115,6 +115,19 @@ def ground(c, top, colour="#8fc56a", dark="#6ea94e", bottom=-514):
            fill=c.lin("grd" + colour, [(0, colour), (1, dark)]))
 
 
+SAND_GROUND = ("#f3dca4", "#e2bd78")  # the clearing the straw mat lies on
+
+
+def sand_patch(c, x, y, rx, ry, seed=3):
+    """A sandy clearing in the grass, centred at world (x, y)."""
+    from svg import wx, wy
+    c.ellipse(wx(x), wy(y), rx, ry, fill=c.lin("sandpatch", [(0, SAND_GROUND[0]), (1, SAND_GROUND[1])]))
+    r = random.Random(seed)
+    for _ in range(8):
+        c.ellipse(wx(x + r.uniform(-0.7, 0.7) * rx), wy(y + r.uniform(-0.6, 0.6) * ry), 3, 1.5,
+                  fill="#d9ae66", opacity=0.7)
+
+
 def footprints(c, pts, s=1.0):
     for i, (x, y) in enumerate(pts):
         o = 6 if i % 2 else -6

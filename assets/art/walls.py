@@ -231,6 +231,8 @@ def south(n):
             # the fallen coconut is tapped as the palm, whose close-up holds it
             with c.thing(hot="SouthBtn1", who="coconut"):
                 S.coconut_on_ground(c, -110, -80, 1.0)
+    # the straw mat's place is a sandy clearing, as the hint says
+    S.sand_patch(c, 150, -150, 118, 48)
     for colour, x, y in MUSHROOMS:
         S.mushroom(c, x, y, S.MUSHROOM[colour], 1.35)
     with c.thing(hot="SouthBtn3"):
