@@ -198,9 +198,9 @@ WORDS = {
     "島のみんなに": "Time to say goodbye",
     "お別れを 言おう。": "to my island friends.",
     "さあ、出発だ！": "Here I go!",
-    "あっ！ ヘリコプターだ！": "Look! A helicopter!",
-    "おーい！ ここだよー！": "Hey! Over here!",
-    "ついに 助かった！": "Rescued at last!",
+    "イカダで 海へ こぎだした！": "Out to sea on the raft!",
+    "波を こえて、": "Over the waves,",
+    "ついに 家に 帰れるぞ！": "home at last!",
     "ありがとう、島のみんな！": "Thank you, island friends!",
     "またね！": "See you!",
     # help pages
