@@ -164,13 +164,21 @@ def mooring_sand(c):
 
 
 def ending(c, n):
-    """The escape: the castaway on the raft, friends at the beach, a helicopter."""
+    """The escape: the castaway on the raft, friends at the beach, the shark boy swimming after."""
     mooring_sand(c)
     S.mooring(c, 0, 66, 1.8, glint=False)
     if n == 28:
+        # the raft far out, the shark boy swimming beside it and waving it off; a helicopter
+        # passes high over the sea
         with c.atw(60, 300, 1.2):
             I.raft(c)
-        helicopter(c, -120, 430, 0.9)
+        with c.atw(55, 306, 0.2):
+            C.castaway(c, expr="happy", arms=(20, 150), legs="sit", hold=lambda cc: I.paddle(cc, False))
+        with c.atw(150, 262, 0.3):
+            C.shark_boy(c, expr="happy", arms=(150, 20))
+        c.rect(0, wy(270), SCREEN_W, 30, fill=c.lin("sea3", [(0, "#47b4e6"), (1, "#6fcfed")]), opacity=0.9)
+        c.path(f"M{wx(110)},{wy(270)} q20,-8 40,0 q20,-8 40,0", stroke="#ffffff", sw=3)
+        helicopter(c, -190, 450, 0.5)
     else:
         with c.atw(0, 285, 2.2):
             I.raft(c)
@@ -190,8 +198,8 @@ def ending(c, n):
         S.speed_lines(c, 130, 250, 3, 70)
         for x, y in ((-60, 120), (230, 110), (-240, 40)):
             S.sparkle(c, x, y, 16)
-    if n in (25, 28):
-        C.place(c, "shark", 10, -200, 170, 210, expr="sad" if n == 25 else "happy", arms=(160, 20))
+    if n == 25:
+        C.place(c, "shark", 10, -200, 170, 210, expr="sad", arms=(160, 20))
 
 
 def helicopter(c, x, y, s=1.0):

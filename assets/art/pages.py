@@ -8,7 +8,7 @@ import scenery as S
 import chars as C
 import items as I
 import ui as U
-from level1 import helicopter, small_island_big
+from level1 import small_island_big
 
 # the picture area of a page, in svg units; the caption sits below it
 PX, PY, PW, PH = 34, 90, 510, 620
@@ -48,8 +48,8 @@ def story(n):
         6: ["イカダと パドルが そろった！", "これで 島から 出られる！"],
         7: ["島のみんなに", "お別れを 言おう。"],
         8: ["さあ、出発だ！"],
-        9: ["あっ！ ヘリコプターだ！"],
-        10: ["おーい！ ここだよー！", "ついに 助かった！"],
+        9: ["イカダで 海へ こぎだした！"],
+        10: ["波を こえて、", "ついに 家に 帰れるぞ！"],
         11: ["ありがとう、島のみんな！", "またね！"],
     }[n]
     clip = page(c, caps)
@@ -130,22 +130,24 @@ def draw_story(c, n):
             for who, x in (("kappa", 110), ("chef", 210)):
                 with c.at(x, 690, 0.6):
                     C.DRAW[who](c, expr="happy", arms=(20, 160))
-    elif n in (9, 10):
-        beach_scene(c, sea_top=420, shore=710)
-        helicopter(c, 300 - 289, 514 - 230, 1.5)
-        if n == 9:
-            with c.at(290, 520, 2.0):
-                I.raft(c)
-            with c.at(280, 510, 0.5):
-                C.castaway(c, expr="surprised", arms=(150, 150), legs="sit")
-        else:
-            c.path("M300,290 L300,520", stroke="#8a5a32", sw=6)
-            for k in range(6):
-                c.line(288, 320 + k * 36, 312, 320 + k * 36, stroke="#8a5a32", sw=5)
-            with c.at(300, 540, 0.55):
-                C.castaway(c, expr="happy", arms=(170, 150))
-            with c.at(200, 650, 1.6):
-                I.raft(c)
+    elif n == 9:
+        # off on the raft: the island and the friends waving from its beach fall behind
+        beach_scene(c, sea_top=300, shore=900)
+        with c.at(420, 330, 1.0):
+            c.ellipse(0, 0, 110, 26, fill="#f5dc9c", stroke=INK, sw=3)
+            c.ellipse(-10, -12, 80, 16, fill="#4fae4a", stroke=INK, sw=3)
+        for who, x in (("shark", 380), ("kappa", 420), ("chef", 460)):
+            with c.at(x, 322, 0.12):
+                C.DRAW[who](c, expr="happy", arms=(20, 160))
+        sail_away(c, 240, 560, 2.6)
+    elif n == 10:
+        # the open sea at dusk; far ahead, the shore of home
+        beach_scene(c, dusk=True, sea_top=330, shore=900)
+        c.path(f"M{PX + 260},330 Q{PX + 360},300 {PX + 420},312 Q{PX + 470},300 {PX + PW},318 L{PX + PW},330 Z",
+               fill="#6a8a6a", stroke=INK, sw=3)
+        for k in range(4):
+            c.rect(PX + 330 + k * 34, 300 - (k % 2) * 12, 18, 22 + (k % 2) * 12, fill="#e8e0c8", stroke=INK, sw=2)
+        sail_away(c, 260, 560, 2.8, expr="happy")
     elif n == 11:
         c.rect(PX, PY, PW, PH, fill=c.lin("psea2", [(0, "#2f8fd6"), (1, "#47b4e6")]))
         with c.at(290, 520, 1.0):
@@ -154,7 +156,18 @@ def draw_story(c, n):
         for who, x, y in (("shark", 200, 590), ("kappa", 260, 600), ("chef", 330, 600), ("goddess", 400, 585)):
             with c.at(x, y, 0.28):
                 C.DRAW[who](c, expr="happy", arms=(20, 160))
-        helicopter(c, 120 - 289, 514 - 180, 0.8)
+        # the raft sails on, waved off from the island's shore
+        sail_away(c, 150, 220, 0.8)
+
+
+def sail_away(c, x, y, s, expr="smile"):
+    """The castaway on the raft at sea, paddle in hand, with a little wake behind."""
+    with c.at(x, y, s):
+        for k in range(3):
+            c.path(f"M{-60 - k * 22},{20 + k * 6} q10,-6 20,0", stroke="#ffffff", sw=3, opacity=0.8)
+        I.raft(c)
+        with c.at(-6, 2, 0.16):
+            C.castaway(c, expr=expr, arms=(20, 150), legs="sit", hold=lambda cc: I.paddle(cc, False))
 
 
 family([(f"Story_Img_Bg{n}", (n,)) for n in range(1, 12)], story)

@@ -120,7 +120,13 @@ def result_bg(name):
     S.sand(c, -200)
     S.small_island(c, -150, 40, 0.7)
     from level1 import helicopter
-    helicopter(c, 175, 272, 0.9)
+    # whole inside the 578-unit width every phone shows, clear of the words
+    helicopter(c, 145, 272, 0.8)
+    # the castaway sails off on the raft, as the words say
+    with c.atw(150, -22, 1.1):
+        I.raft(c)
+    with c.atw(147, -18, 0.19):
+        C.castaway(c, expr="happy", arms=(20, 150), legs="sit", hold=lambda cc: I.paddle(cc, False))
     c.text(289, 170, "脱出成功！", size=80, weight="bold", fill="#ffe066", stroke=INK, sw=10)
     c.text(289, 236, "CLEAR", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
     for k, who in enumerate(("kappa", "shark", "chef", "goddess")):
