@@ -1,6 +1,7 @@
 #include "platform/AdsHouse.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,14 @@ constexpr Vec2 kSkipSize{72, 72};
 constexpr Vec2 kCloseSize{260, 84};
 constexpr float kBandHeight = 110;
 constexpr float kFooterHeight = 96;
+// Where each picture draws its call-to-action button (centre from the picture's centre, size):
+// only that button opens the link, so a tap meant for the game that lands on an ad opens nothing.
+struct Spot {
+  Vec2 at, size;
+};
+constexpr Spot kStripOpen{{219, 0}, {136, 42}};
+constexpr Spot kRectOpen{{0, -97}, {178, 46}};
+constexpr Spot kScreenOpen{{0, -286}, {348, 94}};
 
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;
@@ -59,9 +68,8 @@ class HouseNetwork final : public AdNetwork {
   void drawBanner(AdBanner& b) override {
     b.obj->addImage(bannerSprite(b));
     AdBanner* banner = &b;  // lives longer than its object on screen
-    b.obj->addButton([w = weak_from_this(), banner] {
-      if (auto n = w.lock()) static_cast<HouseNetwork&>(*n).open(banner->creative);
-    });
+    addOpenButton(*b.obj, b.obj->name + "Open", b.size == AdSize::AdaptiveFullWidth ? kStripOpen : kRectOpen,
+                  [banner] { return banner->creative; });
   }
 
   void bannerFilled(const std::shared_ptr<AdBanner>& b) override {
@@ -99,9 +107,8 @@ class HouseNetwork final : public AdNetwork {
       GameObject& picture = s.addChild("AdPicture");
       picture.size = {kScreenWidth, 1028};
       picture.addImage(std::string("HouseAd_Screen_") + promotionName(f->creative));
-      picture.addButton([w = weak_from_this(), creative = f->creative] {
-        if (auto n = w.lock()) static_cast<HouseNetwork&>(*n).open(creative);
-      });
+      // it comes with the close button: for a second the whole screen takes no tap
+      addOpenButton(picture, "AdOpen", kScreenOpen, [creative = f->creative] { return creative; }).SetActive(false);
     }
     addCloseButton(s, f).addImage();
   }
@@ -124,7 +131,9 @@ class HouseNetwork final : public AdNetwork {
     if (!f.rewarded) {
       closeBtn->size = kSkipSize;
       closeBtn->image()->sprite = "HouseAd_Skip";
-      closeBtn->SetActive(elapsed(f) >= kCloseAfter - 1e-9);
+      const bool answers = elapsed(f) >= kCloseAfter - 1e-9;
+      closeBtn->SetActive(answers);
+      s.findChild("AdPicture")->findChild("AdOpen")->SetActive(answers);
       return;
     }
     bool done = earned(f);
@@ -178,6 +187,18 @@ class HouseNetwork final : public AdNetwork {
     if (f->phase != AdPhase::Showing) return;
     updateScreen(*f);
     if (elapsed(*f) < kVideoSeconds) at(kFrame, [this, f] { frame(f); });
+  }
+
+  // An unseen button over the call to action drawn in the picture at `spot`.
+  GameObject& addOpenButton(GameObject& ad, const std::string& name, Spot spot, std::function<int()> promotion) {
+    GameObject& b = ad.addChild(name);
+    b.localPosition = spot.at;
+    b.size = spot.size;
+    b.addImage().color = {1, 1, 1, 0};
+    b.addButton([w = weak_from_this(), promotion = std::move(promotion)] {
+      if (auto n = w.lock()) static_cast<HouseNetwork&>(*n).open(promotion());
+    });
+    return b;
   }
 
   std::string bannerSprite(const AdBanner& b) const {

@@ -14,6 +14,9 @@ namespace tv {
 namespace {
 
 constexpr float kPromptFade = 0.18f;
+// from the answer to the review until the LINE prompt starts to show: the review's fade and a
+// pause of half a second, so the tap that answered cannot fall on the next prompt
+constexpr float kBetweenPrompts = kPromptFade + 0.52f;
 
 void openSetting(const char* key) { device().OpenURL(engine().settings().get(key)); }
 
@@ -80,7 +83,9 @@ void ResultBtnController::ReviewBtnNoDown() { closeReview(); }
 void ResultBtnController::closeReview() {
   setTakesInput(*ReviewCanvas, false);
   fadeGroup(*ReviewCanvas, 0, kPromptFade).play();
-  fadeInPrompt(*LINECanvas, kPromptFade);
+  // meanwhile the unseen prompt keeps the taps off the result buttons beneath
+  LINECanvas->blocksRaycasts = true;
+  delay(kBetweenPrompts, [this] { fadeInPrompt(*LINECanvas, kPromptFade); });
 }
 
 void ResultBtnController::LINEBtn1Down() {

@@ -143,8 +143,12 @@ TEST_F(HouseAds, EachSlotShowsItsPromotionAndATapOpensItsLink) {
       ASSERT_TRUE(view && view->activeInHierarchy());
       EXPECT_EQ(view->image()->sprite, slots[k].prefix + std::string(p.name));
       EXPECT_EQ(view->worldSize(), slots[k].size);
+      // the picture itself opens nothing: only its drawn button does
       lines.clear();
       EXPECT_EQ(press(slots[k].view)->name, slots[k].view);
+      EXPECT_TRUE(linesMatching("url ").empty()) << traceText();
+      const std::string open = slots[k].view + std::string("Open");
+      EXPECT_EQ(press(open)->name, open);
       EXPECT_EQ(count("url " + p.link), 1) << traceText();
       EXPECT_EQ(linesMatching("url ").size(), 1u);
     }
@@ -163,7 +167,7 @@ TEST_F(HouseAds, InEnglishTheSharePromotionSharesItsEnglishText) {
   gameAds().showBanner(3);
   ASSERT_EQ(sprite("bannerView3"), "HouseAd_Rect_Share");
   lines.clear();
-  press("bannerView3");
+  press("bannerView3Open");
   const std::string english = setting("ads.house.share_text.en");
   EXPECT_FALSE(hasJapanese(english));
   EXPECT_EQ(count("url " + setting("link_tweet_intent") + "?text=" + urlEncode(english)), 1) << traceText();
@@ -185,11 +189,18 @@ TEST_F(HouseAds, TheInterstitialIsAPromotionWhoseCloseButtonComesAfterASecond) {
   ASSERT_NE(obj("AdScreen"), nullptr);
   EXPECT_EQ(sprite("AdPicture"), "HouseAd_Screen_Apps");
   EXPECT_FALSE(obj("AdClose")->activeInHierarchy());
+  // for its first second the screen takes no tap: neither its picture nor its drawn button opens
+  EXPECT_EQ(press("AdPicture")->name, "AdPicture");
+  EXPECT_FALSE(obj("AdOpen")->activeInHierarchy());
+  EXPECT_EQ(engine().tap(obj("AdOpen")->position())->name, "AdPicture");
   wait(0.99);
   EXPECT_FALSE(obj("AdClose")->activeInHierarchy());
+  EXPECT_FALSE(obj("AdOpen")->activeInHierarchy());
   wait(0.02);
   EXPECT_TRUE(obj("AdClose")->activeInHierarchy());
   press("AdPicture");
+  EXPECT_TRUE(linesMatching("url ").empty());
+  EXPECT_EQ(press("AdOpen")->name, "AdOpen");
   EXPECT_EQ(count("url " + setting("link_store_developer")), 1);
   press("AdClose");
   wait(0);
@@ -197,7 +208,8 @@ TEST_F(HouseAds, TheInterstitialIsAPromotionWhoseCloseButtonComesAfterASecond) {
   EXPECT_EQ(events(), (std::vector<std::string>{
                           "ad interstitial show", "ad interstitial opened", "ad banner1 hide", "ad banner3 hide",
                           "volume bgm 0", "pause", "log バックグラウンドへ移行", "ad banner1 hide", "ad banner2 hide",
-                          "ad banner3 hide", "save", "tap 0.0 0.0 AdPicture", "url " + setting("link_store_developer"),
+                          "ad banner3 hide", "save", "tap 0.0 0.0 AdPicture", "tap 0.0 -286.0 AdPicture",
+                          "tap 0.0 0.0 AdPicture", "tap 0.0 -286.0 AdOpen", "url " + setting("link_store_developer"),
                           "tap 239.0 464.0 AdClose", "resume", "log バックグラウンドから復帰", "ad banner1 show",
                           "ad banner3 show", "ad interstitial closed", "ad banner1 show", "ad banner3 show",
                           "volume bgm 1", "ad interstitial destroy", "ad interstitial load"}));

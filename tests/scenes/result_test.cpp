@@ -18,6 +18,9 @@ class ResultTest : public GameFixture {
     engine().advance(settle);
   }
   CanvasGroup& group(const std::string& name) { return *obj(name)->group(); }
+  static constexpr double kReviewFade = 0.18;
+  // from the answer to the review until the LINE prompt is fully shown and answers
+  static constexpr double kLineShown = 0.7 + 0.18 + 0.01;
 };
 
 TEST_F(ResultTest, FadesInPlaysTheJingleAndShowsTheButtonsAtSevenSeconds) {
@@ -90,14 +93,34 @@ TEST_F(ResultTest, PromptsHoldTapsWhileTheyFadeIn) {
   EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 1);
   EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 0);
 
-  // the LINE prompt that follows the answer holds taps as it fades in too
+  // the LINE prompt that follows the answer holds taps through the pause and as it fades in
   press("ReviewBtnNo");
-  wait(0.05);
-  EXPECT_EQ(press("ReviewBtn")->name, "LINEBg");
+  const double answered = engine().now();
+  for (double at : {0.05, 0.6, 0.75}) {
+    wait(answered + at - engine().now());
+    EXPECT_EQ(press("ReviewBtn")->name, "LINEBg") << at;
+  }
   EXPECT_EQ(count("url https://store.example/store/apps/details?id=game"), 0);
   press("LINEBtn2");
   wait(0.2);
   EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 1);
+  EXPECT_TRUE(takesInput(group("LINECanvas")));
+}
+
+// The second prompt waits half a second after the first is gone, so the tap that answered the
+// review cannot answer the LINE prompt too.
+TEST_F(ResultTest, TheLinePromptShowsHalfASecondAfterTheReviewIsGone) {
+  startResult(false, 8.3);
+  press("ReviewBtnNo");
+  const double answered = engine().now();
+  wait(kReviewFade + 1e-3);
+  EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 0);
+  for (double t = kReviewFade; t < kReviewFade + 0.5; t += 0.05) {
+    EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 0) << t;
+    wait(0.05);
+  }
+  wait(0.3);
+  EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 1) << engine().now() - answered;
   EXPECT_TRUE(takesInput(group("LINECanvas")));
 }
 
@@ -118,6 +141,7 @@ TEST_F(ResultTest, ReviewPromptLeadsToTheLinePrompt) {
     EXPECT_FALSE(takesInput(group("LINECanvas")));
     wait(0.2);
     EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 0);
+    wait(kLineShown - 0.2);
     EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 1);
     EXPECT_TRUE(takesInput(group("LINECanvas")));
   }
@@ -133,7 +157,7 @@ TEST_F(ResultTest, LinePromptButtonsCloseIt) {
     SCOPED_TRACE(c.button);
     startResult(false, 8.3);
     press("ReviewBtnNo");
-    wait(0.2);
+    wait(kLineShown);
     lines.clear();
     EXPECT_EQ(press(c.button)->name, c.button);
     EXPECT_EQ(count("url https://line.example/@maker"), c.urls);
