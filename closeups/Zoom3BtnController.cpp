@@ -7,6 +7,12 @@
 
 namespace tv {
 
+namespace {
+// the press shade of the painted spots: shown whole for a moment, then fading
+constexpr float kPressHold = 0.12f;
+constexpr float kPressFade = 0.3f;
+}  // namespace
+
 void Zoom3BtnController::build(GameScene& g) {
   GameObject& c = *g.Zoom3Canvas;
   zoom.buildPicture(c, 3);
@@ -188,19 +194,21 @@ GameObject* Zoom3BtnController::addLockButton(const std::string& name, Vec2 at, 
   return &b;
 }
 
-// The shade is the font's black circle, so it is round like the spots and needs no picture.
+// A round shade with a bright rim, as round as the spots it lies on: plain to see on a phone.
 void Zoom3BtnController::addPressShade(GameObject* button) {
   GameObject& shade = button->addChild(button->name + "Press");
   shade.size = button->size;
-  Text& t = shade.addText("●");
-  t.fontSize = button->size.y;
-  t.color = {0, 0, 0, 0};
+  Image& i = shade.addImage("UI_LockPress");
+  i.color.a = 0;
+  i.raycastTarget = false;
 }
 
+// Full at the touch, held a moment, then gone within half a second.
 void Zoom3BtnController::showPress(GameObject* button) {
-  Text& t = *button->children().front()->text();
-  t.color.a = 0.35f;
-  fadeText(t, 0, 0.15f).play();
+  Image& i = *button->children().front()->image();
+  killTweens(&i);
+  i.color.a = 1;
+  Sequence().appendInterval(kPressHold).append(fadeImage(i, 0, kPressFade)).play();
 }
 
 void Zoom3BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }

@@ -120,7 +120,7 @@ class Zoom3BtnController : public Behaviour {
  private:
   GameObject* addLockButton(const std::string& name, Vec2 at, Vec2 size, std::function<void()> onClick);
   // Spots painted on the picture keep their look when touched: a round shade "<name>Press"
-  // darkens them for a moment instead.
+  // with a bright rim lies over them for a moment instead.
   void addPressShade(GameObject* button);
   void showPress(GameObject* button);
   void setPicture(const char* sprite);

@@ -712,7 +712,8 @@ def cave(n):
         with c.thing(hot="Zoom1Btn1"):
             c.path(f"M{wx(-270)},{wy(-290)} L{wx(-270)},{wy(120)} Q{wx(0)},{wy(300)} {wx(270)},{wy(120)} "
                    f"L{wx(270)},{wy(-290)} Z", fill="#000000", stroke="#201a16", sw=6)
-            c.text(wx(0), wy(0), "まっくらで なにも見えない…", size=26, fill="#6a6058")
+            # on the caption board the other captions use: ink on cream reads on black too
+            S.frame_label(c, "まっくらで なにも見えない…", y=wy(0) + 9)
         return c
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight", [(0, "#8a7a62"), (0.6, "#4a4036"), (1, "#1e1a16")], cy=0.45))
     for k in range(8):

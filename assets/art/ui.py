@@ -218,6 +218,16 @@ def slot_white(name):
     return c
 
 
+@sprite("UI_LockPress")
+def lock_press(name):
+    """The touch on a spot painted on a lock: a dark round shade inside a bright rim."""
+    c = Canvas(100, 100)
+    c.circle(50, 50, 44, fill="#000000", opacity=0.4)
+    c.circle(50, 50, 44, fill="none", stroke="#ffffff", sw=7)
+    c.circle(50, 50, 36, fill="none", stroke="#ffd23a", sw=3)
+    return c
+
+
 @sprite("UI_SlotFlash")
 def slot_flash(name):
     """The light over the slot a new item went into: a bright rim and a warm glow."""

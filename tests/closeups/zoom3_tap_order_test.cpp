@@ -94,27 +94,32 @@ TEST_P(Zoom3TapOrder, StateFollowsTheTable) {
   EXPECT_EQ(save().flag(lockFlag), c.opens) << "nothing is checked later";
 }
 
-// The spots are part of the picture, so each touch darkens its spot for a moment instead; the
-// lock's state and the trace are those of the tap alone.
-TEST_F(Zoom3Test, EveryTouchOfASpotDarkensItBriefly) {
+// The spots are part of the picture, so each touch lays a round shade with a bright rim over its
+// spot, whole for a moment and gone within half a second; the lock's state and the trace are
+// those of the tap alone.
+TEST_F(Zoom3Test, EveryTouchOfASpotShowsAPressOverIt) {
   startWith({});
   for (int view : {8, 11}) {
     open3(view);
     for (const std::string& spot : view == 8 ? std::vector<std::string>{yellow, lightBlue, purple, brown}
                                              : std::vector<std::string>{ranch, sea, field}) {
       SCOPED_TRACE(spot);
-      const Text& shade = *obj(spot + "Press")->text();
+      const Image& shade = *obj(spot + "Press")->image();
       ASSERT_TRUE(active(spot + "Press"));
+      EXPECT_EQ(shade.sprite, "UI_LockPress");
       EXPECT_FLOAT_EQ(shade.color.a, 0);
       lines.clear();
       press(spot);
-      EXPECT_GT(shade.color.a, 0.3f);
+      EXPECT_FLOAT_EQ(shade.color.a, 1);
       EXPECT_EQ(events(), (std::vector<std::string>{event(lines.front()), "se SE/SE_Game_Select"}));
       EXPECT_EQ(obj(spot + "Press")->position(), obj(spot)->position());
-      wait(0.075);
-      EXPECT_GT(shade.color.a, 0.1f);
-      EXPECT_LT(shade.color.a, 0.25f);
+      EXPECT_EQ(obj(spot + "Press")->worldSize(), obj(spot)->worldSize());
       wait(0.1);
+      EXPECT_FLOAT_EQ(shade.color.a, 1);
+      wait(0.17);
+      EXPECT_GT(shade.color.a, 0.3f);
+      EXPECT_LT(shade.color.a, 0.7f);
+      wait(0.2);
       EXPECT_FLOAT_EQ(shade.color.a, 0);
       EXPECT_EQ(events().size(), 2u);
     }
