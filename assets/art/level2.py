@@ -423,31 +423,36 @@ def tree_view(n):
     S.ground(c, -150, "#86b858", "#6a9a44")
     with c.atw(0, -225, 1.0):
         c.ellipse(120, 0, 240, 62, fill="#5fb8d8", stroke=INK, sw=4)
-    # the tree (-120, 76, 250, 300)
-    if n in (1, 2, 3):
-        c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
-        for k in range(6):
-            c.path(f"M{wx(-180)},{wy(400 - k * 100)} q30,-10 60,0", stroke="#6a4020", sw=3)
-        # the trunk at the height an axe would strike
-        with c.thing(hot="Zoom2Btn1" if n == 1 else None):
-            c.rect(wx(-190), wy(200), 140, 250, fill="#9a6a3a", stroke=INK, sw=4)
-            for k in range(3):
-                c.path(f"M{wx(-180)},{wy(160 - k * 80)} q30,-10 60,0", stroke="#6a4020", sw=3)
-    if n == 1:
-        pass
-    elif n == 2:
+    # the tree (-120, 76, 250, 300); it still stands after the axe glanced off it
+    c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
+    for k in range(6):
+        c.path(f"M{wx(-180)},{wy(400 - k * 100)} q30,-10 60,0", stroke="#6a4020", sw=3)
+    # the trunk at the height an axe would strike
+    with c.thing(hot="Zoom2Btn1" if n == 1 else None):
+        c.rect(wx(-190), wy(200), 140, 250, fill="#9a6a3a", stroke=INK, sw=4)
+        for k in range(3):
+            c.path(f"M{wx(-180)},{wy(160 - k * 80)} q30,-10 60,0", stroke="#6a4020", sw=3)
+    if n in (3, 4):
+        # the nick the axe left where it glanced off
+        c.path(f"M{wx(-50)},{wy(96)} l-26,-10 l26,-12 Z", fill="#e2b77c", stroke=INK, sw=3)
+    if n == 2:
         with c.atw(-30, 60, 2.2, rot=-20):
             I.axe(c)
         c.path(f"M{wx(-60)},{wy(90)} l30,-10 M{wx(-60)},{wy(60)} l34,0", stroke="#ffffff", sw=5)
-    elif n == 3:
-        with c.atw(80, 200, 1.8, rot=160):
+    elif n in (3, 4):
+        # its flight off the trunk, up and over into the pond
+        c.path(f"M{wx(-40)},{wy(90)} Q{wx(210)},{wy(330)} {wx(150)},{wy(-200)}", stroke="#ffffff", sw=5,
+               fill="none", stroke_dasharray="14 12", opacity=0.85)
+    if n == 3:
+        with c.atw(175, 110, 1.8, rot=140):
             I.axe(c)
-        S.speed_lines(c, 0, 210, 3, 60)
-        c.path(f"M{wx(-50)},{wy(80)} l-10,-20 l20,0 Z", fill="#ffffff")
+        for r in (70, 90):
+            c.path(f"M{wx(175 - r)},{wy(110)} A{r},{r} 0 0 1 {wx(175)},{wy(110 + r)}", stroke="#ffffff", sw=4,
+                   fill="none", opacity=0.8)
     elif n == 4:
-        c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
-        # the splash lands in the pond above the item box strip
-        with c.atw(120, -215, 1.0):
+        # the splash in the pond, above the item box strip, the handle going under
+        with c.atw(150, -215, 1.0):
+            c.path("M-6,-4 L6,-60 L16,-58 L6,-2 Z", fill="#a0683a", stroke=INK, sw=3, transform="rotate(-20)")
             for k in range(8):
                 a = math.radians(k * 45)
                 c.line(0, 0, 90 * math.cos(a), 40 * math.sin(a) - 50, stroke="#ffffff", sw=8)

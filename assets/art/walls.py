@@ -60,7 +60,11 @@ def north(n):
     if 34 in f:
         # the shark boy sits on his small island; the kappa girl stands on the reef
         with c.thing(hot="NorthBtn3"):
-            C.place(c, "shark", 130, 100, 40, 36)
+            from level1 import tv_set
+            # beside the TV he set up on his island, as the island's close-up shows him
+            C.place(c, "shark", 104, 100, 40, 36)
+            with c.atw(134, 97, 0.3):
+                tv_set(c, small=True)
         with c.thing(hot="NorthBtn1"):
             C.place(c, "kappa", -140, 145, 60, 70, arms=(150, 30))
         with c.thing(hot="NorthBtn2"):
