@@ -112,12 +112,12 @@ void Zoom1BtnController::changeBgZoom1() {
 
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {
-    case 0:  // the reef
+    case 0:  // the reef; its shells stand open once the knife has opened them
       if (s.Flag34) {
-        setPicture("North_01_Rocky2");
+        setPicture(s.Flag2 ? "North_01_Rocky2" : "North_01_Rocky4");
         ActiveBtn2(-90, 292, 176, 228);
       } else {
-        setPicture("North_01_Rocky1");
+        setPicture(s.Flag2 ? "North_01_Rocky3" : "North_01_Rocky1");
       }
       ActiveBtn1(156, -120, 250, 258);
       break;

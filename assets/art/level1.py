@@ -32,15 +32,17 @@ def rocky(n):
     shells = c.thing(hot="Zoom1Btn1")
     shells.__enter__()
     S.rock(c, 156, -150, 240, 150, seed=2, fill="#a7afb7")   # the flat rock with the shells
-    # The shells sit in a hollow whose front lip hides their lower halves: from here the
-    # reef looks the same whether the knife has opened them or not.
+    # The shells sit in a hollow whose front lip hides their lower halves; once the knife has
+    # opened them their lids stand open, as close up.  Pictures 1 and 4 closed, 2 and 3 open;
+    # the kappa girl on the tall rock in 2 and 4.
+    opened = n in (2, 3)
     for k, (x, y, r) in enumerate(((70, -100, -12), (130, -92, 6), (195, -104, 14), (100, -165, -4), (170, -168, 10))):
-        S.shell(c, x, y, 0.65, rot=r)
+        S.shell(c, x, y, 0.65, rot=r, open_=opened)
     for y in (-112, -177):
         c.path(f"M{wx(40)},{wy(y)} Q{wx(135)},{wy(y - 16)} {wx(230)},{wy(y)} L{wx(226)},{wy(y - 14)} "
                f"Q{wx(135)},{wy(y - 30)} {wx(44)},{wy(y - 14)} Z", fill="#a7afb7", stroke=INK, sw=3)
     shells.__exit__(None, None, None)
-    if n == 2:
+    if n in (2, 4):
         with c.thing(hot="Zoom1Btn2"):
             fit(c, "kappa", (-90, 292, 176, 228), arms=(150, 45), expr="happy")
     return c
@@ -264,7 +266,7 @@ def catch_splash(name):
 
 
 family([(f"North_01_Beach{n}", (n,)) for n in range(1, 29) if n not in ()], beach)
-family([(f"North_01_Rocky{n}", (n,)) for n in (1, 2)], rocky)
+family([(f"North_01_Rocky{n}", (n,)) for n in (1, 2, 3, 4)], rocky)
 
 
 # --- view 2: the small island ---------------------------------------------

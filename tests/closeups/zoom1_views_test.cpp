@@ -31,7 +31,9 @@ const Spot pondH5{5, 0, -90, 340, 120}, pondH6{6, 233, -143, 112, 142};
 
 const std::vector<ViewCase> kCases = {
     {"ReefAtStart", 0, {}, "North_01_Rocky1", {{1, 156, -120, 250, 258}}},
-    {"ReefAfterSquid", 0, {34}, "North_01_Rocky2", {{2, -90, 292, 176, 228}, {1, 156, -120, 250, 258}}},
+    {"ReefShellsOpened", 0, {2}, "North_01_Rocky3", {{1, 156, -120, 250, 258}}},
+    {"ReefAfterSquid", 0, {2, 34}, "North_01_Rocky2", {{2, -90, 292, 176, 228}, {1, 156, -120, 250, 258}}},
+    {"ReefAfterSquidShellsShut", 0, {34}, "North_01_Rocky4", {{2, -90, 292, 176, 228}, {1, 156, -120, 250, 258}}},
 
     {"BeachAtStart", 1, {}, "North_01_Beach1", {beachH1Start, beachH2}},
     {"BeachBottleOpen", 1, {5}, "North_01_Beach2", {beachH1Start, beachH2}},
@@ -155,7 +157,7 @@ TEST_F(Zoom1Test, ARefreshFollowsAFlagReleasedWhileTheViewIsOpen) {
   EXPECT_EQ(picture(), "North_01_Rocky1");
   save().Flag34 = true;
   zoom1()->changeBgZoom1();
-  EXPECT_EQ(picture(), "North_01_Rocky2");
+  EXPECT_EQ(picture(), "North_01_Rocky4");
   EXPECT_TRUE(active("Zoom1Btn2"));
 }
 
