@@ -11,6 +11,13 @@
 
 namespace tv {
 
+namespace {
+// the sleeping shark boy's "…": beside his head, clear of his snores
+constexpr struct {
+  float x, y, w, h;
+} kSleeperDots{60, 440, 150, 105};
+}  // namespace
+
 void Zoom2BtnController::build(GameScene& g) {
   GameObject& c = *g.Zoom2Canvas;
   zoom.buildPicture(c, 2);
@@ -341,6 +348,8 @@ void Zoom2BtnController::Zoom2Btn2Down() {
       } else if (itemImageController->useItem(7)) {
         sound().PlaySE("SE/SE_Game_putItems");
         release(19);
+      } else {
+        zoom.showDots(kSleeperDots.x, kSleeperDots.y, kSleeperDots.w, kSleeperDots.h);  // he sleeps on
       }
       break;
     case 15:

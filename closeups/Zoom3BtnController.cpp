@@ -160,6 +160,11 @@ void Zoom3BtnController::build(GameScene& g) {
   North_03_TvNum->size = {578, 1028};
   North_03_TvNum->addImage("North_03_TvNum0").raycastTarget = false;
   North_03_TvNum->SetActive(false);
+  // the crab's six steps, left in the sand under it once its run is over
+  CrabSteps = &c.addChild("North_03_RockyZZ_Steps");
+  CrabSteps->size = {578, 1028};
+  CrabSteps->addImage("North_03_RockyZZ_Steps").raycastTarget = false;
+  CrabSteps->SetActive(false);
   // unit size, so the crab's scale is its size in world units
   North_03_RockyZZ_O = &c.addChild("North_03_RockyZZ_O");
   North_03_RockyZZ_O->size = {1, 1};
@@ -253,6 +258,7 @@ void Zoom3BtnController::changeBgZoom3() {
   DraPzBtn3->SetActive(false);
   North_03_TvNum->SetActive(false);
   North_03_RockyZZ_O->SetActive(false);
+  CrabSteps->SetActive(false);
 
   const SaveData& d = SaveData::Instance();
   switch (Zoom3Num) {

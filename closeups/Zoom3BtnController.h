@@ -108,6 +108,7 @@ class Zoom3BtnController : public Behaviour {
   GameObject* DraPzBtn3 = nullptr;
   GameObject* East_03_DraByNum = nullptr;
   GameObject* North_03_RockyZZ_O = nullptr;
+  GameObject* CrabSteps = nullptr;  // "North_03_RockyZZ_Steps": the run drawn in the sand once it ends
 
   DialLock DraBxLock;
   DialLock DraBzLock;
@@ -128,6 +129,7 @@ class Zoom3BtnController : public Behaviour {
   void showCrab();
   void tvTick();
   void crabTick();
+  void showCrabSteps();
   void crabPose(const char* sprite, Vec2 scale);
 
   ZoomLevel zoom;

@@ -98,6 +98,15 @@ void Zoom3BtnController::RockyZZOn2() {
   });
 }
 
+// The run stays readable after it: its steps come up in the sand as the crab walks home.
+void Zoom3BtnController::showCrabSteps() {
+  Image& steps = *CrabSteps->image();
+  killTweens(&steps);
+  steps.color.a = 0;
+  CrabSteps->SetActive(true);
+  fadeImage(steps, 1, kCrabMove).play();
+}
+
 void Zoom3BtnController::crabPose(const char* sprite, Vec2 scale) {
   North_03_RockyZZ_O->image()->sprite = sprite;
   North_03_RockyZZ_O->localScale = scale;
@@ -136,6 +145,7 @@ void Zoom3BtnController::crabTick() {
     case 72:
       moveTo(crab, kCrabHome, kCrabMove).play();
       _RockyZZOn = false;
+      showCrabSteps();
       return;
     default:
       break;

@@ -6,6 +6,13 @@
 
 namespace tv {
 
+namespace {
+// the silent "…": up quickly, a moment to read, gone within a second and a half
+constexpr float kDotsIn = 0.15f;
+constexpr float kDotsHold = 0.9f;
+constexpr float kDotsOut = 0.3f;
+}  // namespace
+
 void ZoomLevel::buildPicture(GameObject& c, int level) {
   canvas = &c;
   group = c.group() ? c.group() : &c.addGroup();
@@ -20,6 +27,9 @@ void ZoomLevel::buildHotspots(int count, std::function<void(int)> onTap) {
   bubble = &canvas->addChild("Zoom" + n + "F");
   bubble->addImage().raycastTarget = false;
   bubble->SetActive(false);
+  dots = &canvas->addChild("Zoom" + n + "Dots");
+  dots->addImage("UI_BubbleDots").raycastTarget = false;
+  dots->SetActive(false);
   for (int k = 1; k <= count; ++k) {
     GameObject& b = canvas->addChild("Zoom" + n + "Btn" + std::to_string(k));
     b.addImage().color = {1, 1, 1, 0};
@@ -44,6 +54,7 @@ void ZoomLevel::open() {
 // Closing ends the bubble's loop at once: a tick still on its way must not count on into a
 // bubble of the level opened again.
 void ZoomLevel::close() {
+  if (dots) dots->SetActive(false);
   group->interactable = false;
   group->blocksRaycasts = false;
   group->alpha = 0;
@@ -54,6 +65,25 @@ void ZoomLevel::close() {
 void ZoomLevel::hideAll() {
   for (GameObject* h : hotspots) h->SetActive(false);
   bubble->SetActive(false);
+  dots->SetActive(false);
+}
+
+void ZoomLevel::showDots(float x, float y, float w, float h) {
+  if (!ready) return;
+  Image& i = *dots->image();
+  killTweens(&i);
+  dots->setPosition({x, y});
+  dots->localScale = {w / 100, h / 100};
+  i.color.a = 0;
+  dots->SetActive(true);
+  Sequence()
+      .append(fadeImage(i, 1, kDotsIn))
+      .appendInterval(kDotsHold)
+      .append(fadeImage(i, 0, kDotsOut))
+      .onComplete([this, run = ++dotsRun_] {
+        if (run == dotsRun_) dots->SetActive(false);
+      })
+      .play();
 }
 
 void ZoomLevel::activeBtn(int k, float x, float y, float w, float h) {

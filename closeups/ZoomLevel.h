@@ -37,6 +37,9 @@ class ZoomLevel {
   void activeFZ(float x, float y, float w, float h);
   // Shows the bubble unless one is showing: sounds in order, sprite (empty keeps the last).
   void activeF(float x, float y, float w, float h, const std::string& sprite, std::initializer_list<const char*> sounds);
+  // A character's silent "…" at (x, y) with a w by h size, drawn only: no sound, and the reaction
+  // bubble's loop is left alone. Not while a reaction bubble shows, which answers already.
+  void showDots(float x, float y, float w, float h);
   // The bubble's life-time loop: check, then a tick every 0.1 s.
   void fCheck1();
   void fCheck2();
@@ -45,6 +48,7 @@ class ZoomLevel {
   CanvasGroup* group = nullptr;
   Image* picture = nullptr;
   GameObject* bubble = nullptr;
+  GameObject* dots = nullptr;  // "Zoom<N>Dots"
   std::vector<GameObject*> hotspots;
   int FNum = 0;
   bool ready = true;   // isZoom<N>F: no bubble showing
@@ -54,6 +58,7 @@ class ZoomLevel {
   void hideBubble();
   void tick();
   int bubbleLoop_ = 0;  // which bubble the pending tick belongs to
+  int dotsRun_ = 0;     // a later "…" outlives the end of an earlier one
 };
 
 }  // namespace tv

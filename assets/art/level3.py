@@ -365,6 +365,29 @@ def crab(n):
 
 family([("North_03_RockyZZ_O0", (0,)), ("North_03_RockyZZ_O1", (1,))], crab)
 
+# the crab's run, in order: up, left, right, right, up, right (the arrows at the jungle fork)
+CRAB_STEPS = ("up", "left", "right", "right", "up", "right")
+
+
+@sprite("North_03_RockyZZ_Steps")
+def crab_steps(name):
+    """What the crab's run leaves in the sand once it rests: six small tracks in a row along the
+    sand's lower edge, each an arrow pressed between two rows of leg prints, numbered in order."""
+    c = Canvas()
+    y = -190
+    xs = [-175 + 70 * k for k in range(len(CRAB_STEPS))]
+    c.path(f"M{wx(xs[0])},{wy(y)} L{wx(xs[-1])},{wy(y)}", stroke="#c9a060", sw=3, stroke_dasharray="4 9")
+    turn = {"up": 0, "right": 90, "left": -90}
+    for k, (x, way) in enumerate(zip(xs, CRAB_STEPS), 1):
+        c.circle(wx(x), wy(y), 28, fill="#ead29a", stroke="#c9a060", sw=2)
+        with c.at(wx(x), wy(y), 1.0, rot=turn[way]):
+            for sx in (-1, 1):
+                for j in range(3):
+                    c.circle(sx * 15, -10 + j * 10, 2.6, fill="#a8804a")
+            c.path("M0,14 L0,-12 M-8,-3 L0,-14 L8,-3", stroke="#6b4a2a", sw=4)
+        c.text(wx(x), wy(y) - 36, str(k), size=18, weight="bold", fill="#6b4a2a")
+    return c
+
 
 # --- the TV and its course-meal programme ----------------------------------
 

@@ -218,6 +218,18 @@ def slot_white(name):
     return c
 
 
+@sprite("UI_BubbleDots")
+def bubble_dots(name):
+    """The answer of a character to something that does nothing: a small balloon of three dots."""
+    c = Canvas(200, 140)
+    c.rect(10, 10, 180, 92, fill="#ffffff", stroke=INK, sw=5, rx=30)
+    c.path("M44,98 L36,130 L72,98", fill="#ffffff", stroke=INK, sw=5)
+    c.path("M47,97 L69,97", stroke="#ffffff", sw=7)
+    for x in (64, 100, 136):
+        c.circle(x, 56, 10, fill=INK)
+    return c
+
+
 @sprite("UI_LockPress")
 def lock_press(name):
     """The touch on a spot painted on a lock: a dark round shade inside a bright rim."""
