@@ -27,7 +27,7 @@ void HintBtnController::build(GameScene& g) {
   HintText1 = &addLabel(window, "HintText1", {0, 200}, {510, 70}, "", 26);
   HintText2 = &addLabel(window, "HintText2", {0, 80}, {510, 140},
                         tr("動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。",
-                           "Watch the video to the end\nto unlock both the hint\nand the answer of this stage."),
+                           "Watch the video to the end\nto unlock both the hint\nand the answer for this stage."),
                         24);
   // the lines are fourteen characters wide and left-aligned: the box sits to the right so that they come out
   // centred, and the box is wider than the lines because a line that fills it wraps again at its line feed
@@ -35,7 +35,7 @@ void HintBtnController::build(GameScene& g) {
   HintText3->text()->align = TextAlign::Left;
   HintText4 = &addLabel(window, "HintText4", {0, 100}, {510, 160},
                         tr("ただいま動画広告を\n表示できません。\n時間をおいてお試しください。",
-                           "No video ad can be\nshown right now.\nPlease try again later."),
+                           "No video ad is\navailable right now.\nPlease try again later."),
                         28);
   HintYesBtn = &addSpriteButton(window, "HintYesBtn", {-120, -130}, {200, 80}, "Hint_Btn_Yes",
                                 [this] { HintYesBtnDown(); });

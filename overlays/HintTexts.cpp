@@ -372,8 +372,9 @@ constexpr StageTexts kStages[kHintStageCount] = {
 // English: the same clue in a player's words, wrapped into lines of at most kEnglishLine
 // characters when the texts are built (the font draws a Latin letter half as wide as a kana,
 // so the lines come out as wide as the Japanese ones).
-constexpr const char* kHintHeadingEn = "\u3000\u3000\u3000\u3000\u3000【Hint】";
-constexpr const char* kAnswerHeadingEn = " \u3000\u3000\u3000\u3000【Answer】";
+// plain words, indented to stand over the middle of the lines as the Japanese headings do
+constexpr const char* kHintHeadingEn = "            Hint";
+constexpr const char* kAnswerHeadingEn = "           Answer";
 constexpr std::size_t kEnglishLine = 28;
 
 constexpr const char* kDefaultHintEn = "Take a look at the items you have.";
@@ -382,126 +383,126 @@ constexpr const char* kKappaHintEn = "Try talking to Kappa Girl.";
 
 constexpr StageTexts kStagesEn[kHintStageCount] = {
     // 1
-    {"A small island can be seen far away. Look around nearby.",
-     "Right side of the sea, in front of where the small island is seen: take the \"Oyster Knife\" "
+    {"You can see a small island in the distance. Look around nearby.",
+     "Right side of the sea, in front of where you can see the small island: take the “Oyster Knife” "
      "buried in the sand."},
     // 2
     {"Lots of shells on the rocks, but they are too hard to open...",
-     "On the rocks at the left side of the sea, use the \"Oyster Knife\" on the shells."},
+     "On the rocks at the left side of the sea, use the “Oyster Knife” on the shells."},
     // 3
     {"The shells opened! Some hold a round pearl and some don't.",
      "Top blue drawer, right of the stranded ship. Top row from the left: no circle, circle, circle. "
      "Bottom row from the left: circle, no circle. (The pearls in the shells)"},
     // 4
     {"The top blue drawer opened! Look inside.",
-     "Take the \"Slingshot\" from the top blue drawer, right of the stranded ship."},
+     "Take the “Slingshot” from the top blue drawer, right of the stranded ship."},
     // 5
-    {"Flowers of four colours bloom in front of the lion statue.",
+    {"Flowers of four colours bloom in front of the bronze lion statue.",
      "Bottle in the middle of the beach. Top row from the left: white, orange. Bottom row from the "
-     "left: red, yellow. (The colours of the flowers by the lion statue)"},
+     "left: red, yellow. (The colours of the flowers by the bronze lion statue)"},
     // 6
     {"The bottle's cap came off! Look inside.",
-     "Take the \"Marble\" from inside the bottle in the middle of the beach."},
+     "Take the “Marble” from inside the bottle in the middle of the beach."},
     // 7
     {kDefaultHintEn,
-     "Combine the \"Slingshot\" and the \"Marble\" you have. (Tap an item twice to enlarge it, "
+     "Combine the “Slingshot” and the “Marble” you have. (Tap an item twice to enlarge it, "
      "select the other item and lay it on the enlarged one.)"},
     // 8
-    {"Fruit grows at the top of the palm tree, but it is too high to reach...",
-     "Use the \"Loaded Slingshot\" on the coconut at the top of the left palm tree by the jungle."},
+    {"There's fruit at the top of the palm tree, but it's too high to reach...",
+     "Use the “Loaded Slingshot” on the coconut at the top of the palm tree left of the jungle."},
     // 9
     {"The coconut fell! Go and pick it up.",
-     "Take the \"Coconut\" that fell under the left palm tree by the jungle."},
+     "Take the “Coconut” that fell under the palm tree left of the jungle."},
     // 10
-    {"Colourful mushrooms grow all around. Each colour seems to come in a different number.",
+    {"Colourful mushrooms grow all around. There's a different number of each colour.",
      "Rusty box on the driftwood before the sunken door: tap purple, light blue, brown, yellow once "
      "each. (In the order of the mushroom counts)"},
     // 11
     {"The rusty box opened! Look inside.",
-     "Take the \"Knife\" from the rusty box on the driftwood before the sunken door."},
+     "Take the “Knife” from the rusty box on the driftwood before the sunken door."},
     // 12
     {kDefaultHintEn,
-     "Combine the \"Coconut\" and the \"Knife\" you have. (Tap an item twice to enlarge it, select "
+     "Combine the “Coconut” and the “Knife” you have. (Tap an item twice to enlarge it, select "
      "the other item and lay it on the enlarged one.)"},
     // 13
     {"Try looking inside the jungle.",
-     "Enter the jungle at its centre and take the \"Straw Mat\" in front of the brown mushroom."},
+     "Enter the jungle at its centre and take the “Straw Mat” in front of the brown mushroom."},
     // 14
     {kSharkHintEn, "Tap Shark Boy in the middle of the beach."},
     // 15
     {"Shark Boy tripped over something and fell. Is he all right?",
-     "Right side of the jungle: use the \"Straw Mat\" on the black-and-white bell mark where Shark "
+     "Right side of the jungle: use the “Straw Mat” on the black-and-white bell mark where Shark "
      "Boy fell."},
     // 16
     {kKappaHintEn, "Tap Kappa Girl on top of the cliff at the right end of the stranded ship."},
     // 17
-    {"Kappa Girl slides well on a big leaf. Take a good look at that leaf.",
+    {"Kappa Girl loves sliding down on a big leaf. Take a good look at that leaf.",
      "Bottom blue drawer, right of the stranded ship. Top row from the left: none, upper right. "
      "Middle row: upper left, upper right. Bottom row: upper left, none. (Kappa Girl's leaf)"},
     // 18
     {"The bottom blue drawer opened! Look inside.",
-     "Take the \"Bell\" from the bottom blue drawer, right of the stranded ship."},
+     "Take the “Bell” from the bottom blue drawer, right of the stranded ship."},
     // 19
     {"Take a look at the straw mat spread on the sand.",
-     "Right side of the jungle: use the \"Bell\" on the bell mark of the straw mat."},
+     "Right side of the jungle: use the “Bell” on the bell mark of the straw mat."},
     // 20
     {"The bell is on the straw mat. Ring it to call someone.",
-     "Right side of the jungle: tap the \"Bell\" placed on the straw mat."},
+     "Right side of the jungle: tap the “Bell” placed on the straw mat."},
     // 21
     {"Take a look at the stone below the cliff.",
      "Tap the stone below the cliff to move it. On the wooden box beneath, set the stars from the "
      "top: centre, right, left, centre, centre. (Where the starfish are under the ship)"},
     // 22
     {"The wooden box opened! Look inside.",
-     "Take the \"Frying Pan\" from the wooden box under the stone below the cliff."},
+     "Take the “Frying Pan” from the wooden box under the stone below the cliff."},
     // 23
-    {"Wasn't someone wishing for a frying pan?",
-     "Right side of the jungle: use the \"Frying Pan\" on Kappa Chef on the straw mat."},
+    {"Didn't someone want a frying pan?",
+     "Right side of the jungle: use the “Frying Pan” on Kappa Chef on the straw mat."},
     // 24
     {"Kappa Girl seems to want to do something in the sea.",
-     "Use the \"Harpoon\" on Kappa Girl in the middle of the beach."},
+     "Use the “Harpoon” on Kappa Girl in the middle of the beach."},
     // 25
     {"The harpoon suits Kappa Girl. Can she catch a fish now?",
      "Tap Kappa Girl in the middle of the beach and she heads out to sea. Tap the swimming fish at "
      "the right moment."},
     // 26
     {"Kappa Chef is cooking. What is he making?",
-     "Lion bronze statue left of the sunken door: make the yellow circles small at upper left, "
+     "Bronze lion statue left of the sunken door: make the yellow circles small at upper left, "
      "medium at lower left and large at right. (The fried eggs in the frying pan)"},
     // 27
-    {"The lion statue's plate opened! Look inside.",
-     "Take the \"Thin Stick\" from the plate of the lion bronze statue."},
+    {"The bronze lion statue's plate opened! Look inside.",
+     "Take the “Thin Stick” from the plate of the bronze lion statue."},
     // 28
     {kDefaultHintEn,
-     "Combine the \"Fish\" and the \"Thin Stick\" you have. (Tap an item twice to enlarge it, "
+     "Combine the “Fish” and the “Thin Stick” you have. (Tap an item twice to enlarge it, "
      "select the other item and lay it on the enlarged one.)"},
     // 29
     {"The fish can't be eaten raw...",
-     "Use the \"Fish on a Stick\" on Kappa Chef's bonfire below the cliff."},
+     "Use the “Fish on a Stick” on Kappa Chef's bonfire below the cliff."},
     // 30
-    {"Food and drink are ready! Time to eat.", "Turn the screen to the wall with the jungle."},
+    {"Food and drink are ready! Time to eat.", "Turn to face the jungle."},
     // 31
     {"Kappa Chef went into the jungle. What became of the bonfire?",
-     "Take the \"Torch\" from what is left of the bonfire below the cliff."},
+     "Take the “Torch” from what is left of the bonfire below the cliff."},
     // 32
     {"It is pitch dark in the cave. You can't see a thing...",
-     "Use the \"Torch\" on the dark part of the cave at the left end of the sunken door's wall."},
+     "Use the “Torch” on the dark part of the cave at the left end of the sunken door's wall."},
     // 33
     {kKappaHintEn,
      "Tap Kappa Girl in the middle of the beach and she heads out to sea. Tap the swimming squid at "
      "the right moment."},
     // 34
-    {kSharkHintEn, "Use the \"Squid\" on Shark Boy in front of where the small island is seen."},
+    {kSharkHintEn, "Use the “Squid” on Shark Boy in front of where you can see the small island."},
     // 35
     {"There are crystals of many colours in the cave.",
      "Middle purple drawer, left of the cave. From the top: blue, red, yellow, white, green. (The "
      "colours of the crystals in the cave)"},
     // 36
     {"The middle purple drawer opened! Look inside.",
-     "Take the \"Binoculars\" from the middle purple drawer, left of the cave."},
+     "Take the “Binoculars” from the middle purple drawer, left of the cave."},
     // 37
     {"Shark Boy's island is too far away to see well...",
-     "Where the small island is seen, use the \"Binoculars\" on the small island with Shark Boy."},
+     "Where you can see the small island, use the “Binoculars” on the small island with Shark Boy."},
     // 38
     {"Shark Boy's TV shows a full-course meal made from foods of many places.",
      // no-break spaces keep each place of the TV on one line
@@ -510,61 +511,61 @@ constexpr StageTexts kStagesEn[kHintStageCount] = {
      "from)"},
     // 39
     {"The bottom purple drawer opened! Look inside.",
-     "Take the \"Axe\" from the bottom purple drawer, left of the cave."},
+     "Take the “Axe” from the bottom purple drawer, left of the cave."},
     // 40
     {"Kappa Girl found a crab! It runs up, left and right.",
      "Enter the jungle and at the fork tap the arrows: up, left, right, right, up, right. (The "
      "crab's moves)"},
     // 41
     {"You reached the heart of the jungle. That tree could become part of a raft.",
-     "Deep in the jungle, use the \"Axe\" on the tree left of the pond."},
+     "Deep in the jungle, use the “Axe” on the tree left of the pond."},
     // 42
-    {"The kappa goddess rose from the pond! Which axe was it that you dropped?",
-     "Tap the pond deep in the jungle. When the goddess offers the gold and silver axes, press the "
-     "back button at the bottom. Then tap the axe she brings next."},
+    {"The Kappa Goddess rose from the pond! Which axe did you drop?",
+     "Tap the pond deep in the jungle. When the goddess offers the gold and silver axes, press “Back” at "
+     "the bottom. Then tap the axe she brings next."},
     // 43
     {"What a fine axe! It looks very sharp.",
-     "Deep in the jungle, use the \"Three Axes\" on the tree left of the pond."},
+     "Deep in the jungle, use the “Three Axes” on the tree left of the pond."},
     // 44
     {"Take another good look inside the jungle.",
      "Middle blue drawer, right of the stranded ship. Counting the lowest as 1, from the left: 3, "
      "2, 4, 2, 1. (The treasure rarity chart under the basket right of the pond)"},
     // 45
     {"The middle blue drawer opened! Look inside.",
-     "Take the \"Key\" from the middle blue drawer, right of the stranded ship."},
+     "Take the “Key” from the middle blue drawer, right of the stranded ship."},
     // 46
-    {"Where might a key open something?", "Use the \"Key\" on the keyhole of the sunken door."},
+    {"What could this key open?", "Use the “Key” on the keyhole of the sunken door."},
     // 47
     {"The old door's knob came off with the key. Look closely at where it broke off.",
      "Top purple drawer in the cave. Top row from the left: upper left missing, upper right "
-     "missing. Bottom row: lower right missing, lower right missing. (Where the knob broke off) A "
-     "white L-shaped line means upper right missing."},
+     "missing. Bottom row: lower right missing, lower right missing. (Where the knob broke off) "
+     "Note: a white L-shaped line counts as ‘upper right missing’."},
     // 48
     {"The top purple drawer opened! Look inside.",
-     "Take the \"String\" from the top purple drawer, left of the cave."},
+     "Take the “String” from the top purple drawer, left of the cave."},
     // 49
     {kDefaultHintEn,
-     "Combine the \"Log\" and the \"String\" you have. (Tap an item twice to enlarge it, select "
+     "Combine the “Logs” and the “String” you have. (Tap an item twice to enlarge it, select "
      "the other item and lay it on the enlarged one.)"},
     // 50
-    {"The raft is finished! Take it to that place right away.",
-     "Use the \"Raft\" on the sea beyond the middle of the beach."},
+    {"The raft is finished! Let's take it there!",
+     "Use the “Raft” on the sea beyond the middle of the beach."},
     // 51
-    {"A treasure chest tangled in vines. Can something be done about the vines?",
-     "Use the \"Knife\" on the vines tangled around the treasure chest in the middle of the cave."},
+    {"A treasure chest tangled in vines. Can you do something about the vines?",
+     "Use the “Knife” on the vines tangled around the treasure chest in the middle of the cave."},
     // 52
     {"Take a look around the cliff.",
      "Treasure chest in the middle of the cave: from the left enter 5, 0, 5. (The number written "
      "on the paddle)"},
     // 53
     {"The treasure chest opened! Look inside.",
-     "Take the \"Shovel\" from inside the treasure chest in the middle of the cave."},
+     "Take the “Shovel” from inside the treasure chest in the middle of the cave."},
     // 54
     {"Could the shovel dig that out?",
-     "Below the cliff, use the \"Shovel\" on the yellow paddle right of the blue drawers."},
+     "Below the cliff, use the “Shovel” on the yellow paddle right of the blue drawers."},
     // 55
     {"A raft and a paddle! At last you can get off the island!",
-     "Use the \"Paddle\" on the raft in the sea beyond the middle of the beach and escape!"},
+     "Use the “Paddle” on the raft in the sea beyond the middle of the beach and escape!"},
 };
 
 // Greedy word wrap; a word longer than a line stands alone on its line.

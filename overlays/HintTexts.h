@@ -6,7 +6,7 @@
 // lines separated by '\n' and none at the end, at most 14 characters a line.
 // The four item combinations (7, 12, 28, 49) show the default hint, stage 33
 // shows the hint of stage 16 and stage 34 that of stage 14; every answer is
-// the stage's own. In English the headings say "【Hint】" and "【Answer】" and the
+// the stage's own. In English the headings say "Hint" and "Answer" and the
 // lines are word-wrapped to the same width.
 
 #include <string>

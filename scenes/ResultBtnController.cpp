@@ -50,7 +50,7 @@ std::string ResultBtnController::shareText(const std::string& androidLink, const
   if (engine().language().english())
     return "I escaped!\n"
            "\n"
-           "【Torvanel】\n"
+           "Torvanel\n"
            "Android: " + androidLink + " \n"
            "iPhone: " + iphoneLink + " \n"
            "\n"

@@ -51,7 +51,7 @@ void buildResultScene(Scene& s) {
   GameObject& reviewWin = addWindow(review, "ReviewWindow", {0, 0}, {500, 380}, "Result_Review_Bg");
   addLabel(reviewWin, "ReviewText", {0, 30}, {440, 110},
            tr("遊んでいただき\nありがとうございます！\nレビューで応援してください",
-              "Thank you for playing!\nPlease cheer us on\nwith a review."),
+              "Thank you for playing!\nIf you enjoyed it, please\nleave us a review!"),
            26);
   addSpriteButton(reviewWin, "ReviewBtnYes", {-110, -110}, {200, 80}, "Result_Btn_Yes",
                   [c] { c->ReviewBtnYesDown(); });

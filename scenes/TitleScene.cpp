@@ -74,7 +74,7 @@ void buildTitleScene(Scene& s) {
   setTakesInput(*credit.group(), false);
   addPanel(credit, "CreditBg", kDimColor);
   GameObject& creditWin = addWindow(credit, "CreditWindow", {0, 20}, {520, 760}, "Title_Credit_Bg");
-  addCreditRow(creditWin, "Credit1Btn", 230, tr("制作：Velmora Apps", "Made by Velmora Apps"), [c] { c->Credit1BtnDown(); });
+  addCreditRow(creditWin, "Credit1Btn", 230, tr("制作：Velmora Apps", "By Velmora Apps"), [c] { c->Credit1BtnDown(); });
   addCreditRow(creditWin, "Credit2Btn", 156, tr("イラスト素材", "Illustrations"), [c] { c->Credit2BtnDown(); });
   addCreditRow(creditWin, "Credit3Btn", 82, tr("背景素材", "Backgrounds"), [c] { c->Credit3BtnDown(); });
   addCreditRow(creditWin, "Credit4Btn", 8, tr("効果音素材", "Sound effects"), [c] { c->Credit4BtnDown(); });

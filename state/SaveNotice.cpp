@@ -16,7 +16,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kFace{1, 0.97f, 0.9f, 1};
 constexpr const char* kText = "セーブできませんでした\n空き容量を確かめてください\nゲームはこのまま続けられます";
-constexpr const char* kTextEn = "The game could not be saved.\nPlease check the free space.\nYou can keep playing.";
+constexpr const char* kTextEn = "The game could not be saved.\nPlease check your free storage.\nYou can keep playing.";
 
 // Shown without a picture of its own or a tap target.
 GameObject& addSheet(GameObject& parent, const std::string& name, Vec2 size, Color color) {

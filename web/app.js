@@ -174,7 +174,7 @@
       ctx.globalAlpha = 0.92;
       ctx.fillStyle = '#3b2a22';
       ctx.fillRect(x, y, w, h);
-      drawText(x, y, w, h, say('新しいバージョンがあります — タップで更新', 'A new version is here — tap to update'),
+      drawText(x, y, w, h, say('新しいバージョンがあります — タップで更新', 'A new version is available — tap to update'),
         Math.round(h * 0.3), 'center', '#ffffff', 1);
     },
     hit(px, py) {
@@ -730,7 +730,7 @@
       fit();
       canvas.dataset.screen = 'tap-to-start';
       nameThePage();
-      drawCard([say('タップしてスタート', 'Tap to start'), say('音が出ます', 'Sound will play')], (x, y, size) => {
+      drawCard([say('タップしてスタート', 'Tap to start'), say('音が出ます', 'This game has sound')], (x, y, size) => {
         if (icon.complete && icon.naturalWidth) ctx.drawImage(icon, x - size / 2, y - size / 2, size, size);
       });
     };

@@ -2,7 +2,9 @@
 """Makes a sprite's SVG ready for the page: every text becomes outlines, so the picture looks
 the same on a phone without the game's font, and long decimals are cut to two places.
 
-svg_for_web.py IN.svg OUT.svg   (rsvg-convert, with the IPA Gothic font, draws the outlines)
+svg_for_web.py IN.svg OUT.svg   (rsvg-convert draws the outlines in the face each text names:
+IPA Gothic for Japanese pictures, IPA P Gothic for English ones, as the build's rasteriser does;
+a face the machine lacks stops the build rather than letting another face stand in)
 """
 import os
 import re
@@ -19,9 +21,23 @@ COMMAND_SPACE = re.compile(r" ?([MLCZ]) ")
 MARGIN = 2048
 
 
+_faces = {}
+
+
+def require_face(family):
+    """Stops unless fontconfig has the face itself (it would otherwise draw another silently)."""
+    if family not in _faces:
+        found = subprocess.run(["fc-list", f"{family}", "family"], capture_output=True, text=True,
+                               check=True).stdout
+        _faces[family] = any(family in line.split(",") for line in found.splitlines())
+    if not _faces[family]:
+        sys.exit(f"svg_for_web.py: the face {family!r} is not installed (scripts/setup.sh installs it)")
+
+
 def outline(attrs, body):
     """The text as a group of paths, in the coordinates the text element had."""
     kept = {k: v for k, v in ATTR.findall(attrs)}
+    require_face(kept.get("font-family", ""))
     wrapper = {k: kept.pop(k) for k in ("transform", "opacity") if k in kept}
     if not body.strip():
         return ""

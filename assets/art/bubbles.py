@@ -52,11 +52,11 @@ def spiky(c, w, h, fill="#fff4a0"):
 
 def say(c, box, rows, size=30, colour=INK):
     x, y, w, h = box
-    rows, size = english.say_rows(rows, size, fit=w - 24)
+    rows, size, room = english.say_rows(rows, size, fit=w - 24, bold=True)
     n = len(rows)
     top = y + h / 2 - (n - 1) * size * 0.62 + size * 0.36
     for i, r in enumerate(rows):
-        c.text(x + w / 2, top + i * size * 1.25, r, size=size, weight="bold", fill=colour)
+        c.text(x + w / 2, top + i * size * 1.25, r, size=size, weight="bold", fill=colour, said=True, room=room)
 
 
 def heart_icon(c, x, y, r, fill="#f2577a"):

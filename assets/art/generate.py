@@ -82,12 +82,13 @@ def main(argv):
         english.use("ja")
         text = SPRITES[n]().svg()
         english.use("en")
+        english.start_drawing()
         text_en = SPRITES[n]().svg()
         english.use("ja")
         written += write(os.path.join(OUT, n + ".svg"), text)
-        # a picture without words is the same in both languages: one drawing serves both
+        # a picture whose words are the same in both languages: one drawing serves both
         path_en = os.path.join(OUT_EN, n + ".svg")
-        if text_en != text:
+        if english.changed():
             written += write(path_en, text_en)
         elif os.path.exists(path_en):
             os.remove(path_en)

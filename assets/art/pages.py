@@ -246,7 +246,7 @@ def help_page(n):
         c.rect(330, 458, 150, 124, fill="#fff8e6", stroke=INK, sw=4, rx=16)
         for k, (label, colour) in enumerate((("ヒント", "#f2a23a"), ("答え", "#e5403b"))):
             c.rect(346, 470 + k * 56, 118, 44, fill=colour, stroke=INK, sw=3, rx=20)
-            c.text(405, 501 + k * 56, label, size=24, weight="bold", fill="#ffffff", stroke=INK, sw=4)
+            c.text(405, 501 + k * 56, label, size=24, weight="bold", fill="#ffffff", stroke=INK, sw=4, fit=100)
         c.lines(289, 640, ["大きくしたアイテムに 別の", "アイテムを かさねて 組み合わせ。", "", "こまったら メニューの", "ヒントと 答えを 見てね！"], size=28)
     c.text(289, 940, "▼ タップで つぎへ", size=20, fill="#9a7a5a")
     return c

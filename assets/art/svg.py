@@ -232,18 +232,24 @@ class Canvas:
                 stroke_linecap="round", **kw)
 
     def text(self, x, y, s, size=24, fill=INK, anchor="middle", weight=None,
-             stroke=None, sw=None, fit=None, **kw):
-        """fit: the width the text may take, so that its English can be sized to it."""
-        s, size = english.say(s, size, fit)
+             stroke=None, sw=None, fit=None, said=False, room=None, **kw):
+        """fit: the width the text may take, so that its English can be sized to it. An English
+        text records the width it was sized to (data-room), which the fit test holds it to.
+        said: the text is already in the language drawn (a row of Canvas.lines)."""
+        if not said:
+            s, size, room = english.say(s, size, fit, bold=weight == "bold")
         wide = size * 0.6 * sum(2 if ord(ch) > 0x2e80 else 1 for ch in s)
         left = x - {"middle": wide / 2, "end": wide}.get(anchor, 0)
         self._extent([(left, y - size * 0.8), (left + wide, y + size * 0.2)], kw)
-        self.add(f"<text {attrs(dict(x=x, y=y, font_family=FONT, font_size=size, fill=fill, text_anchor=anchor, font_weight=weight, stroke=stroke, stroke_width=sw, paint_order='stroke' if stroke else None, **kw))}>{escape(s)}</text>")
+        font = english.FONT_EN if english.english() else FONT
+        if room is not None:
+            kw["data_room"] = fmt(float(room))
+        self.add(f"<text {attrs(dict(x=x, y=y, font_family=font, font_size=size, fill=fill, text_anchor=anchor, font_weight=weight, stroke=stroke, stroke_width=sw, paint_order='stroke' if stroke else None, **kw))}>{escape(s)}</text>")
 
     def lines(self, x, y, rows, size=24, gap=1.35, fit=None, **kw):
-        rows, size = english.say_rows(rows, size, fit)
+        rows, size, room = english.say_rows(rows, size, fit, bold=kw.get("weight") == "bold")
         for i, row in enumerate(rows):
-            self.text(x, y + i * size * gap, row, size=size, **kw)
+            self.text(x, y + i * size * gap, row, size=size, said=True, room=room if row else None, **kw)
 
     # --- definitions ------------------------------------------------------
     def lin(self, gid, stops, x1=0, y1=0, x2=0, y2=1):

@@ -169,7 +169,7 @@ TEST_F(HouseAds, InEnglishTheSharePromotionSharesItsEnglishText) {
   lines.clear();
   press("bannerView3Open");
   const std::string english = setting("ads.house.share_text.en");
-  EXPECT_FALSE(hasJapanese(english));
+  EXPECT_FALSE(hasCjkOrFullWidth(english));
   EXPECT_EQ(count("url " + setting("link_tweet_intent") + "?text=" + urlEncode(english)), 1) << traceText();
   auto links = [](const std::string& text) {
     std::vector<std::string> out;

@@ -16,6 +16,7 @@
 #include "support/Japanese.h"
 
 namespace fs = std::filesystem;
+using tv::test::hasCjkOrFullWidth;
 using tv::test::hasJapanese;
 
 namespace {
@@ -242,7 +243,7 @@ TEST(SpriteFiles, EveryPictureWithWordsHasAnEnglishDrawing) {
     ++worded;
     ASSERT_TRUE(fs::exists(englishSvgPath(n)));
     const std::string svg = readFile(englishSvgPath(n));
-    for (const std::string& w : wordsOf(svg)) EXPECT_FALSE(hasJapanese(w)) << w;
+    for (const std::string& w : wordsOf(svg)) EXPECT_FALSE(hasCjkOrFullWidth(w)) << w;
     ASSERT_TRUE(fs::exists(englishPngPath(n)));
     EXPECT_EQ(pngSize(englishPngPath(n)), svgSize(readFile(svgPath(n))));
   }

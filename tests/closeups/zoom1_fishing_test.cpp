@@ -252,7 +252,7 @@ TEST_F(Zoom1Fishing, InEnglishTheCaptionsAreEnglishAndFitTheirStrip) {
     said.push_back(caption());
     for (const std::string& line : said) {
       SCOPED_TRACE(line);
-      EXPECT_FALSE(hasJapanese(line));
+      EXPECT_FALSE(hasCjkOrFullWidth(line));
       EXPECT_EQ(overflow(line, *obj("BeachCaption")->text(), obj("BeachCaption")->worldSize()), "");
     }
     EXPECT_NE(said[0], said[1]);

@@ -8,7 +8,7 @@
 namespace tv::play {
 namespace {
 
-using test::hasJapanese;
+using test::hasCjkOrFullWidth;
 
 std::vector<const Section*> everySection(const std::vector<Section>& all) {
   std::vector<const Section*> parts;
@@ -58,7 +58,7 @@ TEST(English, TheWalkthroughPlaysAsInJapaneseWithEnglishOnEveryScreen) {
         }
       }
       if (const Json* t = eo[k].get("text"); t && name != "LangBtnLabel") {
-        EXPECT_FALSE(hasJapanese(t->asString())) << name << ": " << t->asString();
+        EXPECT_FALSE(hasCjkOrFullWidth(t->asString())) << name << ": " << t->asString();
       }
     }
   }
@@ -68,7 +68,7 @@ TEST(English, TheWalkthroughPlaysAsInJapaneseWithEnglishOnEveryScreen) {
   ASSERT_NE(shown, english.trace.end());
   auto text3 = Json::parse(shown->substr(7));
   ASSERT_TRUE(text3);
-  EXPECT_NE(text3->get("text")->asString().find("【Answer】\nRight side of the sea"), std::string::npos);
+  EXPECT_NE(text3->get("text")->asString().find("Answer\nRight side of the sea"), std::string::npos);
 
   EXPECT_EQ(readFile(en.path + "/SaveData"), readFile(ja.path + "/SaveData"));
   EXPECT_FALSE(readFile(en.path + "/Language")) << "the command line's language is not a pick";

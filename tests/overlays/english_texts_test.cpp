@@ -39,7 +39,7 @@ class EnglishTexts : public GameFixture {
         if (o.name == "LangBtnLabel") {
           EXPECT_EQ(o.text()->text, "日本語");
         } else {
-          EXPECT_FALSE(hasJapanese(o.text()->text));
+          EXPECT_FALSE(hasCjkOrFullWidth(o.text()->text));
         }
         EXPECT_EQ(overflow(o), "");
       });
@@ -54,7 +54,7 @@ TEST_F(EnglishTexts, EveryHintAndAnswerFitsTheOverlayUnderItsHeading) {
     const std::string* (*text)(int);
     const char* heading;
   };
-  const Kind kinds[] = {{hintText, "【Hint】"}, {answerText, "【Answer】"}};
+  const Kind kinds[] = {{hintText, "Hint"}, {answerText, "Answer"}};
   for (const Kind& kind : kinds)
     for (int stage = 1; stage <= kHintStageCount; ++stage) {
       const std::string& text = *kind.text(stage);
@@ -63,19 +63,15 @@ TEST_F(EnglishTexts, EveryHintAndAnswerFitsTheOverlayUnderItsHeading) {
       std::istringstream in(text);
       for (std::string line; std::getline(in, line);) lines.push_back(line);
       ASSERT_GE(lines.size(), 2u);
-      // the heading line as in Japanese: an indent of spaces before the bracketed word
-      std::string head = lines.front();
-      int indent = 0;
-      for (const std::string space : {" ", "\u3000"})
-        while (head.rfind(space, 0) == 0) {
-          head.erase(0, space.size());
-          ++indent;
-        }
-      EXPECT_EQ(head, kind.heading);
-      EXPECT_GE(indent, 3);
-      for (size_t i = 1; i < lines.size(); ++i) {
+      // the heading line: plain spaces before the plain word, nothing an English reader would not write
+      const std::string& head = lines.front();
+      const size_t indent = head.find_first_not_of(' ');
+      ASSERT_NE(indent, std::string::npos);
+      EXPECT_EQ(head.substr(indent), kind.heading);
+      EXPECT_GE(indent, 3u);
+      for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_FALSE(lines[i].empty()) << "line " << i;
-        EXPECT_FALSE(hasJapanese(lines[i])) << lines[i];
+        EXPECT_FALSE(hasCjkOrFullWidth(lines[i])) << lines[i];
       }
       EXPECT_EQ(text.back() == '\n', false);
       EXPECT_EQ(overflow(text, *box.text(), box.worldSize()), "");
@@ -137,7 +133,7 @@ TEST_F(EnglishTexts, TheShareTextKeepsItsFormAndItsStoreLinks) {
   for (size_t i = 0; i < en.size(); ++i) {
     SCOPED_TRACE(en[i]);
     EXPECT_EQ(en[i].empty(), ja[i].empty());
-    EXPECT_FALSE(hasJapanese(en[i]));
+    EXPECT_FALSE(hasCjkOrFullWidth(en[i]));
     for (const std::string& link : {android, iphone})
       EXPECT_EQ(en[i].find(link + " ") != std::string::npos, ja[i].find(link + " ") != std::string::npos);
   }
