@@ -117,7 +117,7 @@ void startEngine(const Options& opt, const std::string& exeDir) {
   else if (auto picked = Language::readChoice(e.storage()))
     e.language().current = *picked;
   else
-    e.language().current = Language::fromTag(opt.deviceLang.empty() ? "ja" : opt.deviceLang);
+    e.language().current = opt.deviceLang ? Language::fromTag(*opt.deviceLang) : Lang::Japanese;
   registerScenes(e);
   e.loadScene(e.hasScene(opt.scene) ? opt.scene : std::string(kFallbackScene));
   e.advanceTo(0);

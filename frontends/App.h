@@ -22,7 +22,9 @@ struct Options {
   std::string settings;
   std::string assetsDir;  // default: assets/ beside the executable
   std::string lang;        // "ja" or "en": the language to play in, over the player's pick
-  std::string deviceLang;  // the device's language tag, followed while the player has picked none
+  // the device's language tag or locale, followed while the player has picked none; empty (a C or
+  // POSIX locale) plays English; none at all (headless) plays the game's own Japanese
+  std::optional<std::string> deviceLang;
   std::string soundExt = ".wav";  // the form the sounds are shipped in
   std::string spriteExt = ".png";  // and the pictures
 };

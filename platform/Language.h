@@ -18,8 +18,9 @@ class Language {
   Lang current = Lang::Japanese;
   bool english() const { return current == Lang::English; }
 
-  // A language tag of the device or browser ("ja", "ja-JP", "en-GB" …): Japanese for "ja*",
-  // English for anything else. "ja"/"en" are also what the command line takes.
+  // A language tag of the device or browser ("ja", "ja-JP", "en-GB" …) or a locale name
+  // ("ja_JP.UTF-8", "C", "POSIX"): Japanese for "ja*", English for anything else, an empty one
+  // included. "ja"/"en" are also what the command line takes.
   static Lang fromTag(std::string_view tag);
   static const char* tag(Lang l) { return l == Lang::English ? "en" : "ja"; }
 

@@ -237,9 +237,12 @@
 
   // ---- language -----------------------------------------------------------------------------
 
-  // ?lang=en or ?lang=ja, else the pick made on the title (which the game keeps in local
-  // storage), else the browser's language: Japanese for ja*, English for any other.
+  // The title's language button while the page is open, else ?lang=en or ?lang=ja, else the pick
+  // made on the title before (which the game keeps in local storage), else the browser's
+  // language: Japanese for ja*, English for any other (an empty one included), as the game decides.
+  let switched = null;
   function english() {
+    if (switched) return switched === 'en';
     if (params.has('lang')) return params.get('lang') === 'en';
     let pick = null;
     try {
@@ -254,6 +257,13 @@
   // The page's own words in the language being played.
   function say(ja, en) {
     return english() ? en : ja;
+  }
+
+  // The game keeps the title button's pick in its file "Language": the page speaks it at once.
+  function languageWritten(text) {
+    if (text !== 'en' && text !== 'ja') return;
+    switched = text;
+    nameThePage();
   }
 
   function nameThePage() {
@@ -289,6 +299,7 @@
       write(path, text) {
         try {
           store.setItem(path, text);
+          if (path === 'torvanel/Language') languageWritten(text);
           return true;
         } catch (e) {
           return false;

@@ -20,6 +20,7 @@
 #include "frontends/App.h"
 #include "frontends/headless/Driver.h"
 #include "frontends/sdl/Audio.h"
+#include "frontends/sdl/Locale.h"
 #include "frontends/sdl/Renderer.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -36,16 +37,6 @@ SDL_Rect letterbox(SDL_Renderer* r, int screenW, int screenH) {
   double k = std::min(static_cast<double>(ow) / screenW, static_cast<double>(oh) / screenH);
   int w = static_cast<int>(screenW * k), h = static_cast<int>(screenH * k);
   return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
-}
-
-// The desktop's first preferred language ("ja", "en" …), empty when it names none.
-std::string deviceLanguage() {
-  std::string tag;
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    if (locales[0].language) tag = locales[0].language;
-    SDL_free(locales);
-  }
-  return tag;
 }
 
 // OpenGL drawn by the CPU (llvmpipe and the like): slower than SDL's own software renderer, and

@@ -147,8 +147,8 @@ TEST_F(EnglishTexts, TheCouldNotSaveNoticeSpeaksEnglish) {
   expectEveryTextEnglishAndFitting();
 }
 
-TEST_F(EnglishTexts, TheTitleAndResultScreensSpeakEnglish) {
-  for (const char* scene : {"02_TitleScene", "04_ResultScene"}) {
+TEST_F(EnglishTexts, TheTitleResultAndDemoScreensSpeakEnglish) {
+  for (const char* scene : {"02_TitleScene", "04_ResultScene", "00_DemoScene"}) {
     SCOPED_TRACE(scene);
     engine().loadScene(scene);
     wait(9);

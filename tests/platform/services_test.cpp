@@ -143,10 +143,12 @@ TEST(Sound, MusicIsNotStartedTwiceAndEverythingIsTraced) {
 
 }  // namespace
 
-// The device's language tag decides: any Japanese tag plays in Japanese, everything else in English.
+// The device's language tag or locale decides: any Japanese one plays in Japanese, everything else
+// (the C and POSIX locales and none at all included) in English.
 TEST(Language, JapaneseTagsPlayJapaneseAndEverythingElseEnglish) {
-  for (const char* tag : {"ja", "ja-JP", "JA_jp", "ja.UTF-8"}) EXPECT_EQ(Language::fromTag(tag), Lang::Japanese) << tag;
-  for (const char* tag : {"en", "en-GB", "fr-FR", "jv", "jav", "j", ""})
+  for (const char* tag : {"ja", "ja-JP", "JA_jp", "ja.UTF-8", "ja_JP.UTF-8"})
+    EXPECT_EQ(Language::fromTag(tag), Lang::Japanese) << tag;
+  for (const char* tag : {"en", "en-GB", "en_US.UTF-8", "fr_FR", "fr-FR", "C", "C.UTF-8", "POSIX", "jv", "jav", "j", ""})
     EXPECT_EQ(Language::fromTag(tag), Lang::English) << tag;
 }
 

@@ -523,6 +523,10 @@ async function main() {
     await tap('LangBtn');
     await waitGameTime(traceTime(await waitTrace(/^scene 02_TitleScene$/, mark)) + 1.2);
     check((await resetText()) === japanese, 'the button switches to Japanese');
+    const named = () => page.evaluate(() => [document.documentElement.lang,
+      document.getElementById('screen').getAttribute('aria-label')]);
+    const [langAfter, labelAfter] = await named();
+    check(langAfter === 'ja' && /無人島/.test(labelAfter), 'the page and its canvas say they are Japanese now');
     check((await page.evaluate(() => localStorage.getItem('torvanel/Language'))) === 'ja', 'the pick is kept');
     check((await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY)) === saveBefore, 'the save is untouched');
     await load(url, { reload: true });
