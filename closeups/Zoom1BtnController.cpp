@@ -169,7 +169,7 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn3(187, 130, 204, 314);
         ActiveBtn4(187, -142, 204, 228);
       } else {
-        setPicture("East_01_UCliff1");
+        setPicture(s.Flag21 ? "East_01_UCliff6" : "East_01_UCliff1");
         ActiveBtn2(187, -100, 204, 260);
       }
       ActiveBtn1(-174, -12, 230, 280);

@@ -123,8 +123,8 @@ void Zoom2BtnController::changeBgZoom2() {
       setPicture("East_02_Padd1");
       ActiveBtn1(-98, -134, 340, 316);
       break;
-    case 7:  // the stone, always back in place
-      setPicture("East_02_Stone1");
+    case 7:  // the stone: back in place until the box under it is opened, then left aside
+      setPicture(s.Flag21 ? "East_02_Stone3" : "East_02_Stone1");
       ActiveBtn1(-14, -76, 378, 286);
       break;
     case 8:

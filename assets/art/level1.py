@@ -453,6 +453,13 @@ def ucliff(n):
     if n == 1:
         with c.thing(hot="Zoom1Btn2"):
             S.rock(c, 187, -110, 190, 170, seed=12)
+    elif n == 6:
+        # the stone pushed aside for good once the wooden box under it was opened
+        with c.thing(hot="Zoom1Btn2"):
+            with c.atw(170, -170, 1.0):
+                c.ellipse(0, 0, 90, 50, fill="#b78f58")
+            S.wood_box(c, 170, -170, 150, 90, lid=False)
+            S.rock(c, 224, -40, 110, 90, seed=12)
     elif n == 2:
         with c.thing(hot="Zoom1Btn4"):
             S.bonfire(c, 187, -190, 1.0)
@@ -464,7 +471,7 @@ def ucliff(n):
     return c
 
 
-family([(f"East_01_UCliff{n}", (n,)) for n in range(1, 6)], ucliff)
+family([(f"East_01_UCliff{n}", (n,)) for n in range(1, 7)], ucliff)
 
 
 def ocliff(n):

@@ -220,15 +220,17 @@ def stone_view(n):
         with c.thing(hot="Zoom2Btn1"):
             S.rock(c, -14, -76, 360, 270, seed=31)
     else:
+        # 2: just moved aside; 3: left aside since the box was opened, where a tap on the box
+        # is still the stone's (it moves the stone as far as it goes, as in 1)
         S.rock(c, 200, 120, 260, 200, seed=31)
         with c.atw(-24, -102, 1.0):
             c.ellipse(0, 0, 150, 110, fill="#b78f58")
-        with c.thing(hot="Zoom2Btn2"):
+        with c.thing(hot="Zoom2Btn2" if n == 2 else "Zoom2Btn1"):
             S.wood_box(c, -24, -102, 250, 170)
     return c
 
 
-family([(f"East_02_Stone{n}", (n,)) for n in (1, 2)], stone_view)
+family([(f"East_02_Stone{n}", (n,)) for n in (1, 2, 3)], stone_view)
 
 
 def fried_egg(c, x, y, r):

@@ -93,7 +93,7 @@ def north(n):
 
 def east(n):
     f = {1: (), 2: (16,), 3: (16, 20), 4: (16, 20, 23), 5: (16, 20, 23, 30), 6: (16, 20, 23, 30, 31),
-         7: (16, 20, 23, 30, 31, 54)}[n]
+         7: (16, 20, 23, 30, 31, 54), 8: (21,), 9: (16, 21), 10: (16, 20, 21)}[n]
     c = Canvas()
     S.sky(c, 60)
     S.cloud(c, -150, 400, 0.8)
@@ -118,7 +118,11 @@ def east(n):
     else:
         with c.atw(128, -130, 1.0):
             c.ellipse(0, 0, 22, 8, fill="#c99a52", stroke="#a87a3a", sw=2)
-    if 23 not in f:
+    if 23 not in f and 21 in f:
+        # the stone stays pushed aside from the wooden box it hid, opened
+        S.wood_box(c, 170, -202, 44, 24, lid=False)
+        S.rock(c, 204, -174, 40, 30, seed=4)
+    elif 23 not in f:
         S.rock(c, 190, -190, 60, 44, seed=4)
     elif 30 not in f:
         S.bonfire(c, 180, -215, 0.55)
@@ -315,6 +319,6 @@ def lion_statue(c, plate=None):
 
 
 family([(f"North_00_Bg{n}", (n,)) for n in range(1, 11)], north)
-family([(f"East_00_Bg{n}", (n,)) for n in range(1, 8)], east)
+family([(f"East_00_Bg{n}", (n,)) for n in range(1, 11)], east)
 family([(f"South_00_Bg{n}", (n,)) for n in range(1, 14)], south)
 family([(f"West_00_Bg{n}", (n,)) for n in range(1, 3)], west)

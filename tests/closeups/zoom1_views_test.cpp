@@ -63,6 +63,7 @@ const std::vector<ViewCase> kCases = {
     {"ShipBellRung", 4, {20}, "East_01_Ship2", {{1, 0, -30, 200, 200}}},
 
     {"CliffFootAtStart", 5, {}, "East_01_UCliff1", {{2, 187, -100, 204, 260}, clH1, clH5}},
+    {"CliffFootBoxOpened", 5, {21}, "East_01_UCliff6", {{2, 187, -100, 204, 260}, clH1, clH5}},
     {"CliffFootChefThere", 5, {23}, "East_01_UCliff2",
      {{3, 187, 130, 204, 314}, {4, 187, -142, 204, 228}, clH1, clH5}},
     {"CliffFootAfterMeal", 5, {23, 30}, "East_01_UCliff3", {clH1, clH4Low, clH5}},
