@@ -33,12 +33,12 @@ void EastBtnController::changeBgEast() {
     bg = East_00_Bg5;
   else if (s.Flag23)
     bg = East_00_Bg4;
-  else if (s.Flag20)
-    bg = s.Flag21 ? East_00_Bg10 : East_00_Bg3;
-  else if (s.Flag16)
-    bg = s.Flag21 ? East_00_Bg9 : East_00_Bg2;
   else if (s.Flag21)
     bg = East_00_Bg8;  // the stone stays aside from the wooden box once the box is opened
+  else if (s.Flag20)
+    bg = East_00_Bg3;
+  else if (s.Flag16)
+    bg = East_00_Bg2;
   EastImage->image()->sprite = bg;
   // the big leaf lies there from the kappa girl's visit until the bell is rung
   EastBtn1->SetActive(s.Flag16 && !s.Flag20);

@@ -33,8 +33,6 @@ class EastBtnController : public Behaviour {
   static constexpr const char* East_00_Bg6 = "East_00_Bg6";
   static constexpr const char* East_00_Bg7 = "East_00_Bg7";
   static constexpr const char* East_00_Bg8 = "East_00_Bg8";
-  static constexpr const char* East_00_Bg9 = "East_00_Bg9";
-  static constexpr const char* East_00_Bg10 = "East_00_Bg10";
 };
 
 }  // namespace tv

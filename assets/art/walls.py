@@ -93,7 +93,7 @@ def north(n):
 
 def east(n):
     f = {1: (), 2: (16,), 3: (16, 20), 4: (16, 20, 23), 5: (16, 20, 23, 30), 6: (16, 20, 23, 30, 31),
-         7: (16, 20, 23, 30, 31, 54), 8: (21,), 9: (16, 21), 10: (16, 20, 21)}[n]
+         7: (16, 20, 23, 30, 31, 54), 8: (16, 20, 21)}[n]
     c = Canvas()
     S.sky(c, 60)
     S.cloud(c, -150, 400, 0.8)
@@ -319,6 +319,6 @@ def lion_statue(c, plate=None):
 
 
 family([(f"North_00_Bg{n}", (n,)) for n in range(1, 11)], north)
-family([(f"East_00_Bg{n}", (n,)) for n in range(1, 11)], east)
+family([(f"East_00_Bg{n}", (n,)) for n in range(1, 9)], east)
 family([(f"South_00_Bg{n}", (n,)) for n in range(1, 14)], south)
 family([(f"West_00_Bg{n}", (n,)) for n in range(1, 3)], west)
