@@ -6,6 +6,8 @@
 //                  [--music-off 1]          (the window run starts from a save with the music off)
 //                  [--load-save BYTES]      (reading a save file of that size)
 //                  [--reference FRAMES]     (one full-screen picture drawn the straightforward way)
+//                  [--shipped 1]            (the window picks its renderer itself, as players run it)
+//                  [--bare-window 1]        (a bare SDL window's first frame, SDL choosing its renderer)
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +48,28 @@ struct Result {
   rusage use{};
   std::string stderrText;
   double wall = 0;
+  double startClockMs = 0;  // when it was started, on the monotonic clock
   long idleSwitches = -1;  // context switches of all its threads over the second half of the run
+  long rssKb = -1;  // resident memory just before it was ended
+  long threads = -1;  // its threads then
 };
+
+double clockMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A number from a running process's /proc status ("VmRSS:", "Threads:"), -1 if not there.
+long statusField(pid_t pid, const char* key) {
+  long v = -1;
+  if (FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r")) {
+    char line[256];
+    const std::size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, key, n) == 0) v = std::atol(line + n);
+    std::fclose(f);
+  }
+  return v;
+}
 
 // Context switches of every thread of a running process so far.
 long switchesOf(pid_t pid) {
@@ -75,6 +98,7 @@ Result run(std::vector<std::string> args, double runFor, const std::vector<std::
   int pipeFd[2];
   if (pipe(pipeFd) != 0) std::exit(1);
   auto start = std::chrono::steady_clock::now();
+  const double startClock = clockMs();
   pid_t pid = fork();
   if (pid == 0) {
     dup2(pipeFd[1], 2);
@@ -90,11 +114,14 @@ Result run(std::vector<std::string> args, double runFor, const std::vector<std::
   }
   close(pipeFd[1]);
   Result r;
+  r.startClockMs = startClock;
   if (runFor > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(runFor / 2));
     const long half = switchesOf(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(runFor / 2));
     r.idleSwitches = switchesOf(pid) - half;
+    r.rssKb = statusField(pid, "VmRSS:");
+    r.threads = statusField(pid, "Threads:");
     kill(pid, SIGTERM);
   }
   char buf[4096];
@@ -165,6 +192,47 @@ int reference(const std::string& png, int frames) {
   return 0;
 }
 
+// A bare SDL program: a window of the game's size, the renderer SDL picks itself, one cleared frame
+// presented; prints when that frame was shown, on the monotonic clock, as the game's stats do.
+int bareWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_DisplayMode dm{};
+  int w = 1080, h = 1920;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0) {
+    double k = std::min(1.0, std::min(dm.w * 0.9 / w, dm.h * 0.9 / h));
+    w = static_cast<int>(w * k);
+    h = static_cast<int>(h * k);
+  }
+  SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+  SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+  if (!r) return 1;
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  const double shown = clockMs();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  std::fprintf(stderr, "stats frames 1 first-frame-ms 0 last-frame-ms 0 renderer %s first-frame-clock-ms %.3f\n",
+               info.name ? info.name : "?", shown);
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}
+
+// The first frame's time after the process was started, from its stats line, or -1.
+double firstFrameAfterStart(const Result& r) {
+  const char* s = std::strstr(r.stderrText.c_str(), "first-frame-clock-ms ");
+  double at = -1;
+  if (!s || std::sscanf(s, "first-frame-clock-ms %lf", &at) != 1 || at < 0) return -1;
+  return at - r.startClockMs;
+}
+
+std::string rendererOf(const Result& r) {
+  char name[64] = "?";
+  if (const char* s = std::strstr(r.stderrText.c_str(), " renderer ")) std::sscanf(s, " renderer %63s", name);
+  return name;
+}
+
 // A save file of about `bytes` bytes: every field, then unknown keys up to the size.
 std::string longSave(std::size_t bytes) {
   std::string text = tv::SaveData().toJson();
@@ -196,6 +264,9 @@ int main(int argc, char** argv) {
   bool musicOff = false;
   long loadBytes = 0;
   int referenceFrames = 0;
+  bool shipped = false;
+  bool bare = false;
+  bool bareChild = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--seconds") idle = std::atof(argv[i + 1]);
@@ -207,8 +278,32 @@ int main(int argc, char** argv) {
     if (a == "--music-off") musicOff = std::atoi(argv[i + 1]) != 0;
     if (a == "--load-save") loadBytes = std::atol(argv[i + 1]);
     if (a == "--reference") referenceFrames = std::atoi(argv[i + 1]);
+    if (a == "--shipped") shipped = std::atoi(argv[i + 1]) != 0;
+    if (a == "--bare-window") bare = std::atoi(argv[i + 1]) != 0;
+    if (a == "--bare-window-child") bareChild = true;
   }
   std::string game = exeDir() + "/torvanel";
+
+  if (bareChild) return bareWindow();
+  if (bare) {
+    // the median of five starts, each a process of its own
+    auto median = [](const std::vector<std::string>& env, std::string& renderer) {
+      std::vector<double> firsts;
+      for (int i = 0; i < 5; ++i) {
+        Result b = run({exeDir() + "/torvanel_bench", "--bare-window-child", "1"}, 0, env);
+        firsts.push_back(firstFrameAfterStart(b));
+        renderer = rendererOf(b);
+      }
+      std::sort(firsts.begin(), firsts.end());
+      return firsts[2];
+    };
+    std::string own, soft;
+    const double ownMs = median({}, own);
+    const double softMs = median({"SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_RENDER_DRIVER=software"}, soft);
+    std::printf("bare SDL window: first frame %.1f ms after the start with the renderer SDL picks (%s), %.1f ms with "
+                "its software renderer (medians of 5)\n", ownMs, own.c_str(), softMs);
+    return ownMs < 0 || softMs < 0 ? 1 : 0;
+  }
 
   if (referenceFrames > 0) return reference(exeDir() + "/assets/sprites/North_00_Bg1.png", referenceFrames);
 
@@ -262,16 +357,22 @@ int main(int argc, char** argv) {
     args.push_back("--script");
     args.push_back(windowScript);
   }
-  Result w = run(args, idle,
-                 {"TORVANEL_STATS=1", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"});
+  std::vector<std::string> env = {"TORVANEL_STATS=1", "SDL_AUDIODRIVER=dummy"};
+  if (!shipped) {
+    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+    env.push_back("SDL_RENDER_DRIVER=software");
+  }
+  Result w = run(args, idle, env);
   long frames = -1;
   double firstMs = -1, lastMs = -1;
   if (const char* s = std::strstr(w.stderrText.c_str(), "stats frames "))
     std::sscanf(s, "stats frames %ld first-frame-ms %lf last-frame-ms %lf", &frames, &firstMs, &lastMs);
   const double cpu = seconds(w.use.ru_utime) + seconds(w.use.ru_stime);
   std::printf("window, %s, %.0f s: first frame %.1f ms, frames %ld, last frame at %.1f s, cpu %.3f s (%.2f ms a frame), "
-              "peak memory %.1f MB, context switches %ld, %.1f a second over the last %.0f s\n",
+              "peak memory %.1f MB, context switches %ld, %.1f a second over the last %.0f s; renderer %s, first frame "
+              "%.1f ms after the start, at the end %.1f MB resident in %ld threads\n",
               scene.c_str(), idle, firstMs, frames, lastMs / 1000, cpu, frames > 0 ? cpu * 1000 / frames : 0.0,
-              w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw, w.idleSwitches / (idle / 2), idle / 2);
+              w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw, w.idleSwitches / (idle / 2), idle / 2,
+              rendererOf(w).c_str(), firstFrameAfterStart(w), w.rssKb / 1024.0, w.threads);
   return frames < 0 ? 1 : 0;
 }

@@ -31,6 +31,8 @@ run reference --reference 200
 run opening --seconds 45 --scene 01_SplashScene --window-script "$tmp/opening.txt"
 run title --seconds 20 --scene 02_TitleScene
 run wall --seconds 26 --scene 03_GameScene
+run shipped --seconds 26 --scene 03_GameScene --shipped 1
+run bare --bare-window 1
 run quiet --seconds 30 --scene 01_SplashScene --music-off 1 --window-script "$tmp/quiet.txt"
 run walk --seconds 330 --scene 01_SplashScene --window-script tests/scripts/walkthrough.txt
 run save --saves 200
@@ -50,6 +52,7 @@ echo "| reference: one full-screen picture the straightforward way (every frame:
 echo "| CPU per drawn frame over the opening (splash, title, first run, the first seven steps) | \`build/torvanel_bench --seconds 45 --scene 01_SplashScene --window-script OPENING\` (OPENING: tests/scripts/walkthrough.txt up to \`## step 8\`) | $frame ms a frame ($share % of the reference); $(field opening "frames") frames, $(field opening "cpu") s CPU in all; first frame $(field opening "first frame") ms |"
 echo "| the title, idle for 20 s (silent) | \`build/torvanel_bench --seconds 20 --scene 02_TitleScene\` | first frame $(field title "first frame") ms; $(field title "frames") frames, the last at $(field title "last frame at") s; $(field title "switches [0-9]*,") wake-ups a second over the last 10 s |"
 echo "| a wall after a fresh start, idle for 26 s | \`build/torvanel_bench --seconds 26 --scene 03_GameScene\` | first frame $(field wall "first frame") ms; $(field wall "frames") frames, the last at $(field wall "last frame at") s; $(field wall "peak memory") MB peak |"
+echo "| the same wall as players' window opens it (no renderer named: the window chooses SDL's software renderer, asking the X server instead of making a GL context) | \`build/torvanel_bench --seconds 26 --scene 03_GameScene --shipped 1\` | renderer $(sed -n 's/.*; renderer \([a-z0-9]*\),.*/\1/p' "$tmp/shipped"); first frame $(field shipped "renderer [a-z0-9]*, first frame") ms after the start (a bare SDL window, \`build/torvanel_bench --bare-window 1\`: $(field bare "first frame") ms with the renderer SDL picks, $(field bare "picks ([a-z0-9]*), ") ms with its software renderer); at 26 s $(field shipped "at the end") MB resident in $(field shipped "resident in") threads |"
 echo "| a wall with the music off, idle (silent): from the title into the game, 30 s in all | \`build/torvanel_bench --seconds 30 --scene 01_SplashScene --music-off 1 --window-script QUIET\` (QUIET: \`wait 4.5\`, \`press Btn_New\`, \`wait 100\`) | $(field quiet "frames") frames, the last at $(field quiet "last frame at") s; $(field quiet "switches [0-9]*,") wake-ups a second over the last 15 s |"
 echo "| peak memory over a whole playthrough in the window | \`build/torvanel_bench --seconds 330 --scene 01_SplashScene --window-script tests/scripts/walkthrough.txt\` | $(field walk "peak memory") MB peak (sprite cache budget 32 MB); $(field walk "frames") frames; $(field walk "cpu") s CPU over 330 s |"
 echo "| one save (144 keys, written to a temporary file, flushed, renamed) | \`build/torvanel_bench --saves 200\` | $(field save "save:") ms each |"

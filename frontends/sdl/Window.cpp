@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -54,13 +55,38 @@ bool drawsInSoftware(SDL_Renderer* r) {
   return false;
 }
 
+// A window on an X server that offers no direct rendering (neither DRI2, DRI3 nor the NVIDIA
+// driver's GLX: Xvfb, a remote display) gets its OpenGL from a software rasteriser. Told without
+// a GL context: one made only to ask leaves a software GL's threads and some 70 MB mapped.
+bool xLeavesGlToSoftware(SDL_Window* win) {
+  if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"))
+    if (std::strcmp(soft, "") != 0 && std::strcmp(soft, "0") != 0) return true;
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(win, &wm) || wm.subsystem != SDL_SYSWM_X11) return false;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+  auto query = x11 ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension")) : nullptr;
+  bool direct = !query;  // not knowing, OpenGL is asked itself
+  for (const char* ext : {"DRI3", "DRI2", "NV-GLX"}) {
+    int opcode = 0, event = 0, error = 0;
+    if (query && query(wm.info.x11.display, ext, &opcode, &event, &error)) direct = true;
+  }
+  if (x11) SDL_UnloadObject(x11);
+  return !direct;
+}
+
 // A real GPU where there is one; otherwise SDL's software renderer, drawing straight into the
-// window's own pixels (not through an OpenGL texture, which costs a core at phone sizes).
+// window's own pixels (not through an OpenGL texture, which costs a core at phone sizes). A
+// renderer named in SDL's hint is taken as named.
 SDL_Renderer* makeRenderer(SDL_Window* win) {
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
-  if (ren && drawsInSoftware(ren)) {
-    SDL_DestroyRenderer(ren);
-    ren = nullptr;
+  SDL_Renderer* ren = nullptr;
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !xLeavesGlToSoftware(win)) {
+    ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+    if (ren && drawsInSoftware(ren)) {
+      SDL_DestroyRenderer(ren);
+      ren = nullptr;
+    }
   }
   if (!ren) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -170,6 +196,7 @@ int runWindow(const Options& opt) {
   long frames = 0;
   double firstFrameMs = -1;
   double lastFrameMs = -1;
+  double firstFrameClockMs = -1;  // on the system's monotonic clock, which the benchmark shares
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -266,7 +293,10 @@ int runWindow(const Options& opt) {
       renderer->draw(e, view);
       SDL_RenderPresent(ren);
       lastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
-      if (++frames == 1) firstFrameMs = lastFrameMs;
+      if (++frames == 1) {
+        firstFrameMs = lastFrameMs;
+        firstFrameClockMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      }
       drawn = e.changeCount();
       forceDraw = false;
     }
@@ -333,7 +363,8 @@ int runWindow(const Options& opt) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(ren, &info);
     std::cerr << "stats frames " << frames << " first-frame-ms " << firstFrameMs << " last-frame-ms " << lastFrameMs
-              << " renderer " << (info.name ? info.name : "?") << "\n";
+              << " renderer " << (info.name ? info.name : "?") << " first-frame-clock-ms " << std::fixed
+              << firstFrameClockMs << "\n";
   }
   renderer.reset();
   e.sound().setOutput(nullptr);
