@@ -12,10 +12,10 @@
 namespace tv {
 
 namespace {
-// the sleeping shark boy's "…": beside his head, clear of his snores
+// the sleeping shark boy's "…": beside him past the leaf, clear of his snores and of the top banner
 constexpr struct {
   float x, y, w, h;
-} kSleeperDots{60, 440, 150, 105};
+} kSleeperDots{200, 370, 150, 105};
 }  // namespace
 
 void Zoom2BtnController::build(GameScene& g) {

@@ -42,10 +42,10 @@ TEST_F(DrawnSigns, TheSleepingSharkBoyAnswersAWrongTryWithSilentDots) {
     ASSERT_TRUE(active("Zoom2Dots"));
     EXPECT_EQ(obj("Zoom2Dots")->image()->sprite, "UI_BubbleDots");
     EXPECT_FLOAT_EQ(alpha("Zoom2Dots"), 1);
-    // over the mat beside his head, clear of the item box and on the screen
+    // over the mat beside him, below the top banner (its lower edge at 464)
     const Vec2 at = obj("Zoom2Dots")->position();
     EXPECT_GT(at.y, 300);
-    EXPECT_LT(at.y + obj("Zoom2Dots")->worldSize().y / 2, 514);
+    EXPECT_LT(at.y + obj("Zoom2Dots")->worldSize().y / 2, 464);
     EXPECT_EQ(lines.size(), 1u) << traceText();  // the tap alone
     EXPECT_FALSE(active("Zoom2F"));
     wait(1.3);
