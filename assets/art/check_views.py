@@ -3,7 +3,8 @@
 
     python3 assets/art/check_views.py [build/torvanel_views]
 
-For every view the game shows in every state (see views.py):
+For every view the game shows in every state (see views.py), steps left undone for
+good included:
 - each placed hotspot covers the thing drawn for it (80 % of the thing's box);
 - each thing drawn to be tapped lies under a hotspot placed in that view;
 - a hotspot that opens a closer view leads to a picture showing the characters
@@ -41,6 +42,14 @@ class Pictures(unittest.TestCase):
         self.assertLessEqual({str(k) for k in range(55)}, {n["state"] for n in nodes()})
         for p in ("North_01_Beach1", "East_03_DraBx1", "West_03_ChestZ1", "South_02_PondZ1", "North_03_Tv1"):
             self.assertIn(p, pictures)
+        # the states whose pictures follow a step done, or one left undone for good: the reef's
+        # shells both ways, the TV on the island, the stone left aside, the shark boy asleep
+        # on the mat, the felled tree's stump
+        for p in ("North_01_Rocky1", "North_01_Rocky2", "North_01_Rocky3", "North_01_Rocky4", "North_00_Bg9",
+                  "North_01_Isla7", "East_00_Bg8", "East_01_UCliff6", "East_02_Stone3", "South_02_GozaZ2",
+                  "South_02_GozaZ3", "South_01_Pond2"):
+            self.assertIn(p, pictures)
+        self.assertTrue(any("-" in n["state"] for n in nodes()))
 
     def test_hotspots_cover_their_things(self):
         faults = []

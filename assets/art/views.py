@@ -1,8 +1,8 @@
 """The views as the game shows them, joined with what their pictures draw.
 
 The game's side comes from build/torvanel_views: every view reachable by touch
-in every state (steps 1 … K done, "K", and K with one later step done ahead of
-its turn, "K+J"), with its picture and the rectangles the game placed on it.  The pictures' side comes from the drawers here: each picture
+in every state (steps 1 … K done, "K", K with one later step done ahead of
+its turn, "K+J", and K with an earlier step left undone for good, "K-J"), with its picture and the rectangles the game placed on it.  The pictures' side comes from the drawers here: each picture
 records the box of every thing it draws that a hotspot stands for (`hot`),
 every character and item (`who`) and every lock panel.  All in world units.
 """
@@ -90,9 +90,10 @@ def hotspot(n, name):
 
 
 def states(labels):
-    """'0-4, 9, 4+14' for ["0", "1", "2", "3", "4", "9", "4+14"]."""
-    ks = sorted({int(k) for k in labels if "+" not in k})
-    ahead = sorted({k for k in labels if "+" in k}, key=lambda k: tuple(map(int, k.split("+"))))
+    """'0-4, 9, 4+14, 34-2' for ["0", "1", "2", "3", "4", "9", "4+14", "34-2"]."""
+    ks = sorted({int(k) for k in labels if k.isdigit()})
+    ahead = sorted({k for k in labels if not k.isdigit()},
+                   key=lambda k: ("-" in k, tuple(int(p) for p in k.replace("-", "+").split("+"))))
     if not ks:
         return ", ".join(ahead)
     runs, start = [], ks[0]

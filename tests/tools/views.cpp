@@ -7,7 +7,9 @@
 //
 // State "K" is the game with steps 1 … K done (the order the steps are meant to be played in);
 // state "K+J" is state K after a tap there, with no item, finished a later step J ahead of its
-// turn (the shark boy can fall before the bottle is opened): the orders a player may take.
+// turn (the shark boy can fall before the bottle is opened); state "K-J" is state K with an
+// earlier step J left undone that no later step needs (the shells never opened, their pearls
+// being only a clue): the orders a player may take.
 // The four walls are level 0; a node's parent is the view whose hotspot `via` opened it, or, at
 // the same level, the view that a tap changed in place (the stone moved aside). Hotspots are the
 // invisible tap buttons; "buttons" are the ones that carry their own picture (lock buttons), and
@@ -244,11 +246,20 @@ int main(int argc, char** argv) {
   tv::gExeDir = tv::executableDir();
   int first = 0, last = 54;
   if (argc == 2) first = last = std::atoi(argv[1]);
+  // steps a player may leave undone for good
+  const std::vector<int> skippable = {2};
   std::set<std::vector<int>> walked;
   for (int k = first; k <= last; ++k) {
     std::vector<int> prefix;
     for (int f = 1; f <= k; ++f) prefix.push_back(f);
     walked.insert(prefix);
+    for (int j : skippable) {
+      if (j >= k) continue;
+      std::vector<int> without;
+      for (int f : prefix)
+        if (f != j) without.push_back(f);
+      if (walked.insert(without).second) tv::Walker(std::to_string(k) + "-" + std::to_string(j), without).run();
+    }
     for (const std::vector<int>& next : tv::Walker(std::to_string(k), prefix).run()) {
       std::vector<int> ahead;  // steps done beyond the prefix
       for (int f : next)
