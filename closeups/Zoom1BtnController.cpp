@@ -220,9 +220,9 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn1(0, -70, 180, 180);
       }
       break;
-    case 9:  // the straw-mat place
+    case 9:  // the straw-mat place, laid for the meal once the chef has his skillet
       if (s.Flag23) {
-        setPicture("South_01_Goza5");
+        setPicture("South_01_Goza7");
       } else if (s.Flag20) {
         setPicture("South_01_Goza4");
         ActiveBtn4(158, 188, 224, 214);

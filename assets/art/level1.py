@@ -9,7 +9,7 @@ import scenery as S
 import chars as C
 import items as I
 import cues
-from walls import beach_bottle, leaf_shape, lion_statue, shark_leaf, MUSHROOMS
+from walls import beach_bottle, leaf_shape, lion_statue, shark_leaf, laid_places, MUSHROOMS
 
 
 def fit(c, who, rect, **kw):
@@ -98,6 +98,11 @@ def beach(n):
         bottle_at(c, 0, opened)
         with c.thing(hot="Zoom1Btn2"):
             fit(c, "shark", (120, 50, 338, 396))
+        # he has something to say to whoever talks to him
+        with c.atw(-40, 226, 1.0):
+            c.path("M-36,-26 Q-36,-40 -22,-40 L22,-40 Q36,-40 36,-26 L36,2 Q36,16 22,16 L14,16 L26,34 "
+                   "L-2,16 L-22,16 Q-36,16 -36,2 Z", fill="#ffffff", stroke=INK, sw=3)
+            c.text(0, 1, "!", size=34, weight="bold", fill="#e5403b")
     elif n in (4, 5, 6):
         bottle_at(c, 0, opened)
         fit(c, "shark", (120, 50, 338, 396), expr="surprised", arms=(140, 140))
@@ -656,7 +661,7 @@ def goza(n):
     c = Canvas()
     jungle_path_scene(c, 40, tint="#2a6a3a")
     S.ground(c, 200, *S.SAND_GROUND)   # the sandy clearing the mat is laid on
-    mat = n in (3, 4, 5, 6)
+    mat = n in (3, 4, 5, 6, 7)
     if mat:
         c.path(f"M{wx(-250)},{wy(230)} L{wx(250)},{wy(230)} L{wx(285)},{wy(-260)} L{wx(-285)},{wy(-260)} Z",
                fill="#e8c57e", stroke=INK, sw=3.5)
@@ -670,11 +675,14 @@ def goza(n):
             if n in (4, 6):
                 with c.atw(-176, -118, 1.5):
                     I.bell(c)
-        if n == 5:
+        if n in (5, 7):
             # he slipped out from under his leaf and ran; it fell over the bell's place
-            # (this picture also follows a tap on him before the bell is put down)
+            # (5 also follows a tap on him before the bell is put down)
             with c.atw(-176, -126, 1.0):
                 shark_leaf(c, 0, 0, 1.0)
+        if n == 7:
+            # once the chef has his skillet, the mat is laid for a meal
+            laid_places(c, 60, 40, 2.2)
     else:
         with c.thing(hot="Zoom1Btn2" if n == 2 else None), c.atw(-99, -48, 4.2):
             I.bell_mark(c)
@@ -706,7 +714,7 @@ def goza(n):
     return c
 
 
-family([(f"South_01_Goza{n}", (n,)) for n in range(1, 7)], goza)
+family([(f"South_01_Goza{n}", (n,)) for n in range(1, 8)], goza)
 
 
 # --- west: cave, lion statue with flowers, driftwood ----------------------

@@ -201,6 +201,9 @@ def south_mat_place(c, f):
             if 23 in f:
                 # the leaf he slept under, left lying over the bell's place when he ran off
                 shark_leaf(c, -36, 4, 0.3)
+        if 23 in f:
+            # the chef has laid the mat for a meal
+            laid_places(c, 168, -146, 0.5)
     else:
         with c.atw(115, -158, 0.7):
             I.bell_mark(c, 22)
@@ -210,6 +213,15 @@ def south_mat_place(c, f):
             C.shark_boy(c, expr="dizzy", legs="stand")
     if 20 in f and 23 not in f:
         C.place(c, "chef", 165, -120, 100, 140)
+
+
+def laid_places(c, x, y, s):
+    """Two plates and two cups set out on the mat, centred at world (x, y)."""
+    with c.atw(x, y, s):
+        for dx in (-34, 34):
+            c.ellipse(dx, 0, 26, 12, fill="#ffffff", stroke=INK, sw=3)
+            c.ellipse(dx, 0, 16, 7, stroke="#c9d6e0", sw=2)
+            c.rect(dx + (22 if dx > 0 else -30), -30, 10, 16, fill="#f2c53d", stroke=INK, sw=2.5, rx=2)
 
 
 def shark_leaf(c, x, y, s):

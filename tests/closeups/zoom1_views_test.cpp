@@ -89,7 +89,7 @@ const std::vector<ViewCase> kCases = {
     {"MatPlaceMatLaid", 9, {14, 15}, "South_01_Goza3", {gozaH4, gozaH2, gozaH3}},
     {"MatPlaceBellPut", 9, {14, 15, 19}, "South_01_Goza6", {gozaH4, gozaH2, gozaH3}},
     {"MatPlaceBellRung", 9, {14, 15, 19, 20}, "South_01_Goza4", {{4, 158, 188, 224, 214}, {2, -92, 129, 394, 576}}},
-    {"MatPlaceChefGone", 9, {14, 15, 19, 20, 23}, "South_01_Goza5", {}},
+    {"MatPlaceChefGone", 9, {14, 15, 19, 20, 23}, "South_01_Goza7", {}},
 
     {"CaveDark", 10, {}, "West_01_Cave1", {{1, 0, 0, 578, 600}}},
     {"CaveLit", 10, {32}, "West_01_Cave2", {caveH2, caveH3, caveH4}},
