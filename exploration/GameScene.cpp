@@ -15,6 +15,7 @@
 #include "overlays/HelpBtnController.h"
 #include "overlays/HintBtnController.h"
 #include "overlays/MenuBtnController.h"
+#include "overlays/SaveCodeController.h"
 #include "overlays/StoryController.h"
 #include "platform/Engine.h"
 #include "scenes/SceneKit.h"
@@ -52,6 +53,7 @@ void buildGameScene(Scene& s) {
   g.HintCanvas = canvas(s, "HintCanvas", layer::Hint);
   g.HelpCanvas = canvas(s, "HelpCanvas", layer::Help);
   g.StoryCanvas = canvas(s, "StoryCanvas", layer::Story);
+  g.SaveCodeCanvas = canvas(s, "SaveCodeCanvas", layer::SaveCode);
   g.CanvasBlackGame = canvas(s, "CanvasBlackGame", layer::Black);
   g.CanvasWhiteGame = canvas(s, "CanvasWhiteGame", layer::White);
   g.CanvasLoading2 = canvas(s, "CanvasLoading2", layer::Loading);
@@ -75,6 +77,7 @@ void buildGameScene(Scene& s) {
   g.hintBtnController = &s.add("HintBtnController").addBehaviour<HintBtnController>();
   g.helpBtnController = &s.add("HelpBtnController").addBehaviour<HelpBtnController>();
   g.storyController = &s.add("StoryController").addBehaviour<StoryController>();
+  g.saveCodeController = &s.add("SaveCodeController").addBehaviour<SaveCodeController>();
   g.gameGoogleMobileAds = &s.add("GameGoogleMobileAds").addBehaviour<GameGoogleMobileAds>();
 
   // objects first (drawing order inside a canvas follows creation), references second
@@ -93,6 +96,7 @@ void buildGameScene(Scene& s) {
   g.hintBtnController->build(g);
   g.helpBtnController->build(g);
   g.storyController->build(g);
+  g.saveCodeController->build(g);
   g.gameGoogleMobileAds->build(g);
 
   g.gameDirector->connect(g);
@@ -110,6 +114,7 @@ void buildGameScene(Scene& s) {
   g.hintBtnController->connect(g);
   g.helpBtnController->connect(g);
   g.storyController->connect(g);
+  g.saveCodeController->connect(g);
   g.gameGoogleMobileAds->connect(g);
 }
 

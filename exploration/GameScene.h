@@ -21,6 +21,7 @@ class MenuBtnController;
 class HintBtnController;
 class HelpBtnController;
 class StoryController;
+class SaveCodeController;
 class GameGoogleMobileAds;
 
 // Everything a controller may hold a reference to. Each controller builds its own objects
@@ -44,6 +45,7 @@ struct GameScene {
   GameObject* HintCanvas = nullptr;
   GameObject* HelpCanvas = nullptr;
   GameObject* StoryCanvas = nullptr;
+  GameObject* SaveCodeCanvas = nullptr;
   GameObject* CanvasBlackGame = nullptr;
   GameObject* CanvasWhiteGame = nullptr;
   GameObject* CanvasLoading2 = nullptr;
@@ -65,6 +67,7 @@ struct GameScene {
   HintBtnController* hintBtnController = nullptr;
   HelpBtnController* helpBtnController = nullptr;
   StoryController* storyController = nullptr;
+  SaveCodeController* saveCodeController = nullptr;
   GameGoogleMobileAds* gameGoogleMobileAds = nullptr;
 };
 
@@ -73,7 +76,7 @@ void buildGameScene(Scene& scene);
 // Drawing order of the game scene's canvases (higher is drawn later, on top).
 namespace layer {
 inline constexpr int Game = 0, Flame = 1, Wall = 2, Zoom1 = 10, Zoom2 = 11, Zoom3 = 12, GameButton = 20, Menu = 30,
-                     Hint = 31, Help = 32, Story = 33, Black = 40, White = 41, Loading = 50, Background = 60,
+                     Hint = 31, Help = 32, Story = 33, SaveCode = 34, Black = 40, White = 41, Loading = 50, Background = 60,
                      Foreground = 100;
 }
 

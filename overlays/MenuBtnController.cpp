@@ -4,6 +4,7 @@
 #include "exploration/GameBtnController.h"
 #include "overlays/HelpBtnController.h"
 #include "overlays/HintBtnController.h"
+#include "overlays/SaveCodeController.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
@@ -32,6 +33,8 @@ void MenuBtnController::build(GameScene& g) {
   addSpriteButton(canvas, "TwitterBtn", {-130, -50}, kButton, "Menu_Btn_Twitter", [this] { TwitterBtnDown(); });
   addSpriteButton(canvas, "LINEBtn", {130, -50}, kButton, "Menu_Btn_LINE", [this] { LINEBtnDown(); });
   addSpriteButton(canvas, "CloseBtn", {0, -160}, kButton, "Menu_Btn_Close", [this] { CloseBtnDown(); });
+  // beside the heading, where it moves none of the buttons above
+  addSpriteButton(canvas, "CodeBtn", {158, 362}, {140, 56}, "Menu_Btn_Code", [this] { CodeBtnDown(); });
 
   ADImage1 = &addPanel(canvas, "ADImage1", kDimColor);
   ADImage2 = &addWindow(canvas, "ADImage2", {0, 0}, {420, 120}, "AD_Notice");
@@ -44,6 +47,7 @@ void MenuBtnController::connect(GameScene& g) {
   gameBtnController = g.gameBtnController;
   hintBtnController = g.hintBtnController;
   helpBtnController = g.helpBtnController;
+  saveCodeController = g.saveCodeController;
   MenuCanvas = g.MenuCanvas->group();
 }
 
@@ -107,6 +111,11 @@ void MenuBtnController::TitleBtnDown() {
 void MenuBtnController::HelpBtnDown() {
   sound().PlaySE("SE/SE_Common_Select");
   helpBtnController->openHelp();
+}
+
+void MenuBtnController::CodeBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  saveCodeController->openSaveCode();
 }
 
 void MenuBtnController::HintBtnDown() {

@@ -24,11 +24,13 @@ class MenuBtnController : public Behaviour {
   void SEBtnDown();
   void TwitterBtnDown();
   void LINEBtnDown();
+  void CodeBtnDown();
 
   GameGoogleMobileAds* gameGoogleMobileAds = nullptr;
   GameBtnController* gameBtnController = nullptr;
   HintBtnController* hintBtnController = nullptr;
   HelpBtnController* helpBtnController = nullptr;
+  SaveCodeController* saveCodeController = nullptr;
   CanvasGroup* MenuCanvas = nullptr;
   static constexpr const char* Menu_Btn_BGM1 = "Menu_Btn_BGM1";
   static constexpr const char* Menu_Btn_BGM2 = "Menu_Btn_BGM2";

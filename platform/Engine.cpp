@@ -10,6 +10,7 @@
 #include "platform/AdsSim.h"
 #include "platform/Analytics.h"
 #include "platform/Assets.h"
+#include "platform/Clipboard.h"
 #include "platform/Device.h"
 #include "platform/Language.h"
 #include "platform/Settings.h"
@@ -54,7 +55,8 @@ Engine::Engine()
       analytics_(std::make_unique<Analytics>()),
       settings_(std::make_unique<Settings>()),
       assets_(std::make_unique<Assets>()),
-      language_(std::make_unique<Language>()) {
+      language_(std::make_unique<Language>()),
+      clipboard_(std::make_unique<Clipboard>()) {
   traceSink_ = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
   ads_ = makeSimulatedAds(*this);
 }

@@ -22,6 +22,7 @@ class Settings;
 class Assets;
 class Ads;
 class Language;
+class Clipboard;
 
 // One scene: a list of top-level objects and its camera.
 class Scene {
@@ -106,6 +107,7 @@ class Engine {
   Assets& assets() { return *assets_; }
   Ads& ads() { return *ads_; }
   Language& language() { return *language_; }
+  Clipboard& clipboard() { return *clipboard_; }
   // The simulated network until a frontend picks another provider.
   void setAds(std::unique_ptr<Ads> ads);
 
@@ -114,6 +116,8 @@ class Engine {
 
   // Frontends use this to know whether a new frame is worth drawing.
   std::uint64_t changeCount() const { return changes_; }
+  // Something drawn changed outside a tap or a due call (text typed into a field).
+  void changed() { ++changes_; }
 
  private:
   struct Timer {
@@ -163,6 +167,7 @@ class Engine {
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<Language> language_;
+  std::unique_ptr<Clipboard> clipboard_;
 };
 
 // Short forms for game code.

@@ -326,6 +326,11 @@ WORDS = {
     "ゲームの評価を おねがいします": "Please rate the game",
     "LINEで 新作を お知らせ！": "Get news of our new games on LINE!",
     "広告が 表示されます": "An ad will be shown",
+    # the save code page
+    "セーブコード": "Save code",
+    "コピー": "Copy",
+    "読みこむ": "Restore",
+    "コードの ゲームで 遊びますか？": "Play the game in the code?",
     # house ads
     "ほかの 脱出ゲームも あそんでね！": "Try our other escape games!",
     "Velmora Apps の ゲームが いっぱい": "Lots of games by Velmora Apps",

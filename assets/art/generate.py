@@ -28,6 +28,7 @@ import itemart  # noqa: E402,F401
 import pages  # noqa: E402,F401
 import ui  # noqa: E402,F401
 import ads  # noqa: E402,F401
+import savecode  # noqa: E402,F401
 import layout  # noqa: E402
 
 import english  # noqa: E402

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/Clipboard.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
@@ -116,6 +117,10 @@ ScriptDriver::Step ScriptDriver::next(Engine& e) {
       e.device().internetReachable = w[1] == "on";
     } else if (cmd == "ads" && w.size() == 2 && (w[1] == "fill" || w[1] == "nofill")) {
       e.device().adNetworkFills = w[1] == "fill";
+    } else if (cmd == "type" && w.size() >= 2) {
+      // the rest of the line, as the player types or pastes it into the open text field
+      if (!e.clipboard().fieldOpen()) return bad("no text field is open");
+      e.clipboard().type(line.substr(line.find("type") + 5));
     } else if (cmd == "dump" && w.size() == 1) {
       out_("state " + dumpState(e));
     } else if (cmd == "dump" && w.size() == 2) {

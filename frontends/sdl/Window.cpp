@@ -21,6 +21,7 @@
 #include "frontends/App.h"
 #include "frontends/headless/Driver.h"
 #include "frontends/sdl/Audio.h"
+#include "frontends/sdl/Clipboard.h"
 #include "frontends/sdl/Locale.h"
 #include "frontends/sdl/Renderer.h"
 #include "platform/Device.h"
@@ -231,6 +232,7 @@ int runWindow(const Options& opt) {
   Engine& e = Engine::get();
   if (auto audio = openMixerAudio()) e.sound().setOutput(std::move(audio));
   e.device().setOutput(makeSdlDevice());
+  e.clipboard().setOutput(makeSdlClipboard());
 
   auto renderer = std::make_unique<Renderer>(ren);
   auto clockStart = std::chrono::steady_clock::now();
@@ -311,7 +313,7 @@ int runWindow(const Options& opt) {
     while (got) {
       e.advanceTo(realNow());
       SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
-      if (handleAudioEvent(ev)) {
+      if (handleAudioEvent(ev) || handleTextEvent(e, ev)) {
         got = SDL_PollEvent(&ev);
         continue;
       }

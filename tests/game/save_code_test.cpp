@@ -216,5 +216,40 @@ TEST(SaveCode, AGameRestoredFromACodeIsFinishedByTheFinisher) {
   }
 }
 
+// By touch and the driver's typing: the code of a game after step 10, read off its page, entered
+// in a fresh game on another data folder, which then plays on from step 11 to the end.
+TEST(SaveCode, ACodeReadOffThePageCarriesTheGameToAnotherInstall) {
+  auto all = readSections();
+  std::vector<const Section*> first{&section(all, "splash"), &section(all, "new game"), &section(all, "intro"),
+                                    &section(all, "hint")};
+  for (int n = 1; n <= 10; ++n) first.push_back(&section(all, stepName(n)));
+  const Section show{"code", {"press MenuButton", "wait 0.3", "press CodeBtn", "wait 0.3", "dump CodeText"}};
+  first.push_back(&show);
+  TempDir one;
+  GameRun a = runGame(one.path, text(first));
+  ASSERT_EQ(a.exitCode, 0) << a.traceText();
+  // the last object dumped (the hint section dumps its answer before)
+  auto shown = std::find_if(a.trace.rbegin(), a.trace.rend(), [](const std::string& l) { return l.rfind("object ", 0) == 0; });
+  ASSERT_NE(shown, a.trace.rend());
+  std::string code = Json::parse(shown->substr(7))->get("text")->asString();
+  ASSERT_EQ(plain(code).size(), 48u + 2u) << "three rows: " << code;
+  for (char& c : code)
+    if (c == '\n') c = ' ';
+
+  const Section enter{"enter", {"press MenuButton", "wait 0.3", "press CodeBtn", "wait 0.3", "type " + code,
+                                "press CodeEnterBtn", "wait 5.5"}};
+  std::vector<const Section*> second{&section(all, "splash"), &section(all, "new game"), &section(all, "intro"), &enter};
+  for (int n = 11; n <= 54; ++n) second.push_back(&section(all, stepName(n)));
+  second.push_back(&section(all, "escape"));
+  TempDir two;
+  GameRun b = runGame(two.path, text(second));
+  ASSERT_EQ(b.exitCode, 0) << b.traceText();
+  EXPECT_EQ(b.stderrText, "");
+  ASSERT_EQ(b.dumps.size(), 45u) << b.traceText();
+  for (int n = 11; n <= 54; ++n) expectSectionEnd(b.dumps[static_cast<size_t>(n - 11)], stepName(n));
+  expectSectionEnd(b.dumps.back(), "escape");
+  EXPECT_FALSE(b.hasTraceKind("error")) << b.traceText();
+}
+
 }  // namespace
 }  // namespace tv::play

@@ -73,6 +73,7 @@ TEST(Driver, ScriptErrorsExitTwoWithTheirMessage) {
       {"wait inf\n", "script error: line 1: wait needs a number of seconds"},
       {"wait 1e999\n", "script error: line 1: wait needs a number of seconds"},
       {"wait -0.5\n", "script error: line 1: wait needs a number of seconds"},
+      {"type 1ABC\n", "script error: line 1: no text field is open"},
   };
   for (const auto& c : cases) {
     GameRun r = runGame(c.script);

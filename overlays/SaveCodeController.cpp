@@ -1,0 +1,150 @@
+#include "overlays/SaveCodeController.h"
+
+#include "ads/GameGoogleMobileAds.h"
+#include "platform/Clipboard.h"
+#include "platform/Language.h"
+#include "platform/Sound.h"
+#include "scenes/SceneKit.h"
+#include "state/SaveData.h"
+
+namespace tv {
+
+namespace {
+constexpr Color kHintColor = rgb(150, 140, 125);
+constexpr Color kRefusedColor = rgb(200, 50, 40);
+constexpr Vec2 kButton{200, 72};
+
+// The code in three lines of four groups, as it is read out.
+std::string inLines(const std::string& code) {
+  std::string out;
+  for (size_t i = 0; i < code.size(); ++i) {
+    const bool lineEnd = code[i] == '-' && (i + 1) % 20 == 0;
+    out += lineEnd ? '\n' : code[i];
+  }
+  return out;
+}
+}  // namespace
+
+void SaveCodeController::build(GameScene& g) {
+  canvas_ = g.SaveCodeCanvas;
+  GameObject& canvas = *g.SaveCodeCanvas;
+  addPanel(canvas, "CodeBg", kDimColor);
+  GameObject& window = addWindow(canvas, "CodeWindow", {0, 120}, {560, 668}, "Code_Bg");
+  addLabel(window, "CodeAbout", {0, 212}, {500, 60},
+           tr("このコードがあれば、ほかのスマホや\nブラウザでも つづきから遊べます。",
+              "With this code you can play on from\nhere on another phone or browser."),
+           21);
+  CodeText = &addLabel(window, "CodeText", {0, 122}, {500, 116}, "", 29);
+  addSpriteButton(window, "CodeCopyBtn", {-90, 30}, {170, 64}, "Code_Btn_Copy", [this] { CodeCopyBtnDown(); });
+  CodeStatus = &addLabel(window, "CodeStatus", {110, 30}, {210, 60}, "", 20);
+  addLabel(window, "CodeEnterAbout", {0, -62}, {500, 40},
+           tr("コードを入れて つづきから遊ぶ", "Enter a code to play on from it"), 22);
+  CodeField = &addWindow(window, "CodeField", {0, -118}, {500, 64}, "Code_Field");
+  CodeFieldText = &addLabel(*CodeField, "CodeFieldText", {0, 0}, {480, 56}, "", 19);
+  inkColor_ = CodeFieldText->text()->color;
+  CodeMessage = &addLabel(window, "CodeMessage", {0, -187}, {520, 60}, "", 19);
+  CodeMessage->text()->color = kRefusedColor;
+  addSpriteButton(window, "CodeEnterBtn", {-120, -270}, kButton, "Code_Btn_Enter", [this] { CodeEnterBtnDown(); });
+  addSpriteButton(window, "CodeCloseBtn", {120, -270}, kButton, "Code_Btn_Close", [this] { CodeCloseBtnDown(); });
+
+  CodeConfirm = &addPanel(canvas, "CodeConfirm", kDimColor);
+  GameObject& ask = addWindow(*CodeConfirm, "CodeConfirmWindow", {0, 120}, {480, 330}, "Code_Confirm_Bg");
+  addLabel(ask, "CodeConfirmText", {0, 20}, {420, 110},
+           tr("いまのゲームは、コードのゲームに\n置きかわります。よろしいですか？",
+              "The game you are playing now will be\nreplaced by the one in the code. Go on?"),
+           22);
+  addSpriteButton(ask, "CodeYesBtn", {-110, -100}, {180, 72}, "Code_Btn_Yes", [this] { CodeYesBtnDown(); });
+  addSpriteButton(ask, "CodeNoBtn", {110, -100}, {180, 72}, "Code_Btn_No", [this] { CodeNoBtnDown(); });
+  CodeConfirm->SetActive(false);
+}
+
+void SaveCodeController::connect(GameScene& g) {
+  gameGoogleMobileAds = g.gameGoogleMobileAds;
+  SaveCodeCanvas = g.SaveCodeCanvas->group();
+}
+
+void SaveCodeController::Start() {
+  if (isTallScreen()) canvas_->canvas()->referenceResolution = tallReferenceResolution();
+  setTakesInput(*SaveCodeCanvas, false);
+  SaveCodeCanvas->alpha = 0;
+}
+
+void SaveCodeController::openSaveCode() {
+  setTakesInput(*SaveCodeCanvas, true);
+  SaveCodeCanvas->alpha = 1;
+  CodeConfirm->SetActive(false);
+  auto code = saveCodeOf(SaveData::Instance());
+  CodeText->text()->text = code ? inLines(*code)
+                                : tr("このゲームは コードにできません。", "This game cannot be made into a code.");
+  CodeStatus->text()->text = "";
+  CodeMessage->text()->text = "";
+  showField("");
+  engine().clipboard().openField("", [this](const std::string& typed) {
+    CodeMessage->text()->text = "";
+    showField(typed);
+  });
+}
+
+void SaveCodeController::closeSaveCode() {
+  engine().clipboard().closeField();
+  setTakesInput(*SaveCodeCanvas, false);
+  SaveCodeCanvas->alpha = 0;
+}
+
+void SaveCodeController::showField(const std::string& typed) {
+  Text& t = *CodeFieldText->text();
+  t.text = typed.empty() ? tr("ここに入力するか 貼りつけてください", "Type or paste a code here") : typed;
+  t.color = typed.empty() ? kHintColor : inkColor_;
+}
+
+void SaveCodeController::CodeCopyBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  auto code = saveCodeOf(SaveData::Instance());
+  if (!code) return;
+  CodeStatus->text()->text = engine().clipboard().copy(*code)
+                                 ? tr("コピーしました", "Copied")
+                                 : tr("コピーできません。\n書きうつしてください", "Could not copy.\nWrite it down.");
+}
+
+void SaveCodeController::CodeEnterBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  SaveCodeReading reading = readSaveCode(engine().clipboard().fieldText());
+  if (reading.error != SaveCodeError::None) {
+    CodeMessage->text()->text = saveCodeMessage(reading);
+    return;
+  }
+  if (!hasCodeProgress(SaveData::Instance())) {
+    restore(reading);
+    return;
+  }
+  pending_ = std::move(reading);
+  CodeConfirm->SetActive(true);
+}
+
+void SaveCodeController::CodeCloseBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  closeSaveCode();
+}
+
+void SaveCodeController::CodeYesBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  restore(pending_);
+}
+
+void SaveCodeController::CodeNoBtnDown() {
+  sound().PlaySE("SE/SE_Common_Select");
+  pending_ = {};
+  CodeConfirm->SetActive(false);
+}
+
+void SaveCodeController::restore(const SaveCodeReading& reading) {
+  SaveData& s = SaveData::Instance();
+  applySaveCode(reading, s);
+  s.Save();
+  closeSaveCode();
+  sound().StopBGM();
+  gameGoogleMobileAds->destroyAds();
+  engine().loadScene("03_GameScene");
+}
+
+}  // namespace tv
