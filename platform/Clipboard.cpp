@@ -47,9 +47,8 @@ void Clipboard::setField(const std::string& text) {
 
 void Clipboard::erase() {
   if (!fieldOpen() || field_.empty()) return;
-  size_t end = field_.size() - 1;
-  while (end > 0 && (static_cast<unsigned char>(field_[end]) & 0xC0) == 0x80) --end;
-  setField(field_.substr(0, end));
+  // one byte fewer, backed off to the start of the character it falls in
+  setField(cut(field_, field_.size() - 1));
 }
 
 }  // namespace tv
