@@ -4,7 +4,8 @@
     python3 assets/art/check_views.py [build/torvanel_views]
 
 For every view the game shows in every state (see views.py), steps left undone for
-good included:
+good included, and the frames of the scripted scenes an item starts (where no hotspot
+takes a tap):
 - each placed hotspot covers the thing drawn for it (80 % of the thing's box);
 - each thing drawn to be tapped lies under a hotspot placed in that view;
 - a hotspot that opens a closer view leads to a picture showing the characters
@@ -50,6 +51,9 @@ class Pictures(unittest.TestCase):
                   "South_02_GozaZ3", "South_01_Pond2"):
             self.assertIn(p, pictures)
         self.assertTrue(any("-" in n["state"] for n in nodes()))
+        # the frames of the scripted scenes an item starts: the axe into the pond, the escape
+        frames = {n["picture"] for n in nodes() if n.get("blocked")}
+        self.assertLessEqual({"South_02_Wood3", "South_02_Wood4", "North_01_Beach27", "North_01_Beach28"}, frames)
 
     def test_hotspots_cover_their_things(self):
         faults = []
@@ -67,6 +71,8 @@ class Pictures(unittest.TestCase):
     def test_things_to_tap_lie_under_a_hotspot(self):
         faults = []
         for n in V.unique(nodes()):
+            if n.get("blocked"):
+                continue  # a frame of a scripted scene: nothing takes a tap
             placed = {h["name"] for h in n["hotspots"]}
             for m in V.marks(n["picture"]):
                 if m["hot"] and m["hot"] not in placed:

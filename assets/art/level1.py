@@ -206,7 +206,7 @@ def ending(c, n):
         for x, y in ((-60, 120), (230, 110), (-240, 40)):
             S.sparkle(c, x, y, 16)
     if n == 25:
-        C.place(c, "shark", 10, -200, 170, 210, expr="sad", arms=(160, 20))
+        C.place(c, "shark", 10, -185, 170, 210, expr="sad", arms=(160, 20))
 
 
 def helicopter(c, x, y, s=1.0):

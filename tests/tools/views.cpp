@@ -1,7 +1,7 @@
 // torvanel_views: every view the player can reach by touch, in every state of the game, with the
 // picture it shows and the hotspots the game placed on it. One JSON object a line:
 //
-//   {"state":"K", "id":N, "parent":P, "via":"Zoom1Btn2", "level":L, "picture":"North_01_Beach1",
+//   {"state":"K", "id":N, "parent":P, "via":"Zoom1Btn2", "level":L, ["blocked":true,] "picture":"North_01_Beach1",
 //    "hotspots":[{"name":..,"x":..,"y":..,"w":..,"h":..}], "buttons":[…], "strip":{…}, "back":{…},
 //    "menu":{…}}
 //
@@ -39,6 +39,7 @@
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "state/SaveData.h"
+#include "state/StepItems.h"
 
 namespace tv {
 namespace {
@@ -125,7 +126,11 @@ void reach(const std::vector<int>& flags, const std::vector<Step>& path) {
   registerScenes(e);
   SaveData& s = SaveData::Instance();
   s.Tutorial = false;
-  for (int f : flags) s.setFlag(f, true);
+  for (int f : flags) {
+    s.setFlag(f, true);
+    for (const ItemState& a : stepItems(f).set)  // what the step handed out or used up
+      if (a.item != 0) s.setItem(a.item, a.state);
+  }
   s.Save();
   SaveData::ResetForTests();
   e.loadScene("03_GameScene");
@@ -181,6 +186,7 @@ class Walker {
  private:
   // Taps each hotspot of the view reached by `path` (which shows `here`, node `id`).
   void visit(std::vector<Step>& path, const Look& here, int id) {
+    std::vector<Rect> inert;  // hotspots a tap with no item leaves as they were
     for (const Rect& h : here.hotspots) {
       path.push_back({false, h.c});
       GameObject* target = Engine::get().tap(h.c);
@@ -208,6 +214,43 @@ class Walker {
       }
       path.pop_back();
       if (changed) reach(flags_, path);
+      else if (after == here) inert.push_back(h);
+    }
+    for (const Rect& h : inert) useItems(path, here, id, h);
+  }
+
+  // Taps the hotspot with each held item selected; a scripted scene it starts is seen frame by
+  // frame until it lets taps through again (the axe thrown at the tree, the escape with its
+  // story pages read on), each new
+  // picture a "blocked" node of its own, without hotspots or buttons: nothing takes a tap there.
+  void useItems(const std::vector<Step>& path, const Look& here, int id, const Rect& h) {
+    for (int slot = 1; slot <= 6; ++slot) {
+      GameObject* item = find("ItemWhiteButton" + std::to_string(slot));
+      if (!item || !item->activeInHierarchy()) continue;
+      Engine::get().tap(item->position());
+      Engine::get().advance(0.5);
+      Engine::get().tap(h.c);
+      Engine::get().advance(0.05);
+      if (look().blocked || find("StoryCanvas")->group()->interactable) {
+        std::string shown = here.picture;
+        for (int tick = 0; tick < 600 && find("ForegroundCanvas"); ++tick) {
+          if (find("StoryCanvas")->group()->interactable) {  // the escape's story pages, read on
+            Engine::get().tap(find("StoryImages")->position());
+            Engine::get().advance(0.1);
+            continue;
+          }
+          Look frame = look();
+          if (!frame.blocked || frame.level != here.level) break;
+          if (frame.picture != shown) {
+            shown = frame.picture;
+            frame.hotspots.clear();
+            frame.buttons.clear();
+            emit(frame, id, h.name);
+          }
+          Engine::get().advance(0.1);
+        }
+      }
+      reach(flags_, path);
     }
   }
 
@@ -218,6 +261,7 @@ class Walker {
     o.set("parent", parent);
     o.set("via", via);
     o.set("level", l.level);
+    if (l.blocked) o.set("blocked", true);
     o.set("picture", l.picture);
     o.set("hotspots", rectsJson(l.hotspots));
     o.set("buttons", rectsJson(l.buttons));
