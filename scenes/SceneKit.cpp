@@ -29,7 +29,12 @@ bool isTallScreen() {
   return static_cast<double>(d.screenWidth) / d.screenHeight <= 0.55;
 }
 
-float tallCameraSize() { return std::max(kTallCameraSize, fitsWidth()); }
+// A screen a touch wider than the tall layout (390 x 844, 1080 x 2340) would show the pictures'
+// edges as hairlines down both sides: within two units of the width, the camera fits the width.
+float tallCameraSize() {
+  const float fit = fitsWidth();
+  return fit * (1 + 2 / kScreen.x) > kTallCameraSize ? fit : kTallCameraSize;
+}
 
 Vec2 tallReferenceResolution() { return {kScreen.x, std::max(kTallReferenceResolution.y, 2 * tallCameraSize())}; }
 

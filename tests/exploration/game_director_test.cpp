@@ -38,7 +38,8 @@ TEST_F(GameDirectorTest, TallScreensSeeMoreOfThePictures) {
     float ortho, referenceHeight;
   };
   for (const Case& c : {Case{550, 1000, 627.13f, 1254.26f}, Case{5501, 10000, 525.36f, 1028},
-                        Case{1080, 1920, 514, 1028}, Case{1080, 2340, 627.13f, 1254.26f},
+                        Case{1080, 1920, 514, 1028}, Case{1080, 2340, 626.17f, 1254.26f},
+                        Case{1080, 2160, 627.13f, 1254.26f}, Case{390, 844, 625.42f, 1254.26f},
                         Case{1440, 3200, 642.22f, 1284.44f}, Case{1536, 2048, 514, 1028},
                         Case{1080, 2400, 642.22f, 1284.44f}, Case{824, 1830, 641.83f, 1283.66f},
                         Case{600, 1600, 770.67f, 1541.33f}}) {
@@ -57,6 +58,10 @@ TEST_F(GameDirectorTest, TallScreensSeeMoreOfThePictures) {
     // the whole width is on the screen, the wall arrows with it, and the blocker covers it all
     const float halfW = ortho * static_cast<float>(c.w) / static_cast<float>(c.h);
     EXPECT_GE(halfW, 289 - 0.01f);
+    // a tall screen shows the width exactly or bands at least a unit wide, never hairlines
+    if (c.w <= 0.55 * c.h) {
+      EXPECT_TRUE(halfW < 289.01f || halfW > 290) << halfW;
+    }
     for (const char* arrow : {"LButton", "RButton"}) {
       const GameObject& a = *obj(arrow);
       EXPECT_LE(std::abs(a.position().x) + a.worldSize().x / 2, halfW) << arrow;

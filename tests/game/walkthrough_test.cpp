@@ -73,7 +73,8 @@ TEST(Walkthrough, PlaysTheWholeGameFromAFreshInstall) { playEverything({}, 514);
 
 // Tall phones: the scenes frame more of the pictures above and below, the buttons stay put; on the
 // narrowest the camera grows so that the whole width stays on the screen.
-TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2340"}, 627.13); }
+TEST(Walkthrough, PlaysTheWholeGameOnATallScreen) { playEverything({"--screen", "1080x2160"}, 627.13); }
+TEST(Walkthrough, PlaysTheWholeGameOnACommonTallPhone) { playEverything({"--screen", "1080x2340"}, 626.17); }
 TEST(Walkthrough, PlaysTheWholeGameOnANarrowPhone) { playEverything({"--screen", "1080x2400"}, 642.23); }
 
 // A phone call in the middle of the bell scene: the game goes to the background and comes
