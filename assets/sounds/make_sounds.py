@@ -3,17 +3,21 @@
 
 Usage: make_sounds.py OUTDIR [--list sounds.txt]
 
-Sound path P (one per line of the list) becomes OUTDIR/P.wav. The output is
-the same on every run: all noise comes from generators seeded by the path.
+Sound path P (one per line of the list) becomes OUTDIR/P.wav, levelled to the
+loudness loudness.py sets for it. The output is the same on every run: all
+noise comes from generators seeded by the path.
 """
 
 import argparse
 import math
+import multiprocessing
 import os
 import random
 import struct
 import sys
 import wave
+
+import loudness
 
 RATE = 44100
 TWO_PI = 2.0 * math.pi
@@ -181,9 +185,11 @@ def common_select(rng):
 
 
 def game_select(rng):
-    c = Clip(0.06)
-    click(c, 0, 2400, 0.9, rng, length=0.02)
-    thud(c, 0, 420, 0.3, decay=0.008)
+    # a tick with a short ring to it: a bare click is all spike and no loudness
+    c = Clip(0.12)
+    noise(c, 0, 0.02, 0.3, rng, attack=0.001, decay=0.003, hi=(2400, 2400))
+    tone(c, 0, 0.12, 2400, 0.6, attack=0.0015, decay=0.03, partials=((1, 1, 1), (1.5, 0.4, 0.6)))
+    thud(c, 0, 420, 0.4, decay=0.025)
     return c
 
 
@@ -403,11 +409,13 @@ def axe3(rng):
 
 
 def key(rng):
-    c = Clip(0.42)
-    click(c, 0.0, 2600, 0.6, rng)
-    click(c, 0.09, 2200, 0.5, rng)
-    click(c, 0.26, 1500, 0.9, rng, length=0.02)
-    thud(c, 0.26, 320, 0.5, decay=0.02)
+    c = Clip(0.45)
+    click(c, 0.0, 2600, 0.4, rng)
+    click(c, 0.09, 2200, 0.35, rng)
+    click(c, 0.26, 1500, 0.45, rng, length=0.02)
+    thud(c, 0.26, 320, 0.6, decay=0.03)
+    # the bolt's metal rings on a little
+    tone(c, 0.26, 0.18, 2900, 0.3, attack=0.002, decay=0.05, partials=((1, 1, 1), (2.7, 0.5, 0.6)))
     return c
 
 
@@ -655,10 +663,106 @@ SOUNDS = {
 }
 
 
-def to_pcm(clip, peak):
-    s = clip.s
+LIMIT_AHEAD = 0.0015    # the gain is down this long before a peak and rises over as long after
+# then comes back with this time constant: slowly under the music's bass, quicker
+# after an effect's attack, which would otherwise hold the whole effect down
+LIMIT_RELEASE = {True: 0.05, False: 0.02}
+LIMIT_MOST = 6.0        # dB: a sound that needs more is too spiky to level and must be voiced anew
+LOOP_CONTEXT = 0.5      # a loop is limited with this much of its other end on either side
+# levelled a little under the ceiling: the MP3 of a sound peaks a little higher than its WAV
+LEVEL_CEILING = loudness.PEAK_CEILING - 0.5
+
+
+def sliding_min(values, reach):
+    """The minimum of values[k - reach .. k + reach] for every k, in linear time."""
+    n = len(values)
+    size = 2 * reach + 1
+    ahead = [0.0] * n  # minimum from k to the end of its block
+    behind = [0.0] * n  # minimum from the start of its block to k
+    for b in range(0, n, size):
+        m = math.inf
+        for k in range(b, min(b + size, n)):
+            m = min(m, values[k])
+            behind[k] = m
+        m = math.inf
+        for k in range(min(b + size, n) - 1, b - 1, -1):
+            m = min(m, values[k])
+            ahead[k] = m
+    return [min(ahead[max(0, k - reach)], behind[min(n - 1, k + reach)]) for k in range(n)]
+
+
+def limit(s, ceiling, release):
+    """Gain that keeps the signal, between its samples too, within the ceiling: taken
+    down smoothly before a peak and let back slowly, never above what a sample needs."""
+    need = [min(1.0, ceiling / abs(v)) if v else 1.0 for v in s]
+    for k, v in loudness.between_peaks(s, ceiling):
+        for j in (k, k + 1):
+            if 0 <= j < len(s):
+                need[j] = min(need[j], ceiling / v)
+    reach = int(LIMIT_AHEAD * RATE)
+    floor = sliding_min(need, reach)
+    # each mean takes only minimums whose windows hold sample k, so it stays under need[k]
+    sums = [0.0]
+    for v in floor:
+        sums.append(sums[-1] + v)
+    n = len(s)
+    smooth = [(sums[min(n, k + reach + 1)] - sums[max(0, k - reach)]) / (min(n, k + reach + 1) - max(0, k - reach))
+              for k in range(n)]
+    back = math.exp(-1.0 / (release * RATE))
+    out = [0.0] * n
+    g = 1.0
+    for k in range(n):
+        g = min(smooth[k], 1.0 - (1.0 - g) * back)
+        out[k] = s[k] * g
+    return out
+
+
+def level(s, music, loop):
+    """The sound at its target loudness with its true peak under the ceiling,
+    limited where the gain alone would take it over."""
+    r = loudness.Reading(s, RATE, music=music)
+    gain = 10.0 ** ((r.target - r.level) / 20.0)
+    if r.true_peak + 20.0 * math.log10(gain) <= LEVEL_CEILING:
+        return [v * gain for v in s]
+
+    context = int(LOOP_CONTEXT * RATE) if loop else 0
+
+    def limited(gain, ceiling):
+        x = [v * gain for v in s]
+        if loop:
+            x = x[-context:] + x + x[:context]
+        x = limit(x, ceiling, LIMIT_RELEASE[music])
+        return x[context:len(x) - context] if loop else x
+
+    # the limiter takes some loudness away, more the harder it works: the gain is
+    # found by secant steps on its slope in decibels
+    ceiling = 10.0 ** (LEVEL_CEILING / 20.0)
+    most = LEVEL_CEILING - r.true_peak + LIMIT_MOST
+    db = min(most, 20.0 * math.log10(gain))
+    tried = None
+    for _ in range(8):
+        out = limited(10.0 ** (db / 20.0), ceiling)
+        r = loudness.Reading(out, RATE, music=music)
+        off = r.target - r.level
+        over = r.true_peak - LEVEL_CEILING
+        if abs(off) < 0.05 and over <= 0.0:
+            break
+        slope = 1.0
+        if tried and tried[0] != db:
+            slope = min(1.0, max(0.05, (r.level - tried[1]) / (db - tried[0])))
+        tried = (db, r.level)
+        if db >= most and off > 0.0 and over <= 0.0:
+            break  # as far as it goes: the sound test names it
+        db = min(most, db + off / slope)
+        if over > 0.0:
+            ceiling *= 10.0 ** (-over / 20.0)
+    return out
+
+
+def prepared(clip):
+    s = list(clip.s)
     top = max(1e-9, max(abs(v) for v in s))
-    gain = peak * 32767.0 / top
+    s = [v / top for v in s]
     if clip.wrap:
         # begin the loop on its first upward zero crossing, so it starts and ends there
         cut = next((k for k in range(1, len(s)) if s[k - 1] < 0.0 <= s[k]), 0)
@@ -670,7 +774,11 @@ def to_pcm(clip, peak):
             w = k / ramp
             s[k] *= w
             s[-1 - k] *= w
-    return struct.pack("<%dh" % len(s), *(int(round(max(-32767.0, min(32767.0, v * gain)))) for v in s))
+    return s
+
+
+def to_pcm(s):
+    return struct.pack("<%dh" % len(s), *(int(round(max(-32767.0, min(32767.0, v * 32768.0)))) for v in s))
 
 
 def write_wav(path, data):
@@ -682,6 +790,16 @@ def write_wav(path, data):
         w.setframerate(RATE)
         w.writeframes(data)
     os.replace(tmp, path)
+
+
+WORKERS = 3
+
+
+def make(job):
+    path, outdir = job
+    clip = SOUNDS[path](seeded(path))
+    s = level(prepared(clip), loudness.is_music(path), clip.wrap)
+    write_wav(os.path.join(outdir, path + ".wav"), to_pcm(s))
 
 
 def main():
@@ -702,9 +820,10 @@ def main():
             print("not in the list: " + p, file=sys.stderr)
         return 1
 
-    for p in paths:
-        clip = SOUNDS[p](seeded(p))
-        write_wav(os.path.join(args.outdir, p + ".wav"), to_pcm(clip, 0.7 if clip.wrap else 0.85))
+    # each sound on its own, so a few at a time (the music, the longest, goes first)
+    with multiprocessing.Pool(min(WORKERS, os.cpu_count() or 1)) as pool:
+        for _ in pool.imap_unordered(make, [(p, args.outdir) for p in paths]):
+            pass
     return 0
 
 
