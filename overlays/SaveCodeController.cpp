@@ -23,6 +23,16 @@ std::string inLines(const std::string& code) {
   }
   return out;
 }
+// What fits in the field: a grouped code and a little more; of a longer text, its end.
+std::string fieldShown(const std::string& typed) {
+  constexpr size_t kShown = 62;
+  size_t chars = 0, from = typed.size();
+  while (from > 0 && chars < kShown) {
+    --from;
+    if ((static_cast<unsigned char>(typed[from]) & 0xC0) != 0x80) ++chars;
+  }
+  return from == 0 ? typed : "…" + typed.substr(from);
+}
 }  // namespace
 
 void SaveCodeController::build(GameScene& g) {
@@ -35,12 +45,12 @@ void SaveCodeController::build(GameScene& g) {
               "With this code you can play on from\nhere on another phone or browser."),
            21);
   CodeText = &addLabel(window, "CodeText", {0, 122}, {500, 116}, "", 29);
-  addSpriteButton(window, "CodeCopyBtn", {-90, 30}, {170, 64}, "Code_Btn_Copy", [this] { CodeCopyBtnDown(); });
-  CodeStatus = &addLabel(window, "CodeStatus", {110, 30}, {210, 60}, "", 20);
+  addSpriteButton(window, "CodeCopyBtn", {-90, 18}, {170, 64}, "Code_Btn_Copy", [this] { CodeCopyBtnDown(); });
+  CodeStatus = &addLabel(window, "CodeStatus", {110, 18}, {210, 60}, "", 20);
   addLabel(window, "CodeEnterAbout", {0, -62}, {500, 40},
            tr("コードを入れて つづきから遊ぶ", "Enter a code to play on from it"), 22);
   CodeField = &addWindow(window, "CodeField", {0, -118}, {500, 64}, "Code_Field");
-  CodeFieldText = &addLabel(*CodeField, "CodeFieldText", {0, 0}, {480, 56}, "", 19);
+  CodeFieldText = &addLabel(*CodeField, "CodeFieldText", {0, 0}, {480, 56}, "", 15);
   inkColor_ = CodeFieldText->text()->color;
   CodeMessage = &addLabel(window, "CodeMessage", {0, -187}, {520, 60}, "", 19);
   CodeMessage->text()->color = kRefusedColor;
@@ -79,7 +89,12 @@ void SaveCodeController::openSaveCode() {
   CodeStatus->text()->text = "";
   CodeMessage->text()->text = "";
   showField("");
-  engine().clipboard().openField("", [this](const std::string& typed) {
+  takeTyping("");
+}
+
+// The question lies over the field: typing waits until it is answered.
+void SaveCodeController::takeTyping(const std::string& text) {
+  engine().clipboard().openField(text, [this](const std::string& typed) {
     CodeMessage->text()->text = "";
     showField(typed);
   });
@@ -93,7 +108,7 @@ void SaveCodeController::closeSaveCode() {
 
 void SaveCodeController::showField(const std::string& typed) {
   Text& t = *CodeFieldText->text();
-  t.text = typed.empty() ? tr("ここに入力するか 貼りつけてください", "Type or paste a code here") : typed;
+  t.text = typed.empty() ? tr("ここに入力するか 貼りつけてください", "Type or paste a code here") : fieldShown(typed);
   t.color = typed.empty() ? kHintColor : inkColor_;
 }
 
@@ -118,6 +133,7 @@ void SaveCodeController::CodeEnterBtnDown() {
     return;
   }
   pending_ = std::move(reading);
+  engine().clipboard().closeField();
   CodeConfirm->SetActive(true);
 }
 
@@ -135,6 +151,7 @@ void SaveCodeController::CodeNoBtnDown() {
   sound().PlaySE("SE/SE_Common_Select");
   pending_ = {};
   CodeConfirm->SetActive(false);
+  takeTyping(engine().clipboard().fieldText());
 }
 
 void SaveCodeController::restore(const SaveCodeReading& reading) {

@@ -35,6 +35,7 @@ class SaveCodeController : public Behaviour {
 
  private:
   void showField(const std::string& typed);
+  void takeTyping(const std::string& text);
   // Writes the code's game into the record, saves it and starts the game scene on it.
   void restore(const SaveCodeReading& reading);
 

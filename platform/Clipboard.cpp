@@ -27,13 +27,13 @@ void Clipboard::openField(const std::string& text, std::function<void(const std:
   const bool was = fieldOpen();
   field_ = cut(text, kFieldBytes);
   changed_ = std::move(changed);
-  if (out_ && !was) out_->typing(true);
+  if (out_ && !was) out_->typing(true, field_);
 }
 
 void Clipboard::closeField() {
   if (!fieldOpen()) return;
   changed_ = nullptr;
-  if (out_) out_->typing(false);
+  if (out_) out_->typing(false, field_);
 }
 
 void Clipboard::type(const std::string& text) { setField(field_ + text); }

@@ -15,8 +15,8 @@ class ClipboardOut {
   // False when the system refused.
   virtual bool copy(const std::string& text) = 0;
   virtual std::string paste() = 0;
-  // A text field opened or closed: the frontend starts or stops taking typed text.
-  virtual void typing(bool on) = 0;
+  // A text field opened with this text, or closed: the frontend starts or stops taking typed text.
+  virtual void typing(bool on, const std::string& text) = 0;
 };
 
 class Clipboard {

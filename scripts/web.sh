@@ -26,6 +26,7 @@ case "$mode" in
       cp web/test/package-lock.json web/test/node_modules/.package-lock.json.installed
     fi
     timeout 240 node web/test/browser_test.mjs build-web/web build-web/screenshots
+    timeout 180 node web/test/save_code_test.mjs build-web/web build-web/screenshots
     ;;
   serve)
     echo "phones on the same network: HOST=0.0.0.0 scripts/web.sh (offline play needs https or localhost)"

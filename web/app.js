@@ -783,6 +783,167 @@
     navigator.storage.persist().catch(() => {});
   }
 
+  // ---- the save code's clipboard and field, and the nudge to install ------------------------
+
+  // Onto the clipboard, from the touch on the game's copy button (which the browser asks for);
+  // where the browser's clipboard refuses, through a selected text as older browsers copy.
+  function copyText(text) {
+    const byHand = () => {
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('readonly', '');
+      area.style.cssText = 'position:fixed;left:0;top:0;opacity:0;';
+      document.body.appendChild(area);
+      area.select();
+      try {
+        document.execCommand('copy');
+      } catch (e) {
+        // nothing more to try: the code stays on the screen to be written down
+      }
+      area.remove();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(byHand);
+    else byHand();
+  }
+
+  // The game's text field takes the phone's own typing, pasting and selecting through an input
+  // box of the page laid over the field it draws; the box's text is clear, the game draws it.
+  function codeField(onText) {
+    const input = document.createElement('input');
+    input.id = 'code-field';
+    input.type = 'text';
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    input.setAttribute('autocapitalize', 'characters');
+    input.setAttribute('autocorrect', 'off');
+    // 16 px keeps a phone from zooming in on it
+    input.style.cssText = 'position:fixed;display:none;box-sizing:border-box;margin:0;padding:0 8px;border:0;' +
+      'outline:none;background:transparent;color:transparent;caret-color:transparent;font-size:16px;' +
+      'text-align:center;-webkit-user-select:text;user-select:text;';
+    document.body.appendChild(input);
+    input.addEventListener('input', () => onText(input.value));
+    let open = false;
+    const place = () => {
+      const at = open && window.torvanel ? window.torvanel.find('CodeField') : null;
+      if (!at) return;
+      Object.assign(input.style, { left: at.x - at.w / 2 + 'px', top: at.y - at.h / 2 + 'px', width: at.w + 'px',
+        height: at.h + 'px' });
+    };
+    window.addEventListener('resize', place);
+    return {
+      typing(on, text) {
+        open = on;
+        input.setAttribute('aria-label', say('セーブコード', 'Save code'));
+        input.value = text;
+        input.style.display = on ? 'block' : 'none';
+        if (on) place();
+        else input.blur();
+      },
+    };
+  }
+
+  // After the first few steps, a phone's browser that has not installed the game says once that
+  // the home screen keeps the progress safe and plays offline; closed, it never comes back, and
+  // the installed game never shows it.
+  const NUDGE_KEY = 'torvanel/InstallNudge';
+  const NUDGE_STEPS = 3;
+  function installNudge() {
+    let prompt = null;  // Android Chrome's install prompt, kept for the card's button
+    window.addEventListener('beforeinstallprompt', (ev) => {
+      ev.preventDefault();
+      prompt = ev;
+    });
+    let card = null;
+    const closed = () => {
+      try {
+        return localStorage.getItem(NUDGE_KEY) === 'closed';
+      } catch (e) {
+        return false;
+      }
+    };
+    const close = () => {
+      try {
+        localStorage.setItem(NUDGE_KEY, 'closed');
+      } catch (e) {
+        // storage refused: the card still goes for this visit
+      }
+      if (card) card.remove();
+      card = null;
+    };
+    window.addEventListener('appinstalled', close);
+    const installed = () => matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
+    const phone = () => matchMedia('(pointer: coarse)').matches && Math.min(screen.width, screen.height) < 600;
+    const iPhone = () => /iPhone|iPad|iPod/.test(navigator.userAgent);
+
+    // Safari's share button: a box with an arrow up out of it
+    const shareIcon = '<svg viewBox="0 0 20 24" width="16" height="19" aria-hidden="true" style="vertical-align:-3px">' +
+      '<path d="M6 9H3v13h14V9h-3M10 15V2M6 6l4-4 4 4" fill="none" stroke="' + INK + '" stroke-width="2" ' +
+      'stroke-linecap="round" stroke-linejoin="round"/></svg>';
+    const button = (label, fill) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = label;
+      b.style.cssText = `font:bold 15px ${FONT};color:#fff;background:${fill};border:3px solid ${INK};` +
+        'border-radius:14px;padding:7px 14px;margin:0 4px;text-shadow:0 1px 0 ' + INK + ';';
+      return b;
+    };
+
+    function show() {
+      card = document.createElement('div');
+      card.id = 'install-nudge';
+      card.setAttribute('role', 'dialog');
+      card.style.cssText = 'position:fixed;left:50%;transform:translateX(-50%);' +
+        'top:calc(env(safe-area-inset-top,0px) + 12vh);width:min(88vw,340px);box-sizing:border-box;' +
+        `padding:14px 16px 12px;background:${FACE};border:3px solid ${INK};border-radius:18px;` +
+        `box-shadow:0 4px 0 rgba(0,0,0,0.25);color:${INK};font:14px/1.5 ${FONT};text-align:center;z-index:5;`;
+      const head = document.createElement('div');
+      head.style.cssText = 'display:flex;align-items:center;justify-content:center;gap:8px;font-weight:bold;' +
+        'font-size:16px;margin-bottom:6px;';
+      head.innerHTML = '<img src="icon-192.png" width="36" height="36" alt="" style="border-radius:8px">';
+      head.append(say('ホーム画面に追加しよう', 'Add it to your home screen'));
+      const why = document.createElement('div');
+      why.style.whiteSpace = 'pre-line';
+      why.textContent = say('進み具合が消えにくくなり、\nオフラインでも遊べます。',
+        'Your progress stays safe,\nand the game plays offline.');
+      const how = document.createElement('div');
+      how.style.margin = '8px 0 10px';
+      const row = document.createElement('div');
+      if (prompt) {
+        how.textContent = say('下のボタンから追加できます。', 'The button below adds it.');
+        const add = button(say('追加する', 'Add'), '#4fbf5a');
+        add.id = 'install-nudge-add';
+        add.addEventListener('click', () => {
+          const asked = prompt;
+          prompt = null;
+          asked.prompt();
+          asked.userChoice.then((c) => { if (c.outcome === 'accepted') close(); }).catch(() => {});
+        });
+        row.append(add);
+      } else if (iPhone()) {
+        how.innerHTML = say(`画面下の 共有ボタン ${shareIcon} をタップして、「ホーム画面に追加」を選んでください。`,
+          `Tap the Share button ${shareIcon} below, then "Add to Home Screen".`);
+      } else {
+        how.textContent = say('ブラウザのメニューから「ホーム画面に追加」を選んでください。',
+          'Choose "Add to Home screen" in the browser\'s menu.');
+      }
+      const shut = button(say('とじる', 'Close'), '#7d8791');
+      shut.id = 'install-nudge-close';
+      shut.addEventListener('click', close);
+      row.append(shut);
+      card.append(head, why, how, row);
+      document.body.appendChild(card);
+    }
+
+    return {
+      // the save was written with this many steps done
+      saved(steps) {
+        if (card || steps < NUDGE_STEPS || installed() || !phone() || closed()) return;
+        show();
+      },
+      shown: () => !!card,
+    };
+  }
+
   // ---- the game -----------------------------------------------------------------------------
 
   // A trace line ("<t> <kind> <args>") on the console, at its level.
@@ -825,6 +986,8 @@
       find: mod.cwrap('tv_web_find', 'string', ['string']),
       dump: mod.cwrap('tv_web_dump', 'string', []),
       back: mod.cwrap('tv_web_back', 'number', []),
+      setField: mod.cwrap('tv_web_set_field', null, ['string']),
+      steps: mod.cwrap('tv_web_steps', 'number', []),
     };
     let running = false;
     keepBackInGame(() => {
@@ -844,6 +1007,12 @@
     let inGesture = false;
     let frames = 0;
     const links = [];
+    const nudge = installNudge();
+    const field = codeField((text) => {
+      api.setField(text);
+      dirty = true;
+      pump();
+    });
     const t0 = performance.now();
     const now = () => (performance.now() - t0) / 1000;
 
@@ -893,6 +1062,9 @@
             startedScene(e[1]);
             if (e[1] === '03_GameScene') keepSaveOnDisk();
             break;
+          case 'copy': copyText(e[1]); break;
+          case 'typing': field.typing(e[1], e[2]); break;
+          case 'saved': nudge.saved(api.steps()); break;
         }
       }
     }
@@ -1104,6 +1276,7 @@
       milestones: () => milestones,
       version: () => listing.version,
       updateOffered: () => updates.shown,
+      nudgeShown: nudge.shown,
     };
   }
 

@@ -17,7 +17,7 @@ class SdlClipboard : public ClipboardOut {
     SDL_free(text);
     return out;
   }
-  void typing(bool on) override {
+  void typing(bool on, const std::string&) override {
     if (on)
       SDL_StartTextInput();
     else

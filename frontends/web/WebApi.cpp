@@ -8,11 +8,14 @@
 #include "frontends/App.h"
 #include "frontends/headless/Driver.h"
 #include "platform/Assets.h"
+#include "platform/Clipboard.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Language.h"
 #include "platform/Sound.h"
+#include "state/SaveData.h"
+#include "state/StepItems.h"
 
 namespace tv {
 
@@ -86,6 +89,25 @@ class PageDevice : public DeviceOut {
     post(std::move(e));
   }
   void vibrate() override { post(tagged("vibrate")); }
+};
+
+// The page's clipboard and its input box, laid over the field the game draws.
+class PageClipboard : public ClipboardOut {
+ public:
+  bool copy(const std::string& text) override {
+    Json e = tagged("copy");
+    e.push(text);
+    post(std::move(e));
+    return true;
+  }
+  // a paste reaches the page's input box and comes back as its whole text
+  std::string paste() override { return {}; }
+  void typing(bool on, const std::string& text) override {
+    Json e = tagged("typing");
+    e.push(on);
+    e.push(text);
+    post(std::move(e));
+  }
 };
 
 bool isProblem(const std::string& line) {
@@ -213,6 +235,7 @@ void tv_web_start(const char* options) {
   Engine& e = Engine::get();
   e.sound().setOutput(std::make_unique<PageAudio>());
   e.device().setOutput(std::make_unique<PageDevice>());
+  e.clipboard().setOutput(std::make_unique<PageClipboard>());
   auto sceneStarted = [](const Scene& scene) {
     Json ev = tagged("scene");
     ev.push(scene.name);
@@ -221,6 +244,7 @@ void tv_web_start(const char* options) {
   if (e.scene()) sceneStarted(*e.scene());
   e.addSceneListener(sceneStarted);
   e.setTraceSink([](const std::string& line) {
+    if (line.size() > 5 && line.compare(line.size() - 5, 5, " save") == 0) post(tagged("saved"));
     if (!web().traceAll && !isProblem(line)) return;
     Json ev = tagged("trace");
     ev.push(line);
@@ -258,6 +282,15 @@ int tv_web_tap(double x, double y) {
 }
 
 int tv_web_back() { return pressBack(Engine::get()) ? 1 : 0; }
+
+void tv_web_set_field(const char* text) { Engine::get().clipboard().setField(text ? text : ""); }
+
+int tv_web_steps() {
+  const SaveData& s = SaveData::Instance();
+  int done = 0;
+  for (int n = 1; n <= kStepCount; ++n) done += s.flag(n) ? 1 : 0;
+  return done;
+}
 
 void tv_web_set_paused(int paused) {
   Engine& e = Engine::get();

@@ -30,6 +30,10 @@ int tv_web_tap(double x, double y);
 // The browser's back: presses the game's own way back where the screen has one; returns 1 when
 // it did (at a wall or the title nothing happens and it returns 0).
 int tv_web_back();
+// The page's input box over the game's text field holds this text now (typed, pasted or erased).
+void tv_web_set_field(const char* text);
+// How many of the game's steps the save record has done.
+int tv_web_steps();
 // The page went to the background (1) or came back (0). Coming back resumes only a pause that
 // going to the background made.
 void tv_web_set_paused(int paused);
@@ -46,6 +50,8 @@ const char* tv_web_frame();
 //   ["se", file, path, volume, pitch, loop]   ["se-fade", path, seconds]
 //   ["bgm", file, volume, loop]   ["bgm-stop"]   ["volumes", music, effects]
 //   ["url", url]   ["vibrate"]   ["trace", line]   ["scene", name] (a scene started)
+//   ["copy", text] (to the clipboard)   ["typing", on, text] (a text field opened or closed)
+//   ["saved"] (the save was written)
 // File names are relative to the page.
 const char* tv_web_events();
 

@@ -108,9 +108,12 @@ TEST_F(SaveCodePage, AGameWithProgressAsksBeforeItIsReplaced) {
   enter(codeOfAGameWellOn());
   EXPECT_TRUE(obj("CodeConfirm")->activeInHierarchy());
   EXPECT_EQ(text("CodeMessage"), "");
+  EXPECT_FALSE(clipboard().fieldOpen()) << "no typing under the question";
   lines.clear();
   press("CodeNoBtn");
   EXPECT_FALSE(obj("CodeConfirm")->activeSelf());
+  EXPECT_TRUE(clipboard().fieldOpen());
+  EXPECT_EQ(clipboard().fieldText(), codeOfAGameWellOn()) << "the code typed is still there";
   EXPECT_EQ(count("save"), 0);
   EXPECT_EQ(*readSaveFile(), before);
 

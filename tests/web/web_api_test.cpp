@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontends/web/WebApi.h"
+#include "state/SaveCode.h"
 #include "platform/Json.h"
 #include "support/GameFixture.h"
 
@@ -213,6 +214,51 @@ TEST_F(WebApiTest, LinksAreHandedToThePage) {
   ASSERT_EQ(urls.size(), 1u);
   EXPECT_EQ(urls[0].items()[1].asString(), "https://line.me/R/ti/p/@velmoraapps");
   EXPECT_EQ(std::string(tv_web_events()), "[]") << "every event is handed out once";
+}
+
+// The save code page in the browser: the copy goes to the page's clipboard, its input box opens
+// and closes with the page and hands back what is typed, and each save says so with the steps done.
+TEST_F(WebApiTest, TheSaveCodePageWorksThroughThePage) {
+  startFrom([](SaveData& s) {
+    s.Tutorial = false;
+    s.Flag1 = s.Flag2 = true;
+    s.HintNum = 3;
+  });
+  start("03_GameScene");
+  tv_web_advance(5.5);
+  takeEvents();
+  EXPECT_EQ(tv_web_steps(), 2);
+  for (const char* name : {"MenuButton", "CodeBtn"}) {
+    Box b = find(name);
+    tv_web_tap(b.x, b.y);
+  }
+  std::vector<Json> typing = takeEvents("typing");
+  ASSERT_EQ(typing.size(), 1u);
+  EXPECT_TRUE(typing[0].items()[1].asBool());
+  Box copy = find("CodeCopyBtn");
+  tv_web_tap(copy.x, copy.y);
+  std::vector<Json> copied = takeEvents("copy");
+  ASSERT_EQ(copied.size(), 1u);
+  const std::string code = copied[0].items()[1].asString();
+  EXPECT_EQ(code.size(), 59u) << code;
+
+  SaveData fresh;
+  std::string other = *saveCodeOf(fresh);
+  tv_web_set_field(other.c_str());
+  std::string drawn;
+  for (const Json& o : parse(tv_web_dump()).get("objects")->items())
+    if (o.get("name")->asString() == "CodeFieldText") drawn = o.get("text")->asString();
+  EXPECT_EQ(drawn, other) << "the game draws what the input box holds";
+  Box enter = find("CodeEnterBtn");
+  tv_web_tap(enter.x, enter.y);
+  // the question covers the field: the input box goes until it is answered
+  typing = takeEvents("typing");
+  ASSERT_EQ(typing.size(), 1u);
+  EXPECT_FALSE(typing[0].items()[1].asBool());
+  Box yes = find("CodeYesBtn");
+  tv_web_tap(yes.x, yes.y);
+  EXPECT_EQ(takeEvents("saved").size(), 1u);
+  EXPECT_EQ(tv_web_steps(), 0);
 }
 
 TEST_F(WebApiTest, GoingToTheBackgroundSavesTheGameOnce) {
