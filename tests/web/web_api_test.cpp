@@ -246,7 +246,8 @@ TEST_F(WebApiTest, TheSaveCodePageWorksThroughThePage) {
   std::string other = *saveCodeOf(fresh);
   tv_web_set_field(other.c_str());
   std::string drawn;
-  for (const Json& o : parse(tv_web_dump()).get("objects")->items())
+  const Json state = parse(tv_web_dump());
+  for (const Json& o : state.get("objects")->items())
     if (o.get("name")->asString() == "CodeFieldText") drawn = o.get("text")->asString();
   EXPECT_EQ(drawn, other) << "the game draws what the input box holds";
   Box enter = find("CodeEnterBtn");
