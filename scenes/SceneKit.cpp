@@ -132,9 +132,14 @@ void setTakesInput(CanvasGroup& group, bool on) {
 }
 
 void fadeInPrompt(CanvasGroup& group, float duration) {
+  constexpr float kSettle = 1;
   group.interactable = false;
   group.blocksRaycasts = true;
-  fadeGroup(group, 1, duration).onComplete([&group] { setTakesInput(group, true); }).play();
+  fadeGroup(group, 1, duration).play();
+  // a prompt closed meanwhile stays closed
+  delay(std::max(duration, kSettle), [&group] {
+    if (group.blocksRaycasts) setTakesInput(group, true);
+  });
 }
 
 }  // namespace tv

@@ -63,7 +63,8 @@ GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 po
 void setTakesInput(CanvasGroup& group, bool on);
 
 // Fades a prompt in. From its first frame it keeps taps away from what lies beneath; its own
-// buttons answer once the fade is over.
+// buttons answer a second after it starts to show, so a tap meant for what was there before
+// cannot answer it.
 void fadeInPrompt(CanvasGroup& group, float duration);
 
 }  // namespace tv

@@ -93,15 +93,15 @@ TEST_F(AdScripts, NoNetworkNoRequestUntilThirtySecondsAfterItReturns) {
 
 TEST_F(AdScripts, TheResultScenesWayBackThroughItsInterstitial) {
   play("04_ResultScene", "result_scene.script");
-  expectInOrder({"0.000 ad interstitial load", "0.500 ad interstitial loaded", "9.700 tap 0.0 -352.0 TitleBtn",
-                 "11.200 ad interstitial show", "11.200 ad interstitial opened", "11.200 pause",
-                 "15.300 tap 239.0 464.0 AdClose", "15.300 resume", "15.300 ad interstitial closed",
-                 "15.300 scene 02_TitleScene"});
+  expectInOrder({"0.000 ad interstitial load", "0.500 ad interstitial loaded", "11.200 tap 0.0 -352.0 TitleBtn",
+                 "12.700 ad interstitial show", "12.700 ad interstitial opened", "12.700 pause",
+                 "16.800 tap 239.0 464.0 AdClose", "16.800 resume", "16.800 ad interstitial closed",
+                 "16.800 scene 02_TitleScene"});
 }
 
 TEST_F(AdScripts, TheResultScenesWayBackWithoutANetwork) {
   play("04_ResultScene", "result_scene_offline.script");
-  expectInOrder({"0.500 ad interstitial failed", "9.700 tap 0.0 -352.0 TitleBtn", "11.200 scene 02_TitleScene"});
+  expectInOrder({"0.500 ad interstitial failed", "11.200 tap 0.0 -352.0 TitleBtn", "12.700 scene 02_TitleScene"});
   EXPECT_EQ(count("ad interstitial show"), 0);
 }
 

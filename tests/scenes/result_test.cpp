@@ -19,8 +19,10 @@ class ResultTest : public GameFixture {
   }
   CanvasGroup& group(const std::string& name) { return *obj(name)->group(); }
   static constexpr double kReviewFade = 0.18;
-  // from the answer to the review until the LINE prompt is fully shown and answers
-  static constexpr double kLineShown = 0.7 + 0.18 + 0.01;
+  // a prompt answers a second after it starts to show: the review from 9 s into the scene
+  static constexpr double kReviewAnswers = 9.01;
+  // from the answer to the review until the LINE prompt answers
+  static constexpr double kLineShown = 0.7 + 1 + 0.01;
 };
 
 TEST_F(ResultTest, FadesInPlaysTheJingleAndShowsTheButtonsAtSevenSeconds) {
@@ -63,6 +65,8 @@ TEST_F(ResultTest, FirstCompletionSavesClearAndAsksForAReviewOnce) {
   EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 0);
   wait(0.21);
   EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 1);
+  EXPECT_FALSE(takesInput(group("ReviewCanvas")));
+  wait(0.81);
   EXPECT_TRUE(takesInput(group("ReviewCanvas")));
   // the prompt covers the result buttons
   EXPECT_EQ(press("TitleBtn")->name, "ReviewBg");
@@ -77,32 +81,38 @@ TEST_F(ResultTest, FirstCompletionSavesClearAndAsksForAReviewOnce) {
   EXPECT_EQ(count("save"), 0);
 }
 
-// A prompt that is fading in covers the result buttons from its first frame; its own buttons
-// answer only after the fade. So the once-only review prompt cannot be skipped by a quick tap.
-TEST_F(ResultTest, PromptsHoldTapsWhileTheyFadeIn) {
+// A prompt covers the result buttons from its first frame; its own buttons answer only a second
+// after it starts to show. So a tap meant for the result screen cannot answer the once-only
+// review prompt, nor the LINE prompt that follows it.
+TEST_F(ResultTest, PromptsHoldTapsForTheirFirstSecond) {
   engine().settings().set("link_store_app", "https://store.example/store/apps/details?id=game");
+  engine().settings().set("link_line_add_friend", "https://line.example/@maker");
   startResult(false, 8.05);
   lines.clear();
   ASSERT_GT(group("ReviewCanvas").alpha, 0);
   ASSERT_LT(group("ReviewCanvas").alpha, 1);
-  EXPECT_EQ(press("TitleBtn")->name, "ReviewBg");
-  press("ReviewBtnYes");
+  for (double at : {8.05, 8.5, 8.95}) {
+    wait(at - engine().now());
+    EXPECT_EQ(press("TitleBtn")->name, "ReviewBg") << at;
+    press("ReviewBtnYes");
+  }
   EXPECT_EQ(count("url https://store.example/store/apps/details?id=game"), 0);
   EXPECT_TRUE(linesMatching("se SE/").empty());
-  wait(0.2);
   EXPECT_FLOAT_EQ(group("ReviewCanvas").alpha, 1);
   EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 0);
 
-  // the LINE prompt that follows the answer holds taps through the pause and as it fades in
-  press("ReviewBtnNo");
+  // the LINE prompt that follows the answer holds taps through the pause and its first second
+  wait(kReviewAnswers - engine().now());
+  EXPECT_EQ(press("ReviewBtnNo")->name, "ReviewBtnNo");
   const double answered = engine().now();
-  for (double at : {0.05, 0.6, 0.75}) {
+  for (double at : {0.05, 0.6, 0.75, 1.2, 1.65}) {
     wait(answered + at - engine().now());
     EXPECT_EQ(press("ReviewBtn")->name, "LINEBg") << at;
+    press("LINEBtn1");
   }
   EXPECT_EQ(count("url https://store.example/store/apps/details?id=game"), 0);
-  press("LINEBtn2");
-  wait(0.2);
+  EXPECT_EQ(count("url https://line.example/@maker"), 0);
+  wait(answered + kLineShown - engine().now());
   EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 1);
   EXPECT_TRUE(takesInput(group("LINECanvas")));
 }
@@ -110,7 +120,7 @@ TEST_F(ResultTest, PromptsHoldTapsWhileTheyFadeIn) {
 // The second prompt waits half a second after the first is gone, so the tap that answered the
 // review cannot answer the LINE prompt too.
 TEST_F(ResultTest, TheLinePromptShowsHalfASecondAfterTheReviewIsGone) {
-  startResult(false, 8.3);
+  startResult(false, kReviewAnswers);
   press("ReviewBtnNo");
   const double answered = engine().now();
   wait(kReviewFade + 1e-3);
@@ -121,6 +131,7 @@ TEST_F(ResultTest, TheLinePromptShowsHalfASecondAfterTheReviewIsGone) {
   }
   wait(0.3);
   EXPECT_FLOAT_EQ(group("LINECanvas").alpha, 1) << engine().now() - answered;
+  wait(answered + kLineShown - engine().now());
   EXPECT_TRUE(takesInput(group("LINECanvas")));
 }
 
@@ -133,7 +144,7 @@ TEST_F(ResultTest, ReviewPromptLeadsToTheLinePrompt) {
   };
   for (Case c : {Case{"ReviewBtnYes", 1}, Case{"ReviewBtnNo", 0}}) {
     SCOPED_TRACE(c.button);
-    startResult(false, 8.3);
+    startResult(false, kReviewAnswers);
     lines.clear();
     EXPECT_EQ(press(c.button)->name, c.button);
     EXPECT_EQ(count("url https://store.example/store/apps/details?id=game"), c.urls);
@@ -155,7 +166,7 @@ TEST_F(ResultTest, LinePromptButtonsCloseIt) {
   };
   for (Case c : {Case{"LINEBtn1", 1}, Case{"LINEBtn2", 0}}) {
     SCOPED_TRACE(c.button);
-    startResult(false, 8.3);
+    startResult(false, kReviewAnswers);
     press("ReviewBtnNo");
     wait(kLineShown);
     lines.clear();

@@ -63,6 +63,9 @@ TEST_F(TitleTest, OtherAppsPromptShowsOncePerInstallation) {
   EXPECT_FALSE(takesInput(group("CanvasDL")));
   wait(0.1);
   EXPECT_FLOAT_EQ(group("CanvasDL").alpha, 1);
+  // its buttons answer a second after it starts to show
+  EXPECT_FALSE(takesInput(group("CanvasDL")));
+  wait(0.81);
   EXPECT_TRUE(takesInput(group("CanvasDL")));
 
   // the next visit, in this run and after a restart, shows none
@@ -89,9 +92,13 @@ TEST_F(TitleTest, OtherAppsPromptHoldsTapsFromItsFirstFrame) {
   EXPECT_EQ(press("Btn_New")->name, "DLWindow");
   EXPECT_EQ(press("DLBtn2")->name, "DLBtn2");
   EXPECT_TRUE(linesMatching("se SE/").empty());
-  wait(1.2);
-  EXPECT_EQ(count("scene 03_GameScene"), 0);
+  // shown whole, it still holds a tap until a second after it began to show
+  wait(0.9);
   EXPECT_FLOAT_EQ(group("CanvasDL").alpha, 1);
+  EXPECT_EQ(press("DLBtn1")->name, "DLBtn1");
+  EXPECT_TRUE(linesMatching("url ").empty());
+  wait(0.1);
+  EXPECT_EQ(count("scene 03_GameScene"), 0);
   EXPECT_TRUE(takesInput(group("CanvasDL")));
   press("DLBtn2");
   wait(0.2);
@@ -111,7 +118,7 @@ TEST_F(TitleTest, OtherAppsPromptButtonsCloseIt) {
       s.Tutorial = false;
       s.DL = true;
     });
-    startTitle(1.3);
+    startTitle(2.01);
     ASSERT_TRUE(takesInput(group("CanvasDL")));
     EXPECT_EQ(press(c.button)->name, c.button);
     EXPECT_EQ(count("url https://store.example/store/apps/developer?id=Maker"), c.urls);

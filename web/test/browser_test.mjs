@@ -375,6 +375,8 @@ async function main() {
     // once after the first-run help, the title recommends the other apps
     await waitFor(async () => (await object('CanvasDL')).group.blocks, 'the other apps\' prompt');
     await shot('08-title-prompt');
+    // its buttons answer a second after it shows
+    await waitFor(async () => (await object('CanvasDL')).group.interactable, 'the prompt to answer');
     await tap('DLBtn2', { mouse: true });
     await waitFor(async () => (await object('CanvasDL')).group.alpha === 0, 'the prompt to close');
     await shot('09-title-continue');
@@ -505,7 +507,7 @@ async function main() {
     await page.addInitScript(() => Object.defineProperty(navigator, 'language', { get: () => 'en-US' }));
     await load(url);
     if ((await object('CanvasDL')).group.blocks) {
-      await wait(0.3);
+      await waitFor(async () => (await object('CanvasDL')).group.interactable, 'the prompt to answer');
       await tap('DLBtn2');
       await wait(0.3);
     }
