@@ -10,7 +10,11 @@
 (() => {
   const FONT = '"IPAGothic", "IPAPGothic", "IPAexGothic", "Hiragino Sans", "Hiragino Kaku Gothic ProN", ' +
     '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", Meiryo, sans-serif';
-  const SPRITE_BUDGET = 128 * 1024 * 1024;  // bytes of drawn pictures kept for reuse
+  // pictures kept drawn, in bytes of their pixels: a few screens' worth (a turn's two walls, the
+  // close-up levels, the item box and the buttons), sized to the screen
+  const BUDGET_SCREENS = 5;
+  const MIN_BUDGET = 16 * 1024 * 1024;
+  const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
   const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('screen');
@@ -393,7 +397,8 @@
     }
 
     playEffect(file, path, volume, pitch, loop) {
-      if (!this.ctx || this.hidden) return;
+      // an effect at no volume is not played at all, so that it keeps no context awake
+      if (!this.ctx || this.hidden || volume <= 0 || this.effects.gain.value === 0) return;
       const asked = performance.now();
       this.load(file).then((buffer) => {
         // a sound that arrives long after its moment would only confuse
@@ -425,8 +430,14 @@
       const ticket = this.songTicket;
       this.load(file).then((buffer) => {
         if (ticket !== this.songTicket) return;
-        this.song = this.source(buffer, volume, 1, loop, this.music).src;
-        this.song.start();
+        const song = this.source(buffer, volume, 1, loop, this.music).src;
+        song.onended = () => {
+          if (this.song !== song) return;
+          this.song = null;
+          this.sleepWhenSilent();
+        };
+        this.song = song;
+        song.start();
         this.sleepWhenSilent();
       }, () => {});
     }
@@ -438,10 +449,11 @@
       this.sleepWhenSilent();
     }
 
-    // A silent page sleeps: the context runs only while music or an effect plays.
+    // A silent page sleeps: the context runs only while music or an effect is heard. Music
+    // switched off counts as silence: it stands still while the context sleeps.
     sleepWhenSilent() {
       if (!this.ctx || this.hidden) return;
-      const silent = !this.song && this.playing.size === 0;
+      const silent = (!this.song || this.music.gain.value === 0) && this.playing.size === 0;
       if (silent && this.ctx.state === 'running') this.ctx.suspend().catch(() => {});
       else if (!silent && this.ctx.state === 'suspended') this.ctx.resume().catch(() => {});
     }
@@ -450,6 +462,7 @@
       if (!this.ctx) return;
       this.music.gain.value = music;
       this.effects.gain.value = effects;
+      this.sleepWhenSilent();
     }
 
     // Browsers start audio only from a touch or click.
@@ -467,19 +480,28 @@
 
   // ---- pictures -----------------------------------------------------------------------------
 
-  // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them (in
-  // quarter steps of scale, redrawn only when shown larger), so they are sharp at any density.
+  // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them, so they
+  // are sharp at any density and a frame copies them without resampling. The least recently
+  // drawn go once the budget is full, their canvases emptied at once: a browser otherwise keeps
+  // a canvas's pixels until it happens to collect it.
   class Sprites {
     constructor(onChange, onMissing) {
       this.onChange = onChange;
       this.onMissing = onMissing;
-      this.map = new Map();  // name -> {state, img, raster, scale, bytes, tints}; oldest use first
+      this.map = new Map();  // name -> {state, img, raster, wantW, wantH, bytes, tints}; least recently drawn first
       this.files = new Map();  // file -> Promise of its Blob
       this.bytes = 0;
+      this.budget = MIN_BUDGET;
+      this.screenW = 1;
     }
 
     static file(name) {
       return 'assets/sprites/' + name + '.svg';
+    }
+
+    fitScreen(w, h) {
+      this.screenW = w;
+      this.budget = Math.max(MIN_BUDGET, w * h * 4 * BUDGET_SCREENS);
     }
 
     fetchPicture(file, priority = 'auto', progress = null) {
@@ -499,7 +521,7 @@
         this.map.set(name, s);
         return s;
       }
-      s = { state: 'loading', img: new Image(), raster: null, scale: 0, bytes: 0, tints: null };
+      s = { state: 'loading', img: new Image(), raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
       this.map.set(name, s);
       const file = Sprites.file(name);
       if (!listing.files[file]) {
@@ -526,25 +548,60 @@
       return s;
     }
 
-    // The picture drawn for a size of w x h pixels on the screen.
+    // The picture drawn for a size of w x h pixels on the screen: drawn anew at that size once
+    // it is shown at it two frames running (so a growing or shrinking picture is not redrawn
+    // every frame) or at once when shown larger than it is, then a quarter larger than asked.
     picture(s, w, h) {
-      const nw = s.img.naturalWidth || 1;
-      const nh = s.img.naturalHeight || 1;
-      const need = Math.min(Math.max(w / nw, h / nh), 4096 / Math.max(nw, nh));
-      if (!s.raster || need > s.scale * 1.001) {
-        const scale = Math.max(0.25, Math.ceil(need * 4) / 4);
-        const c = document.createElement('canvas');
-        c.width = Math.max(1, Math.round(nw * scale));
-        c.height = Math.max(1, Math.round(nh * scale));
-        c.getContext('2d').drawImage(s.img, 0, 0, c.width, c.height);
-        this.bytes -= s.bytes;
-        s.raster = c;
-        s.scale = scale;
-        s.tints = null;
-        s.bytes = c.width * c.height * 4;
-        this.bytes += s.bytes;
-      }
+      const pw = Math.min(MAX_SIDE, Math.max(1, Math.round(w)));
+      const ph = Math.min(MAX_SIDE, Math.max(1, Math.round(h)));
+      const settled = pw === s.wantW && ph === s.wantH;
+      s.wantW = pw;
+      s.wantH = ph;
+      const r = s.raster;
+      if (!r || (settled && (r.width !== pw || r.height !== ph))) this.draw(s, pw, ph);
+      else if (pw > r.width || ph > r.height) this.draw(s, Math.min(MAX_SIDE, Math.round(pw * 1.25)), Math.min(MAX_SIDE, Math.round(ph * 1.25)));
       return s.raster;
+    }
+
+    draw(s, pw, ph) {
+      this.release(s);
+      let c = document.createElement('canvas');
+      c.width = pw;
+      c.height = ph;
+      c.getContext('2d').drawImage(s.img, 0, 0, pw, ph);
+      // a wide picture with no transparent pixel goes on an opaque canvas: it is copied as it
+      // stands, and it hides what lies beneath it
+      if (pw >= this.screenW / 2 && opaque(c)) {
+        const o = document.createElement('canvas');
+        o.width = pw;
+        o.height = ph;
+        o.getContext('2d', { alpha: false }).drawImage(c, 0, 0);
+        c.width = 0;
+        c.height = 0;
+        c = o;
+        c.opaque = true;
+      }
+      s.raster = c;
+      this.count(s, c);
+    }
+
+    count(s, c) {
+      s.bytes += c.width * c.height * 4;
+      this.bytes += c.width * c.height * 4;
+    }
+
+    // Empties the picture's canvases, its tints' too.
+    release(s) {
+      const empty = (c) => {
+        c.width = 0;
+        c.height = 0;
+      };
+      if (s.raster) empty(s.raster);
+      if (s.tints) s.tints.forEach(empty);
+      s.raster = null;
+      s.tints = null;
+      this.bytes -= s.bytes;
+      s.bytes = 0;
     }
 
     // The picture multiplied by a colour, as a tinted sprite shows.
@@ -565,8 +622,7 @@
         x.globalCompositeOperation = 'destination-in';
         x.drawImage(raster, 0, 0);
         s.tints.set(key, c);
-        s.bytes += c.width * c.height * 4;
-        this.bytes += c.width * c.height * 4;
+        this.count(s, c);
       }
       return c;
     }
@@ -574,12 +630,19 @@
     // Lets go of the least recently drawn pictures beyond the budget.
     trim(inUse) {
       for (const [name, s] of this.map) {
-        if (this.bytes <= SPRITE_BUDGET) break;
+        if (this.bytes <= this.budget) break;
         if (inUse.has(name) || s.state !== 'ready') continue;
-        this.bytes -= s.bytes;
+        this.release(s);
         this.map.delete(name);
       }
     }
+  }
+
+  // Whether every pixel of a canvas is opaque.
+  function opaque(c) {
+    const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    for (let i = 3; i < px.length; i += 4) if (px[i] !== 255) return false;
+    return true;
   }
 
   function rgb(r, g, b) {
@@ -611,22 +674,36 @@
       }
       lines.push(line.trimEnd());
     }
+    lines.widest = Math.max(...lines.map((l) => ctx.measureText(l).width));
     if (wrapped.size > 512) wrapped.clear();
     wrapped.set(key, lines);
     return lines;
   }
 
-  function drawText(x, y, w, h, text, px, align, color, alpha) {
+  // Where a text's lines go in its box: their lines, height, top and anchor.
+  function layText(x, y, w, h, text, px, align) {
     ctx.font = px + 'px ' + FONT;
-    ctx.fillStyle = color;
-    ctx.globalAlpha = alpha;
-    ctx.textAlign = align;
-    ctx.textBaseline = 'middle';
     const lines = wrap(text, Math.max(10, w));
     const lineH = Math.ceil(px * 1.15);
     const top = y + (h - lines.length * lineH) / 2;
     const ax = align === 'left' ? x : align === 'right' ? x + w : x + w / 2;
+    return { lines, lineH, top, ax };
+  }
+
+  function drawText(x, y, w, h, text, px, align, color, alpha) {
+    const { lines, lineH, top, ax } = layText(x, y, w, h, text, px, align);
+    ctx.fillStyle = color;
+    ctx.globalAlpha = alpha;
+    ctx.textAlign = align;
+    ctx.textBaseline = 'middle';
     lines.forEach((line, i) => ctx.fillText(line, ax, top + lineH * (i + 0.5)));
+  }
+
+  // The pixels a text's glyphs may touch: its lines, with half a letter around them.
+  function textBox(x, y, w, h, text, px, align) {
+    const { lines, lineH, top, ax } = layText(x, y, w, h, text, px, align);
+    const left = align === 'left' ? ax : align === 'right' ? ax - lines.widest : ax - lines.widest / 2;
+    return [left - px / 2, top - px / 2, lines.widest + px, lines.length * lineH + px];
   }
 
   // ---- the phone: safe areas, a phone on its side, the back gesture, the first touch ---------
@@ -997,6 +1074,7 @@
     sound.open();
 
     let dirty = true;
+    let shown = null;  // what the canvas shows: the last frame's items and clip; null once something else drew there
     let scene = '';
     let holdSince = 0;
     let pageHidden = document.visibilityState === 'hidden';
@@ -1069,18 +1147,133 @@
       }
     }
 
-    function drawSprite(d, k) {
-      const [, x, y, w, h, name, r, g, b, a] = d;
-      const s = sprites.get(name);
+    // A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
+    // only there.
+    function drawSprite(it, k) {
+      const { d, s, pic, rows } = it;
+      const [, x, y, w, h, name, , , , a] = d;
       ctx.globalAlpha = a;
-      if (s.state === 'ready') {
-        ctx.drawImage(r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b), x, y, w, h);
+      if (pic && it.own) {
+        const ox = Math.round(x);
+        const oy = Math.round(y);
+        for (const [top, bottom] of rows) {
+          const y0 = Math.max(top, oy);
+          const y1 = Math.min(bottom, oy + pic.height);
+          if (y1 > y0) ctx.drawImage(pic, 0, y0 - oy, pic.width, y1 - y0, ox, y0, pic.width, y1 - y0);
+        }
+      } else if (pic) {
+        ctx.drawImage(pic, x, y, w, h);
       } else if (s.state === 'missing') {
         // a picture that is not there: a magenta box with its name
         ctx.fillStyle = '#ff00ff';
         ctx.fillRect(x, y, w, h);
-        drawText(x, y, w, h, name, Math.max(8, Math.round(14 * k)), 'center', '#000', a);
+        drawText(x, y, w, h, name, missingPx(k), 'center', '#000', a);
       }
+    }
+
+    // Row spans [top, bottom) in order: `spans` without `cut`, and `spans` with `add`.
+    function rowsWithout(spans, cut) {
+      const out = [];
+      for (const [t, b] of spans) {
+        if (cut[1] <= t || cut[0] >= b) out.push([t, b]);
+        else {
+          if (cut[0] > t) out.push([t, cut[0]]);
+          if (cut[1] < b) out.push([cut[1], b]);
+        }
+      }
+      return out;
+    }
+
+    function rowsWith(spans, add) {
+      const out = [];
+      let [t, b] = add;
+      for (const span of spans) {
+        if (span[1] < t || span[0] > b) out.push(span);
+        else {
+          t = Math.min(t, span[0]);
+          b = Math.max(b, span[1]);
+        }
+      }
+      out.push([t, b]);
+      return out.sort((p, q) => p[0] - q[0]);
+    }
+
+    // The rows in which each item shows (`it.rows`): rows that an opaque picture drawn later
+    // covers across the whole game width hide all beneath them. Answers the rows of the
+    // background that show.
+    function occlude(items, left, right, height) {
+      let covered = [];
+      for (let i = items.length - 1; i >= 0; i--) {
+        const it = items[i];
+        let rows = [[Math.max(0, it.box[1]), Math.min(height, it.box[1] + it.box[3])]];
+        for (const c of covered) rows = rowsWithout(rows, c);
+        it.rows = rows.filter(([t, b]) => b > t);
+        const { d, pic } = it;
+        if (pic && it.own && pic.opaque && d[9] === 1 && d[6] === 1 && d[7] === 1 && d[8] === 1) {
+          const ox = Math.round(d[1]);
+          const oy = Math.round(d[2]);
+          if (ox <= left && ox + pic.width >= right) covered = rowsWith(covered, [Math.max(0, oy), Math.min(height, oy + pic.height)]);
+        }
+      }
+      let rows = [[0, height]];
+      for (const c of covered) rows = rowsWithout(rows, c);
+      return rows.filter(([t, b]) => b > t);
+    }
+
+    const missingPx = (k) => Math.max(8, Math.round(14 * k));
+
+    // The pixels an item of the draw list may touch, whole pixels with one around them.
+    function itemBox(d, s, k) {
+      let box = [d[1], d[2], d[3], d[4]];
+      if (d[0] === 'text') box = textBox(d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+      if (d[0] === 'image' && s.state === 'missing') box = union(box, textBox(d[1], d[2], d[3], d[4], d[5], missingPx(k), 'center'));
+      const x = Math.floor(box[0]) - 1;
+      const y = Math.floor(box[1]) - 1;
+      return [x, y, Math.ceil(box[0] + box[2]) + 1 - x, Math.ceil(box[1] + box[3]) + 1 - y];
+    }
+
+    function union(a, b) {
+      if (!a) return b;
+      const x = Math.min(a[0], b[0]);
+      const y = Math.min(a[1], b[1]);
+      return [x, y, Math.max(a[0] + a[2], b[0] + b[2]) - x, Math.max(a[1] + a[3], b[1] + b[3]) - y];
+    }
+
+    const meets = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+
+    // The part of the screen that differs from the last frame drawn, or null for all of it:
+    // the boxes of the items that came or went (an item changed is one of each), where the
+    // items both frames hold keep their order.
+    function changed(items, clip) {
+      if (!shown || shown.clip !== clip) return null;
+      const before = new Map();
+      for (const it of shown.items) before.set(it.key, (before.get(it.key) || 0) + 1);
+      let box = null;
+      const kept = [];
+      for (const it of items) {
+        const n = before.get(it.key) || 0;
+        if (n > 0) {
+          before.set(it.key, n - 1);
+          kept.push(it.key);
+        } else {
+          box = union(box, it.box);
+        }
+      }
+      const now = new Map();
+      for (const key of kept) now.set(key, (now.get(key) || 0) + 1);
+      let i = 0;
+      for (const it of shown.items) {
+        const n = now.get(it.key) || 0;
+        if (n > 0) {
+          now.set(it.key, n - 1);
+          if (kept[i++] !== it.key) return null;
+        } else {
+          box = union(box, it.box);
+        }
+      }
+      // most of the screen: drawn whole
+      if (box && box[2] * box[3] > canvas.width * canvas.height * 0.6) return null;
+      return box || [0, 0, 0, 0];
     }
 
     function render() {
@@ -1105,24 +1298,67 @@
       holdSince = 0;
       dirty = false;
       const k = frame.scale;
+      const items = frame.draw.map((d) => {
+        const s = d[0] === 'image' ? sprites.get(d[5]) : null;
+        const it = { d, s, key: s ? d.join('|') + '|' + s.state : d.join('|'), box: itemBox(d, s, k), pic: null, own: false, rows: null };
+        if (s && s.state === 'ready') {
+          const [, , , w, h, , r, g, b] = d;
+          it.pic = r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b);
+          // at its own size a picture is copied, not resampled
+          it.own = it.pic.width === Math.round(w) && it.pic.height === Math.round(h);
+        }
+        return it;
+      });
+      const clip = frame.clip.join(',');
+      // the strip across the top is drawn over the frame, so a frame under it is drawn whole
+      const part = updates.shown ? null : changed(items, clip);
+      shown = { items, clip };
+      if (part && part[2] === 0) return;
+      // the game's width in whole pixels: a picture across it hides all beneath it
+      const left = Math.round(frame.clip[0]);
+      const right = Math.round(frame.clip[0] + frame.clip[2]);
+      const H = canvas.height;
+      const background = occlude(items, left, right, H);
+      const area = part || [0, 0, canvas.width, H];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      if (!part) {
+        ctx.fillRect(0, 0, left, H);
+        ctx.fillRect(right, 0, canvas.width - right, H);
+      }
+      const x0 = Math.max(left, area[0]);
+      const x1 = Math.min(right, area[0] + area[2]);
+      for (const [top, bottom] of background) {
+        const y0 = Math.max(top, area[1]);
+        const y1 = Math.min(bottom, area[1] + area[3]);
+        if (y1 > y0 && x1 > x0) ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+      }
       ctx.save();
       ctx.beginPath();
-      ctx.rect(frame.clip[0], frame.clip[1], frame.clip[2], frame.clip[3]);
+      ctx.rect(left, 0, right - left, H);
       ctx.clip();
+      if (part) {
+        ctx.beginPath();
+        ctx.rect(part[0], part[1], part[2], part[3]);
+        ctx.clip();
+      }
       ctx.imageSmoothingQuality = 'high';
-      for (const d of frame.draw) {
+      for (const it of items) {
+        const d = it.d;
+        if (!it.rows.length || (part && !meets(it.box, part))) continue;
         switch (d[0]) {
           case 'image':
-            drawSprite(d, k);
+            drawSprite(it, k);
             break;
           case 'rect':
             ctx.globalAlpha = d[8];
             ctx.fillStyle = rgb(d[5], d[6], d[7]);
-            ctx.fillRect(d[1], d[2], d[3], d[4]);
+            for (const [top, bottom] of it.rows) {
+              const y0 = Math.max(top, d[2]);
+              const y1 = Math.min(bottom, d[2] + d[4]);
+              if (y1 > y0) ctx.fillRect(d[1], y0, d[3], y1 - y0);
+            }
             break;
           case 'text':
             drawText(d[1], d[2], d[3], d[4], d[5], d[6], d[7], rgb(d[8], d[9], d[10]), d[11]);
@@ -1180,6 +1416,7 @@
 
     // The game rests while the page is hidden or the phone lies on its side.
     function rest() {
+      shown = null;
       setHidden(pageHidden || turned);
       if (turned) drawTurnScreen();
       else canvas.dataset.screen = 'game';
@@ -1222,7 +1459,11 @@
     canvas.addEventListener('contextmenu', (ev) => ev.preventDefault());
     window.addEventListener('resize', () => {
       const resized = fit();
-      if (resized) api.resize(canvas.width, canvas.height);
+      if (resized) {
+        api.resize(canvas.width, canvas.height);
+        sprites.fitScreen(canvas.width, canvas.height);
+        shown = null;
+      }
       if (phoneTurned() !== turned) {
         turned = !turned;
         rest();
@@ -1243,6 +1484,7 @@
 
     updates.onChange = () => { dirty = true; pump(); };
     fit();
+    sprites.fitScreen(canvas.width, canvas.height);
     const options = { screen: [canvas.width, canvas.height], trace: tracing, devBuild: params.has('dev'), soundExt: '.mp3',
       spriteExt: '.svg' };
     options.seed = params.has('seed') ? Number(params.get('seed')) : Date.now();

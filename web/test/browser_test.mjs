@@ -420,6 +420,7 @@ async function main() {
     await wait(1);
     check((await object('MenuCanvas')).group.interactable, 'the menu is open');
     await shot('14-touch-beside-the-menu-button');
+    await tap('BGMBtn');  // the music off, for the silent wall to come
     const closeMenu = await back();
     check(closeMenu.some((l) => / tap .* CloseBtn$/.test(l)), `back closes the menu: ${closeMenu}`);
     await wait(1);
@@ -476,6 +477,10 @@ async function main() {
     await startGame();
     const read = await page.evaluate(() => window.torvanel.dump().save);
     check(read.Tutorial === false, 'the saved game was read');
+    // the music was switched off in the menu: the game starts it at no volume, nothing sounds
+    check(read.BGM === false, 'the save keeps the music off');
+    await waitFor(async () => (await page.evaluate(() => window.torvanel.sound())).state === 'suspended',
+      'the audio context asleep on the silent wall', 1500);
 
     step = 'failed save';
     expected = / error SaveData: the save file could not be written/;
