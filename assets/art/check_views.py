@@ -120,5 +120,15 @@ class Pictures(unittest.TestCase):
                         faults.append(f"{where(n)}: {what} {m['box']} runs under {name}")
         self.assertEqual(faults, [], "\n" + "\n".join(faults))
 
+class Scenes(unittest.TestCase):
+    def test_the_result_screens_helicopter_shows_whole(self):
+        # every phone shape shows the whole 578-unit width, and no more of it
+        boxes = [m["box"] for m in V.marks("Result_Bg") if m["who"] == "helicopter"]
+        self.assertEqual(len(boxes), 1)
+        x0, _, x1, _ = V.edges(boxes[0])
+        self.assertGreaterEqual(x0, -289)
+        self.assertLessEqual(x1, 289)
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

@@ -210,7 +210,7 @@ def ending(c, n):
 
 
 def helicopter(c, x, y, s=1.0):
-    with c.atw(x, y, s):
+    with c.thing(who="helicopter"), c.atw(x, y, s):
         c.line(-90, -48, 90, -48, stroke=INK, sw=6)
         c.line(0, -48, 0, -30, stroke=INK, sw=5)
         c.path("M-60,-30 Q-70,20 -10,24 L40,24 Q70,20 64,-10 Q56,-30 0,-30 Z", fill="#e4413b", stroke=INK, sw=3.5)
