@@ -36,8 +36,8 @@ void Zoom1BtnController::startFishing(bool squid) {
     BeachBtn1->SetActive(true);
     BeachBtn1->setPosition({squid ? 500.0f : -500.0f, 60});
     BeachBtn2->SetActive(true);
-    BeachCaption->text()->text = squid ? tr("泳ぐイカを タップして つかまえよう！", "Tap the swimming squid to catch it!")
-                                        : tr("泳ぐ魚を タップして つかまえよう！", "Tap the swimming fish to catch it!");
+    BeachCaption->text()->text = squid ? tr("泳ぐイカを タップして つかまえよう！")
+                                        : tr("泳ぐ魚を タップして つかまえよう！");
     BeachCaption->SetActive(true);
     // a loop left running by a refresh during an earlier attempt gives way to this one
     engine().cancel(beachTick_);
@@ -137,7 +137,7 @@ void Zoom1BtnController::BeachBtn2Down() {
   gameBtnController->onForegroundCanvas();
   North_01_BeachNumM->image()->sprite = "North_01_Beach_O4";
   North_01_BeachNumM->SetActive(true);
-  BeachCaption->text()->text = tr("あっ… にげられちゃった！", "Oh no... it got away!");
+  BeachCaption->text()->text = tr("あっ… にげられちゃった！");
   delay(kMissLine, [this] {
     // the panel clears when its fade ends, so the fade cannot repaint it white afterwards
     fadeGroup(*CanvasWhiteGame, 1, 0.4f)

@@ -22,20 +22,24 @@ void HintBtnController::build(GameScene& g) {
   patch.localPosition = {0, 267};
   patch.size = {160, 44};
   patch.addImage().color = kPaperColor;
-  _title = &addLabel(window, "HintTitle", {0, 267}, {300, 50}, tr("ヒント", "Hint"), 34);
+  _title = &addLabel(window, "HintTitle", {0, 267}, {300, 50}, tr("ヒント"), 34);
 
   HintText1 = &addLabel(window, "HintText1", {0, 200}, {510, 70}, "", 26);
   HintText2 = &addLabel(window, "HintText2", {0, 80}, {510, 140},
-                        tr("動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。",
-                           "Watch the video to the end\nto unlock both the hint\nand the answer for this stage."),
+                        tr("動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。"),
                         24);
-  // the lines are fourteen characters wide and left-aligned: the box sits to the right so that they come out
-  // centred, and the box is wider than the lines because a line that fills it wraps again at its line feed
-  HintText3 = &addLabel(window, "HintText3", {28, 10}, {500, 420}, "", 32);
-  HintText3->text()->align = TextAlign::Left;
+  if (engine().language().english()) {
+    // a translation's lines are wrapped at the box's width, each centred, clear of the card's edge
+    HintText3 = &addLabel(window, "HintText3", {0, 10}, {450, 420}, "", 32);
+  } else {
+    // the Japanese lines are fourteen characters wide and left-aligned: the box sits to the right so that they
+    // come out centred, and the box is wider than the lines because a line that fills it wraps again at its
+    // line feed
+    HintText3 = &addLabel(window, "HintText3", {28, 10}, {500, 420}, "", 32);
+    HintText3->text()->align = TextAlign::Left;
+  }
   HintText4 = &addLabel(window, "HintText4", {0, 100}, {510, 160},
-                        tr("ただいま動画広告を\n表示できません。\n時間をおいてお試しください。",
-                           "No video ad is\navailable right now.\nPlease try again later."),
+                        tr("ただいま動画広告を\n表示できません。\n時間をおいてお試しください。"),
                         28);
   HintYesBtn = &addSpriteButton(window, "HintYesBtn", {-120, -130}, {200, 80}, "Hint_Btn_Yes",
                                 [this] { HintYesBtnDown(); });
@@ -54,7 +58,7 @@ void HintBtnController::openHint(int Num) {
   setTakesInput(*HintCanvas, true);
   HintCanvas->alpha = 1;
   HintOrAnswer = Num == 0 ? 0 : 1;
-  _title->text()->text = HintOrAnswer == 0 ? tr("ヒント", "Hint") : tr("答え", "Answer");
+  _title->text()->text = HintOrAnswer == 0 ? tr("ヒント") : tr("答え");
   if (SaveData::Instance().Hint) {
     rewardHint();
     return;
@@ -66,8 +70,8 @@ void HintBtnController::openHint(int Num) {
   HintText3->SetActive(false);
   HintText4->SetActive(false);
   HintCloseBtn->SetActive(false);
-  HintText1->text()->text = Num != 0 ? tr("動画広告を視聴して答えを見ますか？", "Watch a video ad to see the answer?")
-                                      : tr("動画広告を視聴してヒントを見ますか？", "Watch a video ad to see the hint?");
+  HintText1->text()->text = Num != 0 ? tr("動画広告を視聴して答えを見ますか？")
+                                      : tr("動画広告を視聴してヒントを見ますか？");
 }
 
 void HintBtnController::closeHint() {

@@ -6,8 +6,9 @@
 // lines separated by '\n' and none at the end, at most 14 characters a line.
 // The four item combinations (7, 12, 28, 49) show the default hint, stage 33
 // shows the hint of stage 16 and stage 34 that of stage 14; every answer is
-// the stage's own. In English the headings say "Hint" and "Answer" and the
-// lines are word-wrapped to the same width.
+// the stage's own. In English (from the catalogue, po/en.po) the headings say
+// "Hint" and "Answer" and the body is one line, which the overlay wraps at its
+// width.
 
 #include <string>
 

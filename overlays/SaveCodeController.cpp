@@ -41,14 +41,13 @@ void SaveCodeController::build(GameScene& g) {
   addPanel(canvas, "CodeBg", kDimColor);
   GameObject& window = addWindow(canvas, "CodeWindow", {0, 120}, {560, 668}, "Code_Bg");
   addLabel(window, "CodeAbout", {0, 212}, {500, 60},
-           tr("このコードがあれば、ほかのスマホや\nブラウザでも つづきから遊べます。",
-              "With this code you can play on from\nhere on another phone or browser."),
+           tr("このコードがあれば、ほかのスマホや\nブラウザでも つづきから遊べます。"),
            21);
   CodeText = &addLabel(window, "CodeText", {0, 122}, {500, 116}, "", 29);
   addSpriteButton(window, "CodeCopyBtn", {-90, 18}, {170, 64}, "Code_Btn_Copy", [this] { CodeCopyBtnDown(); });
   CodeStatus = &addLabel(window, "CodeStatus", {110, 18}, {210, 60}, "", 20);
   addLabel(window, "CodeEnterAbout", {0, -62}, {500, 40},
-           tr("コードを入れて つづきから遊ぶ", "Enter a code to play on from it"), 22);
+           tr("コードを入れて つづきから遊ぶ"), 22);
   CodeField = &addWindow(window, "CodeField", {0, -118}, {500, 64}, "Code_Field");
   CodeFieldText = &addLabel(*CodeField, "CodeFieldText", {0, 0}, {480, 56}, "", 15);
   inkColor_ = CodeFieldText->text()->color;
@@ -60,8 +59,7 @@ void SaveCodeController::build(GameScene& g) {
   CodeConfirm = &addPanel(canvas, "CodeConfirm", kDimColor);
   GameObject& ask = addWindow(*CodeConfirm, "CodeConfirmWindow", {0, 120}, {480, 330}, "Code_Confirm_Bg");
   addLabel(ask, "CodeConfirmText", {0, 20}, {420, 110},
-           tr("いまのゲームは、コードのゲームに\n置きかわります。よろしいですか？",
-              "The game you are playing now will be\nreplaced by the one in the code. Go on?"),
+           tr("いまのゲームは、コードのゲームに\n置きかわります。よろしいですか？"),
            22);
   addSpriteButton(ask, "CodeYesBtn", {-110, -100}, {180, 72}, "Code_Btn_Yes", [this] { CodeYesBtnDown(); });
   addSpriteButton(ask, "CodeNoBtn", {110, -100}, {180, 72}, "Code_Btn_No", [this] { CodeNoBtnDown(); });
@@ -85,7 +83,7 @@ void SaveCodeController::openSaveCode() {
   CodeConfirm->SetActive(false);
   auto code = saveCodeOf(SaveData::Instance());
   CodeText->text()->text = code ? inLines(*code)
-                                : tr("このゲームは コードにできません。", "This game cannot be made into a code.");
+                                : tr("このゲームは コードにできません。");
   CodeStatus->text()->text = "";
   CodeMessage->text()->text = "";
   showField("");
@@ -108,7 +106,7 @@ void SaveCodeController::closeSaveCode() {
 
 void SaveCodeController::showField(const std::string& typed) {
   Text& t = *CodeFieldText->text();
-  t.text = typed.empty() ? tr("ここに入力するか 貼りつけてください", "Type or paste a code here") : fieldShown(typed);
+  t.text = typed.empty() ? tr("ここに入力するか 貼りつけてください") : fieldShown(typed);
   t.color = typed.empty() ? kHintColor : inkColor_;
 }
 
@@ -117,8 +115,8 @@ void SaveCodeController::CodeCopyBtnDown() {
   auto code = saveCodeOf(SaveData::Instance());
   if (!code) return;
   CodeStatus->text()->text = engine().clipboard().copy(*code)
-                                 ? tr("コピーしました", "Copied")
-                                 : tr("コピーできません。\n書きうつしてください", "Could not copy.\nWrite it down.");
+                                 ? tr("コピーしました")
+                                 : tr("コピーできません。\n書きうつしてください");
 }
 
 void SaveCodeController::CodeEnterBtnDown() {

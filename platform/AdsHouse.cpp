@@ -140,9 +140,8 @@ class HouseNetwork final : public AdNetwork {
     closeBtn->size = done ? kCloseSize : kSkipSize;
     closeBtn->image()->sprite = done ? "HouseAd_Close" : "HouseAd_Skip";
     s.findChild("AdFooter")->findChild("AdTimer")->text()->text =
-        done ? tr("報酬を 獲得しました！", "Reward earned!")
-             : tr("あと " + std::to_string(f.secondsLeft) + " 秒で 報酬を獲得",
-                  "Reward in " + std::to_string(f.secondsLeft) + (f.secondsLeft == 1 ? " second" : " seconds"));
+        done ? tr("報酬を 獲得しました！")
+             : trCount("あと %s 秒で 報酬を獲得", "あと %s 秒で 報酬を獲得", f.secondsLeft);
     animate(s, std::min(elapsed(f), kVideoSeconds));
     layoutScreen(s, f, halfHeight());
   }
@@ -231,7 +230,7 @@ class HouseNetwork final : public AdNetwork {
         break;
       case kShare:
         engine().device().OpenURL(st.get("link_tweet_intent") + "?text=" +
-                                  urlEncode(st.get(tr("ads.house.share_text", "ads.house.share_text.en"))));
+                                  urlEncode(st.get(engine().language().english() ? "ads.house.share_text.en" : "ads.house.share_text")));
         break;
       default:
         engine().device().OpenURL(st.get("link_store_app"));

@@ -1,5 +1,8 @@
 #include "platform/Language.h"
 
+#include <algorithm>
+
+#include "platform/Catalogue.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Storage.h"
@@ -38,7 +41,58 @@ void Language::choose(Lang l, const Storage& storage) {
   storage.writeAllText(path, tag(l));
 }
 
-const char* tr(const char* ja, const char* en) { return engine().language().english() ? en : ja; }
-std::string tr(const std::string& ja, const std::string& en) { return engine().language().english() ? en : ja; }
+namespace {
+// The catalogue of a language; none for Japanese, the texts' own language.
+const Catalogue* catalogueOf(Lang lang) {
+  static const std::optional<Catalogue> english = catalogue(Language::tag(Lang::English));
+  return lang == Lang::English && english ? &*english : nullptr;
+}
+
+const Catalogue* playing() { return catalogueOf(engine().language().current); }
+
+const Translation* find(const Catalogue& c, std::string_view ja) {
+  auto it = std::lower_bound(c.texts.begin(), c.texts.end(), ja,
+                             [](const Translation& t, std::string_view s) { return std::string_view(t.source) < s; });
+  return it != c.texts.end() && std::string_view(it->source) == ja ? &*it : nullptr;
+}
+
+std::string filled(std::string_view text, std::initializer_list<std::string> values) {
+  std::string out;
+  auto value = values.begin();
+  for (std::size_t at = 0;;) {
+    const std::size_t mark = text.find("%s", at);
+    if (mark == std::string_view::npos || value == values.end()) {
+      out.append(text.substr(at));
+      return out;
+    }
+    out.append(text.substr(at, mark - at)).append(*value++);
+    at = mark + 2;
+  }
+}
+}  // namespace
+
+// A text the catalogue lacks stays Japanese; the build's catalogue check keeps that from happening.
+const char* translate(Lang lang, const char* ja) {
+  const Catalogue* c = catalogueOf(lang);
+  const Translation* t = c ? find(*c, ja) : nullptr;
+  return t ? t->forms[0] : ja;
+}
+
+const char* tr(const char* ja) { return translate(engine().language().current, ja); }
+
+std::string trWith(const char* ja, std::initializer_list<std::string> values) { return filled(tr(ja), values); }
+
+std::string trCount(const char* ja, const char* jaPlural, long n) {
+  const Catalogue* c = playing();
+  const Translation* t = c ? find(*c, ja) : nullptr;
+  const char* form = ja;
+  if (t) {
+    const int k = c->plural(static_cast<unsigned long>(n));
+    form = t->forms[k >= 0 && k < t->count ? k : t->count - 1];
+  } else if (n != 1) {
+    form = jaPlural;
+  }
+  return filled(form, {std::to_string(n)});
+}
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 // the player picks one on the title; that pick is kept in a small file of its own in the data
 // folder, beside the save file and never in it.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,18 @@ class Language {
   static constexpr const char* kChoiceFile = "Language";
 };
 
-// The text of the language being played.
-const char* tr(const char* ja, const char* en);
-std::string tr(const std::string& ja, const std::string& en);
+// The text of the language being played. Every player-facing text is written in Japanese where
+// it is used, as tr("…"); its other languages come from the catalogues po/<tag>.po, and the build
+// stops while a catalogue lacks it (README: a text of its own).
+const char* tr(const char* ja);
+// The same in a given language.
+const char* translate(Lang lang, const char* ja);
+// A text with values: each "%s" of the text stands for the next value.
+std::string trWith(const char* ja, std::initializer_list<std::string> values);
+// A text about a count: "%s" stands for n, and the catalogue's plural rule picks the form. Japanese
+// has one form: pass it twice.
+std::string trCount(const char* ja, const char* jaPlural, long n);
+// Marks a text kept in a table for the catalogue; the code shows it through tr().
+#define N_(text) text
 
 }  // namespace tv

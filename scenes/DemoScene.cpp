@@ -17,12 +17,12 @@ class DemoController : public Behaviour {
 
   void Start() override {
     fadeImage(*picture->image(), 1, 1.0f).play();
-    delay(1.5, [this] { label->text()->text = tr("タップしてね", "Tap me!"); });
+    delay(1.5, [this] { label->text()->text = tr("タップしてね"); });
   }
   void PressDown() {
     ++taps;
     sound().PlaySE("SE/SE_Common_Select");
-    label->text()->text = tr("タップ ", "Taps: ") + std::to_string(taps);
+    label->text()->text = trWith("タップ %s", {std::to_string(taps)});
     Sequence()
         .append(scaleTo(*picture, {1.2f, 1.2f}, 0.15f).setEase(Ease::OutQuad))
         .append(scaleTo(*picture, {1, 1}, 0.5f).setEase(Ease::OutElastic))

@@ -47,21 +47,14 @@ void ResultBtnController::Start() {
 }
 
 std::string ResultBtnController::shareText(const std::string& androidLink, const std::string& iphoneLink) {
-  if (engine().language().english())
-    return "I escaped!\n"
-           "\n"
-           "Torvanel\n"
-           "Android: " + androidLink + " \n"
-           "iPhone: " + iphoneLink + " \n"
-           "\n"
-           "#EscapeGame #VelmoraApps";
-  return "脱出成功！\n"
-         "\n"
-         "【Torvanel】\n"
-         "Android：" + androidLink + " \n"
-         "iPhone：" + iphoneLink + " \n"
-         "\n"
-         "#脱出ゲーム #VelmoraApps";
+  return trWith("脱出成功！\n"
+                "\n"
+                "【Torvanel】\n"
+                "Android：%s \n"
+                "iPhone：%s \n"
+                "\n"
+                "#脱出ゲーム #VelmoraApps",
+                {androidLink, iphoneLink});
 }
 
 void ResultBtnController::TweetBtnDown() {

@@ -27,7 +27,7 @@ void buildResultScene(Scene& s) {
 
   GameObject& bg = addSceneCanvas(s, "ResultBgCanvas", 0);
   addBackdrop(bg, "ResultBgImage", "Result_Bg", kDuskEdge, kSandEdge);
-  addLabel(bg, "ResultMessage", {0, 180}, {540, 100}, tr("イカダに乗って\n無人島から脱出した！", "You sailed away on the raft\nand escaped the island!"), 32);
+  addLabel(bg, "ResultMessage", {0, 180}, {540, 100}, tr("イカダに乗って\n無人島から脱出した！"), 32);
 
   GameObject& buttons = addSceneCanvas(s, "ResultButtonCanvas", 10);
   // below the castaways and their friends, so the picture keeps their faces
@@ -41,8 +41,7 @@ void buildResultScene(Scene& s) {
   GameObject& line = addSceneCanvas(s, "LINECanvas", 20);
   addPanel(line, "LINEBg", kDimColor);
   GameObject& lineWin = addWindow(line, "LINEWindow", {0, 0}, {500, 380}, "Result_LINE_Bg");
-  addLabel(lineWin, "LINEText", {0, 30}, {440, 110}, tr("LINE公式アカウントで\n新作の情報を\nお届けしています！",
-              "Follow our official LINE\naccount for news of\nour new games!"), 26);
+  addLabel(lineWin, "LINEText", {0, 30}, {440, 110}, tr("LINE公式アカウントで\n新作の情報を\nお届けしています！"), 26);
   addSpriteButton(lineWin, "LINEBtn1", {-110, -110}, {200, 80}, "Result_Btn_LINE", [c] { c->LINEBtn1Down(); });
   addSpriteButton(lineWin, "LINEBtn2", {110, -110}, {200, 80}, "Hint_Btn_Close", [c] { c->LINEBtn2Down(); });
 
@@ -50,8 +49,7 @@ void buildResultScene(Scene& s) {
   addPanel(review, "ReviewBg", kDimColor);
   GameObject& reviewWin = addWindow(review, "ReviewWindow", {0, 0}, {500, 380}, "Result_Review_Bg");
   addLabel(reviewWin, "ReviewText", {0, 30}, {440, 110},
-           tr("遊んでいただき\nありがとうございます！\nレビューで応援してください",
-              "Thank you for playing!\nIf you enjoyed it, please\nleave us a review!"),
+           tr("遊んでいただき\nありがとうございます！\nレビューで応援してください"),
            26);
   addSpriteButton(reviewWin, "ReviewBtnYes", {-110, -110}, {200, 80}, "Result_Btn_Yes",
                   [c] { c->ReviewBtnYesDown(); });

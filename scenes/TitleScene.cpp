@@ -51,14 +51,14 @@ void buildTitleScene(Scene& s) {
   addSpriteButton(title, "LINEBtn", {-95, -415}, kSmallButton, "Title_Btn_LINE", [c] { c->LINEBtnDown(); });
   addSpriteButton(title, "PpBtn", {95, -415}, kSmallButton, "Title_Btn_Pp", [c] { c->PpBtnDown(); });
   // the other language, named in its own words so that its readers find it
-  addTextButton(title, "LangBtn", {205, 470}, {140, 50}, tr("English", "日本語"), [c] { c->LangBtnDown(); });
+  addTextButton(title, "LangBtn", {205, 470}, {140, 50}, tr("English"), [c] { c->LangBtnDown(); });
 
   // the prompts start transparent and let taps through until they are opened
   GameObject& dl = addSceneCanvas(s, "CanvasDL", 10);
   setTakesInput(*dl.group(), false);
   addPanel(dl, "DLBg", kDimColor);
   GameObject& dlWin = addWindow(dl, "DLWindow", {0, 0}, {500, 420}, "Title_DL_Bg");
-  addLabel(dlWin, "DLText", {0, 50}, {440, 100}, tr("ほかの脱出ゲームも\n遊んでみませんか？", "Why not try our\nother escape games?"), 28);
+  addLabel(dlWin, "DLText", {0, 50}, {440, 100}, tr("ほかの脱出ゲームも\n遊んでみませんか？"), 28);
   addSpriteButton(dlWin, "DLBtn1", {0, -50}, {220, 72}, "Title_Btn_Apps_A", [c] { c->DLBtn1Down(); });
   addSpriteButton(dlWin, "DLBtn2", {0, -140}, {180, 72}, "Title_Btn_Close", [c] { c->DLBtn2Down(); });
 
@@ -66,7 +66,7 @@ void buildTitleScene(Scene& s) {
   setTakesInput(*reset.group(), false);
   addPanel(reset, "ResetBg", kDimColor);
   GameObject& resetWin = addWindow(reset, "ResetWindow", {0, 0}, {500, 360}, "Title_Reset_Bg");
-  addLabel(resetWin, "ResetText", {0, 25}, {440, 90}, tr("セーブデータを消去して\n最初から始めますか？", "Delete the saved game\nand start over?"), 26);
+  addLabel(resetWin, "ResetText", {0, 25}, {440, 90}, tr("セーブデータを消去して\n最初から始めますか？"), 26);
   addSpriteButton(resetWin, "ResetBtnYes", {-110, -90}, {180, 72}, "Title_Btn_Yes", [c] { c->ResetBtnYesDown(); });
   addSpriteButton(resetWin, "ResetBtnNo", {110, -90}, {180, 72}, "Title_Btn_No", [c] { c->ResetBtnNoDown(); });
 
@@ -74,13 +74,13 @@ void buildTitleScene(Scene& s) {
   setTakesInput(*credit.group(), false);
   addPanel(credit, "CreditBg", kDimColor);
   GameObject& creditWin = addWindow(credit, "CreditWindow", {0, 20}, {520, 760}, "Title_Credit_Bg");
-  addCreditRow(creditWin, "Credit1Btn", 230, tr("制作：Velmora Apps", "By Velmora Apps"), [c] { c->Credit1BtnDown(); });
-  addCreditRow(creditWin, "Credit2Btn", 156, tr("イラスト素材", "Illustrations"), [c] { c->Credit2BtnDown(); });
-  addCreditRow(creditWin, "Credit3Btn", 82, tr("背景素材", "Backgrounds"), [c] { c->Credit3BtnDown(); });
-  addCreditRow(creditWin, "Credit4Btn", 8, tr("効果音素材", "Sound effects"), [c] { c->Credit4BtnDown(); });
-  addCreditRow(creditWin, "Credit5Btn", -66, tr("BGM素材", "Music"), [c] { c->Credit5BtnDown(); });
-  addCreditRow(creditWin, "Credit6Btn", -140, tr("アイコン素材", "Icons"), [c] { c->Credit6BtnDown(); });
-  addCreditRow(creditWin, "Credit7Btn", -214, tr("フォント", "Font"), [c] { c->Credit7BtnDown(); });
+  addCreditRow(creditWin, "Credit1Btn", 230, tr("制作：Velmora Apps"), [c] { c->Credit1BtnDown(); });
+  addCreditRow(creditWin, "Credit2Btn", 156, tr("イラスト素材"), [c] { c->Credit2BtnDown(); });
+  addCreditRow(creditWin, "Credit3Btn", 82, tr("背景素材"), [c] { c->Credit3BtnDown(); });
+  addCreditRow(creditWin, "Credit4Btn", 8, tr("効果音素材"), [c] { c->Credit4BtnDown(); });
+  addCreditRow(creditWin, "Credit5Btn", -66, tr("BGM素材"), [c] { c->Credit5BtnDown(); });
+  addCreditRow(creditWin, "Credit6Btn", -140, tr("アイコン素材"), [c] { c->Credit6BtnDown(); });
+  addCreditRow(creditWin, "Credit7Btn", -214, tr("フォント"), [c] { c->Credit7BtnDown(); });
   addSpriteButton(creditWin, "CreditCloseBtn", {0, -310}, {180, 72}, "Title_Btn_Close",
                   [c] { c->CreditCloseBtnDown(); });
 
@@ -93,10 +93,9 @@ void buildTitleScene(Scene& s) {
   addPanel(att, "ATTBg", kDimColor);
   GameObject& attWin = addWindow(att, "ATTWindow", {0, 0}, {500, 420}, "Title_ATT_Bg");
   addLabel(attWin, "ATTText", {0, 40}, {440, 150},
-           tr("次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。",
-              "If you choose \"Allow\" on the\nnext screen, the ads you see\nwill match your interests."),
+           tr("次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。"),
            24);
-  addTextButton(attWin, "ATTBtn", {0, -120}, {200, 64}, tr("次へ", "Next"), [c] { c->ATTBtnDown(); });
+  addTextButton(attWin, "ATTBtn", {0, -120}, {200, 64}, tr("次へ"), [c] { c->ATTBtnDown(); });
   GameObject& attObj = s.add("AttObjC");
   attObj.addBehaviour<AttObjC>();
   attObj.SetActive(false);

@@ -267,24 +267,19 @@ std::string saveCodeMessage(const SaveCodeReading& reading) {
     case SaveCodeError::None:
       return "";
     case SaveCodeError::Empty:
-      return tr("コードを入力してください。", "Enter a code.");
+      return tr("コードを入力してください。");
     case SaveCodeError::BadCharacter:
-      return tr("「" + reading.detail + "」はコードに使われない文字です。",
-                "\"" + reading.detail + "\" is never part of a code.");
+      return trWith("「%s」はコードに使われない文字です。", {reading.detail});
     case SaveCodeError::WrongLength:
-      return tr("コードは48文字です（入力は" + reading.detail + "文字）。",
-                "A code has 48 characters; this one has " + reading.detail + ".");
+      return trWith("コードは48文字です（入力は%s文字）。", {reading.detail});
     case SaveCodeError::Mistyped:
-      return tr("コードが正しくありません。\n1文字ずつ確かめてください。",
-                "This code is not right.\nCheck it character by character.");
+      return tr("コードが正しくありません。\n1文字ずつ確かめてください。");
     case SaveCodeError::OldVersion:
-      return tr("古いバージョンのゲームのコードです。\nこのバージョンでは使えません。",
-                "This code is from an older version\nof the game and cannot be used here.");
+      return tr("古いバージョンのゲームのコードです。\nこのバージョンでは使えません。");
     case SaveCodeError::NewerVersion:
-      return tr("新しいバージョンのゲームのコードです。\nゲームを更新してください。",
-                "This code is from a newer version\nof the game. Update the game first.");
+      return tr("新しいバージョンのゲームのコードです。\nゲームを更新してください。");
     case SaveCodeError::NotAGame:
-      return tr("このコードはゲームの記録ではありません。", "This code does not hold a game.");
+      return tr("このコードはゲームの記録ではありません。");
   }
   return "";
 }

@@ -15,8 +15,7 @@ constexpr float kFadeSeconds = 0.5f;
 // the artist's dark ink and the cream of the drawn buttons
 constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kFace{1, 0.97f, 0.9f, 1};
-constexpr const char* kText = "セーブできませんでした\n空き容量を確かめてください\nゲームはこのまま続けられます";
-constexpr const char* kTextEn = "The game could not be saved.\nPlease check your free storage.\nYou can keep playing.";
+constexpr const char* kText = N_("セーブできませんでした\n空き容量を確かめてください\nゲームはこのまま続けられます");
 
 // Shown without a picture of its own or a tap target.
 GameObject& addSheet(GameObject& parent, const std::string& name, Vec2 size, Color color) {
@@ -39,7 +38,7 @@ GameObject& build(Scene& s) {
   addSheet(panel, "SaveNoticeFace", {512, 104}, kFace);
   GameObject& text = panel.addChild("SaveNoticeText");
   text.size = {490, 100};
-  Text& t = text.addText(tr(kText, kTextEn));
+  Text& t = text.addText(tr(kText));
   t.fontSize = 22;
   t.color = kInk;
   return c;

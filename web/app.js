@@ -178,7 +178,7 @@
       ctx.globalAlpha = 0.92;
       ctx.fillStyle = '#3b2a22';
       ctx.fillRect(x, y, w, h);
-      drawText(x, y, w, h, say('新しいバージョンがあります — タップで更新', 'A new version is available — tap to update'),
+      drawText(x, y, w, h, say('新しいバージョンがあります — タップで更新'),
         Math.round(h * 0.3), 'center', '#ffffff', 1);
     },
     hit(px, py) {
@@ -258,9 +258,11 @@
     return !/^ja([-_]|$)/i.test(navigator.language || '');
   }
 
-  // The page's own words in the language being played.
-  function say(ja, en) {
-    return english() ? en : ja;
+  // The page's own words in the language being played: written in Japanese, as say('…'), their
+  // translations filled in from the catalogues (po/*.po) when the page is built.
+  const TEXTS = {};
+  function say(ja) {
+    return (english() && TEXTS.en && TEXTS.en[ja]) || ja;
   }
 
   // The game keeps the title button's pick in its file "Language": the page speaks it at once.
@@ -271,9 +273,8 @@
   }
 
   function nameThePage() {
-    document.documentElement.lang = say('ja', 'en');
-    canvas.setAttribute('aria-label', say('Torvanel: 無人島からの脱出ゲーム（タップで遊びます）',
-      'Torvanel: an island escape game (tap to play)'));
+    document.documentElement.lang = english() ? 'en' : 'ja';
+    canvas.setAttribute('aria-label', say('Torvanel: 無人島からの脱出ゲーム（タップで遊びます）'));
   }
 
   // ---- files: what the page fetched, and what the game writes (in local storage) ----------
@@ -800,8 +801,8 @@
 
   function drawTurnScreen() {
     canvas.dataset.screen = 'turn';
-    drawCard([say('画面を縦にしてください', 'Turn your phone upright'),
-      say('ゲームは一時停止しています', 'The game is paused')], drawTurnArt);
+    drawCard([say('画面を縦にしてください'),
+      say('ゲームは一時停止しています')], drawTurnArt);
   }
 
   // Browsers keep sound locked until the first touch or click; making the audio context before
@@ -818,7 +819,7 @@
       fit();
       canvas.dataset.screen = 'tap-to-start';
       nameThePage();
-      drawCard([say('タップしてスタート', 'Tap to start'), say('音が出ます', 'This game has sound')], (x, y, size) => {
+      drawCard([say('タップしてスタート'), say('音が出ます')], (x, y, size) => {
         if (icon.complete && icon.naturalWidth) ctx.drawImage(icon, x - size / 2, y - size / 2, size, size);
       });
     };
@@ -910,7 +911,7 @@
     return {
       typing(on, text) {
         open = on;
-        input.setAttribute('aria-label', say('セーブコード', 'Save code'));
+        input.setAttribute('aria-label', say('セーブコード'));
         input.value = text;
         input.style.display = on ? 'block' : 'none';
         if (on) place();
@@ -977,17 +978,16 @@
       head.style.cssText = 'display:flex;align-items:center;justify-content:center;gap:8px;font-weight:bold;' +
         'font-size:16px;margin-bottom:6px;';
       head.innerHTML = '<img src="icon-192.png" width="36" height="36" alt="" style="border-radius:8px">';
-      head.append(say('ホーム画面に追加しよう', 'Add it to your home screen'));
+      head.append(say('ホーム画面に追加しよう'));
       const why = document.createElement('div');
       why.style.whiteSpace = 'pre-line';
-      why.textContent = say('進み具合が消えにくくなり、\nオフラインでも遊べます。',
-        'Your progress stays safe,\nand the game plays offline.');
+      why.textContent = say('進み具合が消えにくくなり、\nオフラインでも遊べます。');
       const how = document.createElement('div');
       how.style.margin = '8px 0 10px';
       const row = document.createElement('div');
       if (prompt) {
-        how.textContent = say('下のボタンから追加できます。', 'The button below adds it.');
-        const add = button(say('追加する', 'Add'), '#4fbf5a');
+        how.textContent = say('下のボタンから追加できます。');
+        const add = button(say('追加する'), '#4fbf5a');
         add.id = 'install-nudge-add';
         add.addEventListener('click', () => {
           const asked = prompt;
@@ -997,13 +997,11 @@
         });
         row.append(add);
       } else if (iPhone()) {
-        how.innerHTML = say(`画面下の 共有ボタン ${shareIcon} をタップして、「ホーム画面に追加」を選んでください。`,
-          `Tap the Share button ${shareIcon} below, then "Add to Home Screen".`);
+        how.innerHTML = say('画面下の 共有ボタン %s をタップして、「ホーム画面に追加」を選んでください。').replace('%s', shareIcon);
       } else {
-        how.textContent = say('ブラウザのメニューから「ホーム画面に追加」を選んでください。',
-          'Choose "Add to Home screen" in the browser\'s menu.');
+        how.textContent = say('ブラウザのメニューから「ホーム画面に追加」を選んでください。');
       }
-      const shut = button(say('とじる', 'Close'), '#7d8791');
+      const shut = button(say('とじる'), '#7d8791');
       shut.id = 'install-nudge-close';
       shut.addEventListener('click', close);
       row.append(shut);

@@ -134,9 +134,8 @@ def main(argv):
             # the longest run of Japanese rows that the catalogue knows as one sentence
             for i in range(len(ja) - k + 1):
                 whole = "\n".join(ja[i:i + k])
-                if whole in english.WORDS:
-                    want = english.WORDS[whole]
-                    want = (want[0] if isinstance(want, tuple) else want).split("\n")
+                if whole in english.words():
+                    want = english.words()[whole].split("\n")
                     if not any(en[j:j + len(want)] == want for j in range(len(en))):
                         problems.append(f"{n}: the English rows are not {want!r}")
                     sentences += 1

@@ -52,7 +52,10 @@ TEST(English, TheWalkthroughPlaysAsInJapaneseWithEnglishOnEveryScreen) {
     for (size_t k = 0; k < eo.size(); ++k) {
       const std::string name = eo[k].get("name")->asString();
       EXPECT_EQ(name, jo[k].get("name")->asString());
+      // the hint text's box is the language's own: English lines are wrapped at its width
+      const bool ownBox = name == "HintText3";
       for (const char* key : {"x", "y", "w", "h", "active", "sprite"}) {
+        if (ownBox && (std::string(key) == "x" || std::string(key) == "w")) continue;
         if (const Json* v = eo[k].get(key)) {
           EXPECT_EQ(v->dump(), jo[k].get(key)->dump()) << name << " " << key;
         }

@@ -62,17 +62,13 @@ TEST_F(EnglishTexts, EveryHintAndAnswerFitsTheOverlayUnderItsHeading) {
       std::vector<std::string> lines;
       std::istringstream in(text);
       for (std::string line; std::getline(in, line);) lines.push_back(line);
-      ASSERT_GE(lines.size(), 2u);
-      // the heading line: plain spaces before the plain word, nothing an English reader would not write
-      const std::string& head = lines.front();
-      const size_t indent = head.find_first_not_of(' ');
-      ASSERT_NE(indent, std::string::npos);
-      EXPECT_EQ(head.substr(indent), kind.heading);
-      EXPECT_GE(indent, 3u);
-      for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_FALSE(lines[i].empty()) << "line " << i;
-        EXPECT_FALSE(hasCjkOrFullWidth(lines[i])) << lines[i];
-      }
+      // the plain word over one paragraph, which the renderer wraps at the box's width; nothing an
+      // English reader would not write
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0], kind.heading);
+      EXPECT_FALSE(lines[1].empty());
+      EXPECT_EQ(lines[1].find("  "), std::string::npos) << "no gaps left by typed line breaks";
+      EXPECT_FALSE(hasCjkOrFullWidth(text));
       EXPECT_EQ(text.back() == '\n', false);
       EXPECT_EQ(overflow(text, *box.text(), box.worldSize()), "");
     }

@@ -95,9 +95,9 @@ TEST(SaveCodeReading, WhatIsNoCodeAtAllIsToldApart) {
       {" - ", SaveCodeError::Empty, "Enter a code."},
       {code.substr(0, code.size() - 1), SaveCodeError::WrongLength, "A code has 48 characters; this one has 47."},
       {code + "0", SaveCodeError::WrongLength, "A code has 48 characters; this one has 49."},
-      {"U" + code.substr(1), SaveCodeError::BadCharacter, "\"U\" is never part of a code."},
+      {"U" + code.substr(1), SaveCodeError::BadCharacter, "“U” is never part of a code."},
       {code.substr(0, 5) + "\u3042" + code.substr(6), SaveCodeError::BadCharacter,
-       "\"\u3042\" is never part of a code."},
+       "“\u3042” is never part of a code."},
   };
   for (const Case& c : cases) {
     SaveCodeReading r = readSaveCode(c.typed);
