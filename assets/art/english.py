@@ -62,7 +62,7 @@ def start_drawing():
 
 
 def changed():
-    """Whether the English drawing since start_drawing() wrote a word the Japanese did not."""
+    """Whether the English drawing since start_drawing() drew a text of the catalogue."""
     return _changed
 
 
@@ -74,8 +74,9 @@ SIZES = {
     "魚のソテー": 26,
     "魚は": 24,
 }
-# picture texts in Latin letters that English says otherwise
-LATIN = {"BGM  ON", "BGM  OFF"}
+# picture texts in Latin letters that English says otherwise, or (names) draws in its own face
+# beside the words it translates
+LATIN = {"BGM  ON", "BGM  OFF", "LINE", "Twitter"}
 
 
 def words():
@@ -107,6 +108,9 @@ def _look_up(s):
     text, size = words()[s], SIZES.get(s)
     if NOT_ENGLISH.search(text):
         raise ValueError(f"the English of {s!r} holds CJK or full-width marks: {text!r}")
+    # drawn in the English face, even where the words stay the same
+    global _changed
+    _changed = True
     return text, size
 
 
@@ -172,11 +176,6 @@ def fitted(size, ja_rows, en_rows, fit, bold):
     return (size if wide_en * size <= room else int(room / wide_en * 10) / 10), room
 
 
-def _mark(before, after):
-    global _changed
-    _changed = _changed or before != after
-
-
 def say(s, size, fit=None, bold=False):
     """The text and font size to draw in the current language, and in English the width it may
     take (None where the text is drawn as the drawer wrote it)."""
@@ -185,7 +184,6 @@ def say(s, size, fit=None, bold=False):
     text, sz = _look_up(s)
     if not english():
         return s, size, None
-    _mark(s, text)
     if sz is not None:
         return text, sz, None
     size, room = fitted(size, [s], [text], fit, bold)
@@ -201,7 +199,6 @@ def say_rows(rows, size, fit=None, bold=False):
     text, sz = _look_up(joined)
     if not english():
         return rows, size, None
-    _mark(joined, text)
     out = text.split("\n")
     if sz is not None:
         return out, sz, None
