@@ -350,12 +350,7 @@ def goza_close(n):
         c.line(wx(k * 20), wy(468), wx(k * 20), wy(-468), stroke="#c79a4c", sw=2)
     c.path(f"M{wx(-280)},{wy(380)} L{wx(280)},{wy(380)} M{wx(-280)},{wy(-380)} L{wx(280)},{wy(-380)}", stroke="#b33a2e", sw=8)
     if n in (2, 3):
-        # he sleeps on across the back of the mat, as the wall and the mat's view show him
-        with c.atw(40, 330, 1.3, rot=-90):
-            C.shark_boy(c, expr="sleep", arms=(150, 30))
-        shark_leaf(c, wx(60), wy(326), 0.62)
-        c.text(wx(-150), wy(410), "z", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=5)
-        c.text(wx(-115), wy(445), "z", size=30, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+        sleeping_shark(c, 40, 330, 1.3)
         with c.thing(hot="Zoom2Btn2"):
             with c.atw(0, 0, 8.0):
                 I.bell_mark(c)
@@ -363,6 +358,9 @@ def goza_close(n):
                 with c.atw(0, 20, 3.2):
                     I.bell(c)
         return c
+    if n in (4, 5, 6):
+        # the bell brings the chef; the shark boy sleeps on until he smells the meal (7)
+        sleeping_shark(c, 100, 390, 0.8)
     with c.atw(0, -200, 4.0):
         I.bell_mark(c)
     if n in (4, 5, 6, 7, 8, 9, 10, 11, 12):
@@ -371,10 +369,20 @@ def goza_close(n):
     return chef_scene(c, n)
 
 
+def sleeping_shark(c, x, y, s):
+    """The shark boy asleep across the back of the mat under his leaf, as the wall and the mat's
+    view show him, centred at world (x, y)."""
+    with c.atw(x, y, s, rot=-90):
+        C.shark_boy(c, expr="sleep", arms=(150, 30))
+    shark_leaf(c, wx(x + 20 * s / 1.3), wy(y - 4 * s / 1.3), 0.48 * s)
+    c.text(wx(x - 146 * s), wy(y + 62 * s), "z", size=31 * s, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+    c.text(wx(x - 119 * s), wy(y + 88 * s), "z", size=23 * s, weight="bold", fill="#ffffff", stroke=INK, sw=5)
+
+
 def chef_scene(c, n):
     if n == 4:      # the chef arrives, still chewing his snack
         fit(c, "chef", (-120, 160, 260, 420), expr="happy", arms=(100, 30))
-        c.text(wx(95), wy(320), "もぐもぐ", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
+        c.text(wx(150), wy(250), "もぐもぐ", size=40, weight="bold", fill="#ffffff", stroke=INK, sw=6)
     elif n == 5:    # he hurries onto the mat
         with c.atw(60, -40, 1.35, rot=-10):
             C.kappa_chef(c, expr="smile", arms=(-40, 60))
