@@ -663,7 +663,7 @@ SOUNDS = {
 }
 
 
-LIMIT_AHEAD = 0.0015    # the gain is down this long before a peak and rises over as long after
+LIMIT_AHEAD = 0.0015    # the gain starts down twice this long before a peak
 # then comes back with this time constant: slowly under the music's bass, quicker
 # after an effect's attack, which would otherwise hold the whole effect down
 LIMIT_RELEASE = {True: 0.05, False: 0.02}
