@@ -985,7 +985,10 @@
       const how = document.createElement('div');
       how.style.margin = '8px 0 10px';
       const row = document.createElement('div');
-      if (prompt) {
+      // Safari on iPhone has no install prompt: it adds to the home screen from its share sheet
+      if (iPhone()) {
+        how.innerHTML = say('画面下の 共有ボタン %s をタップして、「ホーム画面に追加」を選んでください。').replace('%s', shareIcon);
+      } else if (prompt) {
         how.textContent = say('下のボタンから追加できます。');
         const add = button(say('追加する'), '#4fbf5a');
         add.id = 'install-nudge-add';
@@ -996,8 +999,6 @@
           asked.userChoice.then((c) => { if (c.outcome === 'accepted') close(); }).catch(() => {});
         });
         row.append(add);
-      } else if (iPhone()) {
-        how.innerHTML = say('画面下の 共有ボタン %s をタップして、「ホーム画面に追加」を選んでください。').replace('%s', shareIcon);
       } else {
         how.textContent = say('ブラウザのメニューから「ホーム画面に追加」を選んでください。');
       }

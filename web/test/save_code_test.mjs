@@ -1,8 +1,10 @@
 // The save code and the install nudge in Debian's Chromium, on two 360 x 780 phones with their own
-// profiles: the first plays three steps by touch, is nudged once to install (closed, it stays
-// away after a reload), copies its code from the menu's save code page and is asked before a code
-// replaces its game; the second, fresh and in English, refuses a mistyped code, takes the copied
-// one and plays on from the next step, nudged in its turn. Screenshots go to SHOTS_DIR.
+// profiles: the first, an iPhone's Safari as far as the page can tell, plays three steps by touch,
+// is nudged once to install through the share button, copies its code from the menu's save code
+// page and is asked before a code replaces its game; installed to the home screen, it is nudged
+// no more. The second, fresh and in English, refuses a mistyped code, takes the copied one and
+// plays on from the next step, nudged in its turn with the browser's install prompt; once that is
+// accepted, the nudge stays away after a reload. Screenshots go to SHOTS_DIR.
 //
 //   node web/test/save_code_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
 import fs from 'node:fs';
@@ -14,6 +16,8 @@ import { serve } from '../serve.mjs';
 const TIME_LIMIT_MS = 120_000;
 const site = process.argv[2] || 'build-web/web';
 const shots = process.argv[3] || 'build-web/screenshots';
+const IPHONE = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
+  'Version/17.5 Mobile/15E148 Safari/604.1';
 const WALKTHROUGH = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'tests', 'scripts',
   'walkthrough.txt');
 let step = 'starting';
@@ -165,7 +169,7 @@ async function main() {
   const phones = [];
   try {
     step = 'three steps on the first phone';
-    const one = await Phone.open('first phone', profiles[0], { locale: 'ja-JP' }, problems);
+    const one = await Phone.open('first phone', profiles[0], { locale: 'ja-JP', userAgent: IPHONE }, problems);
     phones.push(one);
     await one.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
     await one.load(`${origin}/?trace=1&seed=11`);
@@ -174,7 +178,8 @@ async function main() {
     for (const n of [1, 2, 3]) await one.play('step ' + n);
     check(await waitFor(() => one.nudge(), 'the install nudge'), 'the nudge after three steps');
     const text = await one.evaluate(() => document.getElementById('install-nudge').innerText);
-    check(/ホーム画面/.test(text) && /オフライン/.test(text), `the nudge says home screen and offline: ${text}`);
+    check(/ホーム画面/.test(text) && /オフライン/.test(text) && /共有ボタン/.test(text),
+      `the nudge says home screen, offline and the share button: ${text}`);
     await one.shot('30-install-nudge-ja');
     await one.page.tap('#install-nudge-close');
     check(!(await one.nudge()), 'the nudge closes');
@@ -198,7 +203,12 @@ async function main() {
     await one.tap('CodeNoBtn');
     await one.tap('CodeCloseBtn');
 
-    step = 'no second nudge after a reload';
+    step = 'no nudge in the installed game';
+    await one.context.addInitScript(() => {
+      localStorage.removeItem('torvanel/InstallNudge');
+      const media = window.matchMedia.bind(window);
+      window.matchMedia = (q) => (q === '(display-mode: standalone)' ? { matches: true, media: q } : media(q));
+    });
     await one.load(`${origin}/?trace=1&seed=11`);
     await one.play('other apps');
     const mark = one.trace.length;
@@ -206,7 +216,8 @@ async function main() {
     await one.waitTrace(/^scene 03_GameScene$/, mark);
     await one.wait(5.2);
     await one.play('step 4');
-    check(!(await one.nudge()), 'a closed nudge stays closed');
+    check((await one.save()).Flag4, 'step 4 saved');
+    check(!(await one.nudge()), 'the game on the home screen never nudges');
 
     step = 'the code entered on a fresh phone';
     const two = await Phone.open('second phone', profiles[1], { locale: 'en-US' }, problems);
@@ -223,6 +234,14 @@ async function main() {
     await two.shot('33-save-code-typo-en');
     await two.typeCode(copied);
     await two.shot('34-save-code-en');
+    // Chrome offers its install prompt when it judges the page installable, which a headless
+    // browser may not get round to: the page is handed one as Chrome hands it
+    await two.evaluate(() => {
+      const offer = new Event('beforeinstallprompt', { cancelable: true });
+      offer.prompt = () => { window.installAsked = true; };
+      offer.userChoice = Promise.resolve({ outcome: 'accepted' });
+      window.dispatchEvent(offer);
+    });
     const restored = two.trace.length;
     await two.tap('CodeEnterBtn');
     await two.waitTrace(/^save$/, restored);
@@ -231,10 +250,24 @@ async function main() {
     check(carried(await two.save()) === carried(saved), 'the second phone holds the first one\'s game');
     check(await waitFor(() => two.nudge(), 'the nudge on the second phone'), 'the nudge');
     await two.shot('35-install-nudge-en');
-    await two.page.tap('#install-nudge-close');
+    check(await two.evaluate(() => !!document.getElementById('install-nudge-add')), 'the install prompt\'s button');
+    await two.page.tap('#install-nudge-add');
+    check(await two.evaluate(() => window.installAsked), 'the button asks the browser to install');
+    await waitFor(async () => !(await two.nudge()), 'the nudge gone once the install is accepted');
     await two.play('step 4');
     const after = await two.save();
     check(after.Flag4 && after.HintNum === 5, `the game plays on from step 4 (HintNum ${after.HintNum})`);
+
+    step = 'no second nudge after a reload';
+    await two.load(`${origin}/?trace=1&seed=11&lang=en`);
+    await two.play('other apps');
+    const again = two.trace.length;
+    await two.tap('Btn_New');
+    await two.waitTrace(/^scene 03_GameScene$/, again);
+    await two.wait(5.2);
+    await two.play('step 5');
+    check((await two.save()).Flag5, 'step 5 saved');
+    check(!(await two.nudge()), 'a closed nudge stays closed');
 
     step = 'the end';
     check(problems.length === 0, 'no errors:\n  ' + problems.join('\n  '));
