@@ -71,6 +71,13 @@ static_assert(std::size(kFields) == 144);
 constexpr int kFlagCount = 54, kItemCount = 26, kBoxCount = 6;
 constexpr int kItemBase = kFlagCount, kBoxBase = kFlagCount + kItemCount;
 
+// A number outside its family is a caller's mistake: it reads nothing, writes nothing, and says so.
+bool inRange(const char* family, int n, int count) {
+  if (n >= 1 && n <= count) return true;
+  device().LogError(std::string("SaveData: no ") + family + " " + std::to_string(n));
+  return false;
+}
+
 // The game writes some 3 kB; a file far beyond that is not ours, and reading it would slow every start.
 constexpr std::size_t kMaxSaveBytes = 1u << 20;
 
@@ -273,32 +280,32 @@ void SaveData::Delete() {
 }
 
 bool SaveData::flag(int n) const {
-  if (n < 1 || n > kFlagCount) return false;
+  if (!inRange("step", n, kFlagCount)) return false;
   return this->*std::get<bool SaveData::*>(kFields[n - 1].member);
 }
 
 void SaveData::setFlag(int n, bool v) {
-  if (n < 1 || n > kFlagCount) return;
+  if (!inRange("step", n, kFlagCount)) return;
   this->*std::get<bool SaveData::*>(kFields[n - 1].member) = v;
 }
 
 int SaveData::item(int n) const {
-  if (n < 1 || n > kItemCount) return 0;
+  if (!inRange("item", n, kItemCount)) return 0;
   return this->*std::get<int SaveData::*>(kFields[kItemBase + n - 1].member);
 }
 
 void SaveData::setItem(int n, int state) {
-  if (n < 1 || n > kItemCount) return;
+  if (!inRange("item", n, kItemCount)) return;
   this->*std::get<int SaveData::*>(kFields[kItemBase + n - 1].member) = state;
 }
 
 int SaveData::box(int n) const {
-  if (n < 1 || n > kBoxCount) return 0;
+  if (!inRange("box", n, kBoxCount)) return 0;
   return this->*std::get<int SaveData::*>(kFields[kBoxBase + n - 1].member);
 }
 
 void SaveData::setBox(int n, int item) {
-  if (n < 1 || n > kBoxCount) return;
+  if (!inRange("box", n, kBoxCount)) return;
   this->*std::get<int SaveData::*>(kFields[kBoxBase + n - 1].member) = item;
 }
 

@@ -164,8 +164,8 @@ class SaveData {
   std::string _sampleDictJson;
   std::vector<std::pair<std::string, std::int32_t>> SampleDict = {{"Key1", 50}, {"Key2", 150}, {"Key3", 550}};
 
-  // Flag<n> and Item<n> by number, for code that loops over the families (1-based;
-  // out-of-range numbers read false / 0 and write nothing).
+  // Flag<n>, Item<n> and Box<n> by number, for code that loops over the families (1-based; an
+  // out-of-range number reads false / 0, writes nothing and logs an error).
   bool flag(int n) const;
   void setFlag(int n, bool v);
   int item(int n) const;

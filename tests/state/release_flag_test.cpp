@@ -151,9 +151,10 @@ TEST_P(ReleaseRowTest, StepMovesItsItemsAndEndsAsItsRowSays) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, ReleaseRowTest, ::testing::Range(1, 55));
 
-TEST_F(ReleaseFlagTest, NumbersWithoutAStepOnlyRedrawAndSave) {
+TEST_F(ReleaseFlagTest, NumbersWithoutAStepSayItAndOnlyRedrawAndSave) {
   for (int n : {0, -1, 55, 56, 1000}) {
     SCOPED_TRACE(n);
+    lines.clear();
     prepareViews();
     const std::string before = [&] {
       std::string flags;
@@ -170,7 +171,9 @@ TEST_F(ReleaseFlagTest, NumbersWithoutAStepOnlyRedrawAndSave) {
     for (const char* w : kWalls) EXPECT_TRUE(redrawn(w)) << w;
     for (const char* z : {"Zoom1Image", "Zoom2Image", "Zoom3Image"}) EXPECT_TRUE(redrawn(z)) << z;
     for (const char* z : {"Zoom1Canvas", "Zoom2Canvas", "Zoom3Canvas"}) EXPECT_TRUE(open(z)) << z;
+    EXPECT_EQ(count("error SaveData: no step " + std::to_string(n)), 1) << traceText();
   }
+  lines.clear();
 }
 
 TEST_F(ReleaseFlagTest, HintStageMovesOnlyWithTheHintedStep) {

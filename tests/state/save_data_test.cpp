@@ -340,6 +340,30 @@ TEST_F(SaveDataTest, FailedWriteLogsAnErrorAndKeepsTheOldFile) {
   EXPECT_TRUE(s.Flag2);
 }
 
+// A number outside its family reads as nothing, writes nothing and says which number it was.
+TEST_F(SaveDataTest, NumbersOutsideTheirFamilyLogAnError) {
+  SaveData& s = save();
+  EXPECT_FALSE(s.flag(0));
+  EXPECT_EQ(s.item(27), 0);
+  EXPECT_EQ(s.box(7), 0);
+  s.setFlag(55, true);
+  s.setItem(0, 1);
+  s.setBox(-1, 3);
+  EXPECT_EQ(s.toJson(), freshText());
+  EXPECT_EQ(events(), (std::vector<std::string>{"error SaveData: no step 0", "error SaveData: no item 27",
+                                                "error SaveData: no box 7", "error SaveData: no step 55",
+                                                "error SaveData: no item 0", "error SaveData: no box -1"}));
+  // the numbers at both ends of each family are its own
+  s.setFlag(54, true);
+  s.setItem(26, 2);
+  s.setBox(6, 26);
+  EXPECT_TRUE(s.Flag54 && s.flag(1) == s.Flag1);
+  EXPECT_EQ(s.Item26 + s.item(1), 2);
+  EXPECT_EQ(s.Box6, 26);
+  EXPECT_EQ(s.box(1), 0);
+  lines.clear();
+}
+
 // Saves that fail tell the player once per streak, keep the game and the old file, and try again.
 TEST_F(SaveDataTest, AFailingStreakShowsTheNoticeOnceAndTheNextSaveTriesAgain) {
   startFrom([](SaveData& s) {

@@ -41,6 +41,8 @@ class GameFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // a step, item or slot number the save record does not have is a fault of the code under test
+    EXPECT_EQ(linesMatching("error SaveData: no ").size(), 0u) << traceText();
     Engine::reset();
     SaveData::ResetForTests();
     std::error_code ec;
