@@ -138,24 +138,6 @@ bool openScript(const std::string& path, std::ifstream& file, std::string& why) 
   return true;
 }
 
-bool pressBack(Engine& e) {
-  // every button that closes what is open; a tap on its middle must reach it, so the one of the
-  // topmost open thing is pressed, and none while the input blocker is on
-  static const char* const kBackButtons[] = {"AdClose",    "CloseBackgroundBtn", "HintNoBtn",    "HintCloseBtn",
-                                             "CodeNoBtn",  "CodeCloseBtn",       "SkipBtn",      "CloseBtn",
-                                             "BackButton", "DLBtn2",             "ResetBtnNo",   "CreditCloseBtn",
-                                             "LINEBtn2",   "ReviewBtnNo"};
-  Scene* scene = e.scene();
-  if (!scene) return false;
-  for (const char* name : kBackButtons) {
-    GameObject* b = scene->find(name);
-    if (!b || !b->activeInHierarchy() || e.buttonAt(b->position()) != b) continue;
-    e.tap(b->position());
-    return true;
-  }
-  return false;
-}
-
 std::string executableDir() {
   char buf[4096];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

@@ -41,11 +41,6 @@ void startEngine(const Options& opt, const std::string& exeDir);
 // Opens the script file for reading (a directory is no script); on a fault says why in `why`.
 bool openScript(const std::string& path, std::ifstream& file, std::string& why);
 
-// The phone's back (Escape, the browser's back): presses the game's own way back where the screen
-// has one (the pause sheet, a prompt, an overlay, a close-up or the item view) and answers whether
-// it did; at a wall or the title there is none, and nothing happens.
-bool pressBack(Engine& e);
-
 int runHeadless(const Options& opt);
 int runWindow(const Options& opt);
 

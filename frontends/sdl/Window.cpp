@@ -27,6 +27,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Sound.h"
+#include "scenes/Scenes.h"
 
 namespace tv {
 
@@ -337,7 +338,7 @@ int runWindow(const Options& opt) {
           break;
         }
         case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) pressBack(e);
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) back(e);
           if (ev.key.keysym.sym == SDLK_F12) {
             std::string f = "screenshot-" + std::to_string(std::time(nullptr)) + ".png";
             if (saveScreenshot(e, f, opt.screenW, opt.screenH)) e.device().Log("screenshot " + f);

@@ -14,6 +14,7 @@
 #include "platform/Json.h"
 #include "platform/Language.h"
 #include "platform/Sound.h"
+#include "scenes/Scenes.h"
 #include "state/SaveData.h"
 #include "state/StepItems.h"
 
@@ -281,7 +282,7 @@ int tv_web_tap(double x, double y) {
   return e.tap(world) ? 1 : 0;
 }
 
-int tv_web_back() { return pressBack(Engine::get()) ? 1 : 0; }
+int tv_web_back() { return back(Engine::get()) ? 1 : 0; }
 
 void tv_web_set_field(const char* text) { Engine::get().clipboard().setField(text ? text : ""); }
 

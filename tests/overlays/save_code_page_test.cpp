@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/App.h"
+#include "scenes/Scenes.h"
 #include "platform/Clipboard.h"
 #include "platform/Json.h"
 #include "state/SaveCode.h"
@@ -157,13 +157,13 @@ TEST_F(SaveCodePage, TheBackGestureClosesWhatIsOpenInTurn) {
   openPage();
   enter(codeOfAGameWellOn());
   ASSERT_TRUE(obj("CodeConfirm")->activeSelf());
-  EXPECT_TRUE(pressBack(engine()));
+  EXPECT_TRUE(back(engine()));
   EXPECT_FALSE(obj("CodeConfirm")->activeSelf());
   EXPECT_FLOAT_EQ(page().alpha, 1);
-  EXPECT_TRUE(pressBack(engine()));
+  EXPECT_TRUE(back(engine()));
   EXPECT_FLOAT_EQ(page().alpha, 0);
   EXPECT_FLOAT_EQ(obj("MenuCanvas")->group()->alpha, 1);
-  EXPECT_TRUE(pressBack(engine()));
+  EXPECT_TRUE(back(engine()));
   EXPECT_FLOAT_EQ(obj("MenuCanvas")->group()->alpha, 0);
   EXPECT_FALSE(save().Flag12);
 }
