@@ -29,18 +29,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "frontends/App.h"
 #include "platform/Engine.h"
 #include "platform/Storage.h"
 #include "state/SaveData.h"
 
 namespace {
-
-std::string exeDir() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  std::string p(buf, n > 0 ? static_cast<size_t>(n) : 0);
-  return p.substr(0, p.rfind('/'));
-}
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
 
@@ -282,7 +276,7 @@ int main(int argc, char** argv) {
     if (a == "--bare-window") bare = std::atoi(argv[i + 1]) != 0;
     if (a == "--bare-window-child") bareChild = true;
   }
-  std::string game = exeDir() + "/torvanel";
+  std::string game = tv::executableDir() + "/torvanel";
 
   if (bareChild) return bareWindow();
   if (bare) {
@@ -290,7 +284,7 @@ int main(int argc, char** argv) {
     auto median = [](const std::vector<std::string>& env, std::string& renderer) {
       std::vector<double> firsts;
       for (int i = 0; i < 5; ++i) {
-        Result b = run({exeDir() + "/torvanel_bench", "--bare-window-child", "1"}, 0, env);
+        Result b = run({tv::executableDir() + "/torvanel_bench", "--bare-window-child", "1"}, 0, env);
         firsts.push_back(firstFrameAfterStart(b));
         renderer = rendererOf(b);
       }
@@ -305,7 +299,7 @@ int main(int argc, char** argv) {
     return ownMs < 0 || softMs < 0 ? 1 : 0;
   }
 
-  if (referenceFrames > 0) return reference(exeDir() + "/assets/sprites/North_00_Bg1.png", referenceFrames);
+  if (referenceFrames > 0) return reference(tv::executableDir() + "/assets/sprites/North_00_Bg1.png", referenceFrames);
 
   if (loadBytes > 0) {
     if (!quietEngineIn(dataDir)) return 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/Language.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
+#include "platform/Words.h"
 
 namespace tv {
 
@@ -52,13 +52,6 @@ struct Spot {
 constexpr Spot kStripOpen{{219, 0}, {136, 42}};
 constexpr Spot kRectOpen{{0, -97}, {178, 46}};
 constexpr Spot kScreenOpen{{0, -286}, {348, 94}};
-
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 class HouseNetwork final : public AdNetwork {
  public:

@@ -10,11 +10,16 @@ namespace {
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 
-Tween tween(const void* target, float duration, std::function<std::function<void(float)>()> begin) {
+// A tween of one value: read where it stands as the tween starts, then written on its way to `to`.
+template <class T, class Get, class Set>
+Tween valueTween(const void* target, float duration, T to, Get get, Set set) {
   Tween s;
   s.duration = duration;
-  s.begin = std::move(begin);
   s.target = target;
+  s.begin = [to, get, set]() -> std::function<void(float)> {
+    T from = get();
+    return [from, to, set](float t) { set(lerp(from, to, t)); };
+  };
   return s;
 }
 }  // namespace
@@ -24,59 +29,35 @@ void Tween::play(double delay) const { Engine::get().startTween(duration, ease, 
 void killTweens(const void* target) { Engine::get().killTweens(target); }
 
 Tween fadeGroup(CanvasGroup& g, float to, float duration) {
-  return tween(&g, duration, [&g, to]() -> std::function<void(float)> {
-    float from = g.alpha;
-    return [&g, from, to](float t) { g.alpha = lerp(from, to, t); };
-  });
+  return valueTween(&g, duration, to, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
 }
 
 Tween fadeImage(Image& img, float to, float duration) {
-  return tween(&img, duration, [&img, to]() -> std::function<void(float)> {
-    float from = img.color.a;
-    return [&img, from, to](float t) { img.color.a = lerp(from, to, t); };
-  });
+  return valueTween(&img, duration, to, [&img] { return img.color.a; }, [&img](float v) { img.color.a = v; });
 }
 
 Tween fadeText(Text& txt, float to, float duration) {
-  return tween(&txt, duration, [&txt, to]() -> std::function<void(float)> {
-    float from = txt.color.a;
-    return [&txt, from, to](float t) { txt.color.a = lerp(from, to, t); };
-  });
+  return valueTween(&txt, duration, to, [&txt] { return txt.color.a; }, [&txt](float v) { txt.color.a = v; });
 }
 
 Tween moveTo(GameObject& o, Vec2 to, float duration) {
-  return tween(&o, duration, [&o, to]() -> std::function<void(float)> {
-    Vec2 from = o.position();
-    return [&o, from, to](float t) { o.setPosition(lerp(from, to, t)); };
-  });
+  return valueTween(&o, duration, to, [&o] { return o.position(); }, [&o](Vec2 v) { o.setPosition(v); });
 }
 
 Tween moveLocalTo(GameObject& o, Vec2 to, float duration) {
-  return tween(&o, duration, [&o, to]() -> std::function<void(float)> {
-    Vec2 from = o.localPosition;
-    return [&o, from, to](float t) { o.localPosition = lerp(from, to, t); };
-  });
+  return valueTween(&o, duration, to, [&o] { return o.localPosition; }, [&o](Vec2 v) { o.localPosition = v; });
 }
 
 Tween moveLocalX(GameObject& o, float x, float duration) {
-  return tween(&o, duration, [&o, x]() -> std::function<void(float)> {
-    float from = o.localPosition.x;
-    return [&o, from, x](float t) { o.localPosition.x = lerp(from, x, t); };
-  });
+  return valueTween(&o, duration, x, [&o] { return o.localPosition.x; }, [&o](float v) { o.localPosition.x = v; });
 }
 
 Tween moveLocalY(GameObject& o, float y, float duration) {
-  return tween(&o, duration, [&o, y]() -> std::function<void(float)> {
-    float from = o.localPosition.y;
-    return [&o, from, y](float t) { o.localPosition.y = lerp(from, y, t); };
-  });
+  return valueTween(&o, duration, y, [&o] { return o.localPosition.y; }, [&o](float v) { o.localPosition.y = v; });
 }
 
 Tween scaleTo(GameObject& o, Vec2 to, float duration) {
-  return tween(&o, duration, [&o, to]() -> std::function<void(float)> {
-    Vec2 from = o.localScale;
-    return [&o, from, to](float t) { o.localScale = lerp(from, to, t); };
-  });
+  return valueTween(&o, duration, to, [&o] { return o.localScale; }, [&o](Vec2 v) { o.localScale = v; });
 }
 
 Sequence& Sequence::append(Tween s) {

@@ -13,6 +13,7 @@
 #include "frontends/headless/Driver.h"
 #include "inventory/ItemImageController.h"
 #include "platform/Engine.h"
+#include "platform/Words.h"
 #include "state/SaveData.h"
 #include "state/StepItems.h"
 
@@ -100,13 +101,6 @@ const char* const kMoves[kEscape + 1] = {
 struct Stuck : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-std::vector<std::string> words(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 std::string stepName(int step) { return step == kEscape ? "the escape" : "step " + std::to_string(step); }
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/Clipboard.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/Words.h"
 
 namespace tv {
 
@@ -41,13 +41,6 @@ Json objectJson(const GameObject& o) {
     j.set("group", gj);
   }
   return j;
-}
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream ss(line);
-  std::vector<std::string> w;
-  for (std::string t; ss >> t;) w.push_back(t);
-  return w;
 }
 
 bool number(const std::string& s, double& out) {
