@@ -15,7 +15,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchPhone } from './phone.mjs';
+import { launchPhone, poll } from './phone.mjs';
 import { serve } from '../serve.mjs';
 
 const TIME_LIMIT_MS = 150_000;
@@ -33,15 +33,7 @@ function check(ok, what) {
   if (!ok) throw new Error(`${step}: ${what}`);
 }
 
-async function waitFor(fn, what, timeoutMs = 10_000) {
-  const until = Date.now() + timeoutMs;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    check(Date.now() < until, `timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
+const waitFor = (fn, what, timeoutMs) => poll(fn, what, (why) => check(false, why), timeoutMs);
 
 // The first trace line from index `from` on whose event (the line without its time) matches.
 function waitTrace(re, from, timeoutMs) {

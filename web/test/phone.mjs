@@ -24,3 +24,15 @@ export function launchPhone(profile, options = {}) {
     ...options,
   });
 }
+
+// Asks `fn` every 50 ms until it answers something true, and answers that; past `timeoutMs` it
+// hands `fail` what it waited for.
+export async function poll(fn, what, fail, timeoutMs = 10_000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const v = await fn();
+    if (v) return v;
+    if (Date.now() >= until) fail(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}

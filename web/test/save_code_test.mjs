@@ -10,7 +10,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchPhone } from './phone.mjs';
+import { launchPhone, poll } from './phone.mjs';
 import { serve } from '../serve.mjs';
 
 const TIME_LIMIT_MS = 120_000;
@@ -26,15 +26,7 @@ function check(ok, what) {
   if (!ok) throw new Error(`${step}: ${what}`);
 }
 
-async function waitFor(fn, what, timeoutMs = 10_000) {
-  const until = Date.now() + timeoutMs;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    check(Date.now() < until, `timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
+const waitFor = (fn, what, timeoutMs) => poll(fn, what, (why) => check(false, why), timeoutMs);
 
 // The walkthrough's press and wait lines of one section.
 function section(name) {
@@ -122,13 +114,21 @@ class Phone {
     await waitFor(async () => (await this.time()) >= t, 'the title taking touches');
   }
 
-  // A new game from the title, through the first-run story and help.
-  async newGame() {
+  // The title's start, until the game scene's loading screen has lifted.
+  async startGame() {
     const mark = this.trace.length;
     await this.tap('Btn_New');
     await this.waitTrace(/^scene 03_GameScene$/, mark);
     await this.wait(5.2);
-    await this.play('intro');
+  }
+
+  // The game saved on this phone opened again, past the title's once-only other-apps prompt, and
+  // one more step played in it.
+  async playOn(url, step) {
+    await this.load(url);
+    await this.play('other apps');
+    await this.startGame();
+    await this.play(step);
   }
 
   async openCodePage() {
@@ -173,7 +173,8 @@ async function main() {
     phones.push(one);
     await one.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
     await one.load(`${origin}/?trace=1&seed=11`);
-    await one.newGame();
+    await one.startGame();
+    await one.play('intro');
     check(!(await one.nudge()), 'no nudge before the first steps');
     for (const n of [1, 2, 3]) await one.play('step ' + n);
     check(await waitFor(() => one.nudge(), 'the install nudge'), 'the nudge after three steps');
@@ -209,13 +210,7 @@ async function main() {
       const media = window.matchMedia.bind(window);
       window.matchMedia = (q) => (q === '(display-mode: standalone)' ? { matches: true, media: q } : media(q));
     });
-    await one.load(`${origin}/?trace=1&seed=11`);
-    await one.play('other apps');
-    const mark = one.trace.length;
-    await one.tap('Btn_New');
-    await one.waitTrace(/^scene 03_GameScene$/, mark);
-    await one.wait(5.2);
-    await one.play('step 4');
+    await one.playOn(`${origin}/?trace=1&seed=11`, 'step 4');
     check((await one.save()).Flag4, 'step 4 saved');
     check(!(await one.nudge()), 'the game on the home screen never nudges');
 
@@ -223,7 +218,8 @@ async function main() {
     const two = await Phone.open('second phone', profiles[1], { locale: 'en-US' }, problems);
     phones.push(two);
     await two.load(`${origin}/?trace=1&seed=11&lang=en`);
-    await two.newGame();
+    await two.startGame();
+    await two.play('intro');
     await two.openCodePage();
     const typo = copied.slice(0, 6) + (copied[6] === 'A' ? 'B' : 'A') + copied.slice(7);
     await two.typeCode(typo);
@@ -259,13 +255,7 @@ async function main() {
     check(after.Flag4 && after.HintNum === 5, `the game plays on from step 4 (HintNum ${after.HintNum})`);
 
     step = 'no second nudge after a reload';
-    await two.load(`${origin}/?trace=1&seed=11&lang=en`);
-    await two.play('other apps');
-    const again = two.trace.length;
-    await two.tap('Btn_New');
-    await two.waitTrace(/^scene 03_GameScene$/, again);
-    await two.wait(5.2);
-    await two.play('step 5');
+    await two.playOn(`${origin}/?trace=1&seed=11&lang=en`, 'step 5');
     check((await two.save()).Flag5, 'step 5 saved');
     check(!(await two.nudge()), 'a closed nudge stays closed');
 
