@@ -10,6 +10,8 @@
 (() => {
   const FONT = '"IPAGothic", "IPAPGothic", "IPAexGothic", "Hiragino Sans", "Hiragino Kaku Gothic ProN", ' +
     '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", Meiryo, sans-serif';
+  // English in a proportional face: the Japanese faces draw Latin letters and quotes monospaced
+  const LATIN_FONT = '"IPAPGothic", "Noto Sans", "DejaVu Sans", "Helvetica Neue", Arial, sans-serif';
   // pictures kept drawn, in bytes of their pixels: a few screens' worth (a turn's two walls, the
   // close-up levels, the item box and the buttons), sized to the screen
   const BUDGET_SCREENS = 5;
@@ -256,6 +258,10 @@
     }
     if (pick === 'en' || pick === 'ja') return pick === 'en';
     return !/^ja([-_]|$)/i.test(navigator.language || '');
+  }
+
+  function face() {
+    return english() ? LATIN_FONT : FONT;
   }
 
   // The page's own words in the language being played: written in Japanese, as say('…'), their
@@ -683,7 +689,7 @@
 
   // Where a text's lines go in its box: their lines, height, top and anchor.
   function layText(x, y, w, h, text, px, align) {
-    ctx.font = px + 'px ' + FONT;
+    ctx.font = px + 'px ' + face();
     const lines = wrap(text, Math.max(10, w));
     const lineH = Math.ceil(px * 1.15);
     const top = y + (h - lines.length * lineH) / 2;
@@ -762,7 +768,7 @@
     let y = cy + ch * 0.6;
     lines.forEach((line, i) => {
       const px = Math.round(u * (i === 0 ? 6.4 : 4.4));
-      ctx.font = px + 'px ' + FONT;
+      ctx.font = px + 'px ' + face();
       for (const part of wrap(line, cw - 8 * u)) {
         ctx.fillText(part, w / 2, y);
         y += px * 1.3;
@@ -961,7 +967,7 @@
       const b = document.createElement('button');
       b.type = 'button';
       b.textContent = label;
-      b.style.cssText = `font:bold 15px ${FONT};color:#fff;background:${fill};border:3px solid ${INK};` +
+      b.style.cssText = `font:bold 15px ${face()};color:#fff;background:${fill};border:3px solid ${INK};` +
         'border-radius:14px;padding:7px 14px;margin:0 4px;text-shadow:0 1px 0 ' + INK + ';';
       return b;
     };
@@ -973,7 +979,7 @@
       card.style.cssText = 'position:fixed;left:50%;transform:translateX(-50%);' +
         'top:calc(env(safe-area-inset-top,0px) + 12vh);width:min(88vw,340px);box-sizing:border-box;' +
         `padding:14px 16px 12px;background:${FACE};border:3px solid ${INK};border-radius:18px;` +
-        `box-shadow:0 4px 0 rgba(0,0,0,0.25);color:${INK};font:14px/1.5 ${FONT};text-align:center;z-index:5;`;
+        `box-shadow:0 4px 0 rgba(0,0,0,0.25);color:${INK};font:14px/1.5 ${face()};text-align:center;z-index:5;`;
       const head = document.createElement('div');
       head.style.cssText = 'display:flex;align-items:center;justify-content:center;gap:8px;font-weight:bold;' +
         'font-size:16px;margin-bottom:6px;';

@@ -22,6 +22,12 @@ const char* kFontCandidates[] = {
     "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
+// English in a proportional face: the Japanese face draws Latin letters and quotes monospaced,
+// with wide gaps
+const char* kLatinFontCandidates[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
 
 bool fileExists(const char* f) {
   struct stat st {};
@@ -128,13 +134,18 @@ bool stretchPixels(const void* src, int sw, int sh, int srcPitch, void* dst, int
 }
 }  // namespace
 
-const std::string& textFontFile() {
-  static const std::string found = [] {
-    for (const char* f : kFontCandidates)
-      if (fileExists(f)) return std::string(f);
-    return std::string();
-  }();
-  return found;
+const std::string& textFontFile(bool english) {
+  static const std::string found[2] = {[] {
+                                         for (const char* f : kFontCandidates)
+                                           if (fileExists(f)) return std::string(f);
+                                         return std::string();
+                                       }(),
+                                       [] {
+                                         for (const char* f : kLatinFontCandidates)
+                                           if (fileExists(f)) return std::string(f);
+                                         return std::string();
+                                       }()};
+  return found[english ? 1 : 0];
 }
 
 SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int align) {
@@ -150,7 +161,6 @@ SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int alig
 Renderer::Renderer(SDL_Renderer* r, std::size_t budgetBytes, SDL_Surface* target, bool plain)
     : r_(r), budget_(budgetBytes), plain_(plain), target_(target) {
   if (!TTF_WasInit()) TTF_Init();
-  fontPath_ = textFontFile();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r_, &info);
   // a GPU scales for free; in software a copy at the drawn size saves a rescale every frame
@@ -185,10 +195,12 @@ Renderer::~Renderer() {
 }
 
 TTF_Font* Renderer::font(int px) {
-  auto it = fonts_.find(px);
+  const bool english = engine().language().english();
+  auto it = fonts_.find({english, px});
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), px);
-  fonts_[px] = f;
+  const std::string& path = textFontFile(english);
+  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  fonts_[{english, px}] = f;
   return f;
 }
 
@@ -396,7 +408,8 @@ Renderer::Tex* Renderer::drawn(Engine& e, const std::string& name, int w, int h,
 }
 
 SDL_Texture* Renderer::textTexture(const std::string& text, int px, int wrap, int align, int* w, int* h) {
-  std::string key = std::to_string(px) + "/" + std::to_string(wrap) + "/" + std::to_string(align) + "/" + text;
+  std::string key = std::string(Language::tag(engine().language().current)) + "/" + std::to_string(px) + "/" +
+                    std::to_string(wrap) + "/" + std::to_string(align) + "/" + text;
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.lastUse = frame_;

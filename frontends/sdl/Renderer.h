@@ -90,8 +90,7 @@ class Renderer {
   std::list<std::string> lru_;  // most recent first
   std::vector<Layer> layers_;
   std::vector<SDL_Rect> covers_;
-  std::map<int, TTF_Font*> fonts_;
-  std::string fontPath_;
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;  // (English, px)
   struct TextTex {
     SDL_Texture* tex;
     int w, h;
@@ -101,8 +100,9 @@ class Renderer {
   std::uint64_t frame_ = 0;
 };
 
-// The font texts are drawn with (IPA Gothic where installed); empty when none is found.
-const std::string& textFontFile();
+// The font texts are drawn with: IPA Gothic where installed, and for English a proportional
+// face (IPA P Gothic or DejaVu Sans); empty when none is found.
+const std::string& textFontFile(bool english = false);
 // A text as the renderer draws it: letters px high, lines broken at line feeds and wrapped
 // at `wrap` pixels, aligned by `align` (0 left, 1 centre, 2 right). Null without a font.
 SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int align);

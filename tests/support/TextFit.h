@@ -15,10 +15,10 @@
 
 namespace tv::test {
 
-// The game's font at each size asked for, open until the tests end.
+// The game's font for the language being played at each size asked for, open until the tests end.
 inline TTF_Font* fontAt(int px) {
   struct Fonts {
-    std::map<int, TTF_Font*> open;
+    std::map<std::pair<bool, int>, TTF_Font*> open;
     ~Fonts() {
       for (auto& [size, f] : open)
         if (f) TTF_CloseFont(f);
@@ -26,14 +26,16 @@ inline TTF_Font* fontAt(int px) {
   };
   static Fonts fonts;
   if (!TTF_WasInit()) TTF_Init();
-  auto it = fonts.open.find(px);
-  if (it == fonts.open.end()) it = fonts.open.emplace(px, TTF_OpenFont(textFontFile().c_str(), px)).first;
+  const bool english = engine().language().english();
+  auto it = fonts.open.find({english, px});
+  if (it == fonts.open.end())
+    it = fonts.open.emplace(std::pair{english, px}, TTF_OpenFont(textFontFile(english).c_str(), px)).first;
   return it->second;
 }
 
 // Empty when it fits; otherwise what overflows, for the failure message.
 inline std::string overflow(const std::string& text, const Text& style, Vec2 box) {
-  if (textFontFile().empty()) return "no font to measure with";
+  if (textFontFile(engine().language().english()).empty()) return "no font to measure with";
   for (float k : {1.0f, 1920.0f / 1028.0f}) {
     const int px = std::max(6, static_cast<int>(std::lround(style.fontSize * k)));
     const int wrap = static_cast<int>(std::max(10.0f, box.x * k));
