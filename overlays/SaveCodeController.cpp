@@ -13,6 +13,9 @@ namespace {
 constexpr Color kHintColor = rgb(150, 140, 125);
 constexpr Color kRefusedColor = rgb(200, 50, 40);
 constexpr Vec2 kButton{200, 72};
+constexpr double kCopyAnswerSeconds = 0.5;
+
+std::string notCopied() { return tr("コピーできません。\n書きうつしてください"); }
 
 // The code in three lines of four groups, as it is read out.
 std::string inLines(const std::string& code) {
@@ -114,9 +117,17 @@ void SaveCodeController::CodeCopyBtnDown() {
   sound().PlaySE("SE/SE_Common_Select");
   auto code = saveCodeOf(SaveData::Instance());
   if (!code) return;
-  CodeStatus->text()->text = engine().clipboard().copy(*code)
-                                 ? tr("コピーしました")
-                                 : tr("コピーできません。\n書きうつしてください");
+  Clipboard& clipboard = engine().clipboard();
+  const int refused = clipboard.refusals();
+  if (!clipboard.copy(*code)) {
+    CodeStatus->text()->text = notCopied();
+    return;
+  }
+  CodeStatus->text()->text = tr("コピーしました");
+  // a browser's clipboard says no a moment later, if it does
+  delay(kCopyAnswerSeconds, [this, refused] {
+    if (engine().clipboard().refusals() != refused) CodeStatus->text()->text = notCopied();
+  });
 }
 
 void SaveCodeController::CodeEnterBtnDown() {

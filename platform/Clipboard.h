@@ -26,6 +26,9 @@ class Clipboard {
   // Puts the text on the clipboard; without a frontend's (headless) it is kept here.
   bool copy(const std::string& text);
   std::string paste();
+  // The frontend: a copy it took was refused after all (the page's clipboard answers later).
+  void refuse() { ++refusals_; }
+  int refusals() const { return refusals_; }
 
   // The game's text field: from now on typed and pasted text goes into it, and `changed` hears
   // its whole text after every change.
@@ -46,6 +49,7 @@ class Clipboard {
  private:
   std::unique_ptr<ClipboardOut> out_;
   std::string kept_;
+  int refusals_ = 0;
   std::string field_;
   std::function<void(const std::string&)> changed_;
 };

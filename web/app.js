@@ -870,8 +870,9 @@
   // ---- the save code's clipboard and field, and the nudge to install ------------------------
 
   // Onto the clipboard, from the touch on the game's copy button (which the browser asks for);
-  // where the browser's clipboard refuses, through a selected text as older browsers copy.
-  function copyText(text) {
+  // where the browser's clipboard refuses, through a selected text as older browsers copy, and
+  // where that fails too the game hears of it.
+  function copyText(text, refused) {
     const byHand = () => {
       const area = document.createElement('textarea');
       area.value = text;
@@ -879,12 +880,14 @@
       area.style.cssText = 'position:fixed;left:0;top:0;opacity:0;';
       document.body.appendChild(area);
       area.select();
+      let copied = false;
       try {
-        document.execCommand('copy');
+        copied = document.execCommand('copy');
       } catch (e) {
-        // nothing more to try: the code stays on the screen to be written down
+        copied = false;
       }
       area.remove();
+      if (!copied) refused();
     };
     if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(byHand);
     else byHand();
@@ -1069,6 +1072,7 @@
       dump: mod.cwrap('tv_web_dump', 'string', []),
       back: mod.cwrap('tv_web_back', 'number', []),
       setField: mod.cwrap('tv_web_set_field', null, ['string']),
+      copyRefused: mod.cwrap('tv_web_copy_refused', null, []),
       steps: mod.cwrap('tv_web_steps', 'number', []),
     };
     let running = false;
@@ -1145,7 +1149,7 @@
             startedScene(e[1]);
             if (e[1] === '03_GameScene') keepSaveOnDisk();
             break;
-          case 'copy': copyText(e[1]); break;
+          case 'copy': copyText(e[1], api.copyRefused); break;
           case 'typing': field.typing(e[1], e[2]); break;
           case 'saved': nudge.saved(api.steps()); break;
         }

@@ -286,6 +286,8 @@ int tv_web_back() { return back(Engine::get()) ? 1 : 0; }
 
 void tv_web_set_field(const char* text) { Engine::get().clipboard().setField(text ? text : ""); }
 
+void tv_web_copy_refused() { Engine::get().clipboard().refuse(); }
+
 int tv_web_steps() {
   const SaveData& s = SaveData::Instance();
   int done = 0;

@@ -32,6 +32,8 @@ int tv_web_tap(double x, double y);
 int tv_web_back();
 // The page's input box over the game's text field holds this text now (typed, pasted or erased).
 void tv_web_set_field(const char* text);
+// The browser's clipboard refused the last ["copy"].
+void tv_web_copy_refused();
 // How many of the game's steps the save record has done.
 int tv_web_steps();
 // The page went to the background (1) or came back (0). Coming back resumes only a pause that

@@ -62,6 +62,13 @@ TEST_F(SaveCodePage, ShowsTheGamesCodeAndCopiesIt) {
   press("CodeCopyBtn");
   EXPECT_EQ(clipboard().paste(), code);
   EXPECT_EQ(text("CodeStatus"), "コピーしました");
+  wait(1);
+  EXPECT_EQ(text("CodeStatus"), "コピーしました");
+  // a clipboard that says no a moment later: the page says so, and the code stays to be written down
+  press("CodeCopyBtn");
+  clipboard().refuse();
+  wait(0.5);
+  EXPECT_EQ(text("CodeStatus"), "コピーできません。\n書きうつしてください");
 
   press("CodeCloseBtn");
   EXPECT_FLOAT_EQ(page().alpha, 0);

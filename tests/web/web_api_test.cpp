@@ -219,6 +219,12 @@ TEST_F(WebApiTest, LinksAreHandedToThePage) {
 // The save code page in the browser: the copy goes to the page's clipboard, its input box opens
 // and closes with the page and hands back what is typed, and each save says so with the steps done.
 TEST_F(WebApiTest, TheSaveCodePageWorksThroughThePage) {
+  auto textOf = [](const std::string& name) {
+    const Json state = parse(tv_web_dump());
+    for (const Json& o : state.get("objects")->items())
+      if (o.get("name")->asString() == name) return o.get("text")->asString();
+    return std::string();
+  };
   startFrom([](SaveData& s) {
     s.Tutorial = false;
     s.Flag1 = s.Flag2 = true;
@@ -241,15 +247,15 @@ TEST_F(WebApiTest, TheSaveCodePageWorksThroughThePage) {
   ASSERT_EQ(copied.size(), 1u);
   const std::string code = copied[0].items()[1].asString();
   EXPECT_EQ(code.size(), 59u) << code;
+  // the browser's clipboard says no: the page hears of it
+  tv_web_copy_refused();
+  tv_web_advance(6.5);
+  EXPECT_EQ(textOf("CodeStatus"), "コピーできません。\n書きうつしてください");
 
   SaveData fresh;
   std::string other = *saveCodeOf(fresh);
   tv_web_set_field(other.c_str());
-  std::string drawn;
-  const Json state = parse(tv_web_dump());
-  for (const Json& o : state.get("objects")->items())
-    if (o.get("name")->asString() == "CodeFieldText") drawn = o.get("text")->asString();
-  EXPECT_EQ(drawn, other) << "the game draws what the input box holds";
+  EXPECT_EQ(textOf("CodeFieldText"), other) << "the game draws what the input box holds";
   Box enter = find("CodeEnterBtn");
   tv_web_tap(enter.x, enter.y);
   // the question covers the field: the input box goes until it is answered
