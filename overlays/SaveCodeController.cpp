@@ -51,7 +51,7 @@ void SaveCodeController::build(GameScene& g) {
   CodeStatus = &addLabel(window, "CodeStatus", {110, 18}, {210, 60}, "", 20);
   addLabel(window, "CodeEnterAbout", {0, -62}, {500, 40},
            tr("コードを入れて つづきから遊ぶ"), 22);
-  CodeField = &addWindow(window, "CodeField", {0, -118}, {500, 64}, "Code_Field");
+  CodeField = &addSpriteButton(window, "CodeField", {0, -118}, {500, 64}, "Code_Field", [this] { CodeFieldDown(); });
   CodeFieldText = &addLabel(*CodeField, "CodeFieldText", {0, 0}, {480, 56}, "", 15);
   inkColor_ = CodeFieldText->text()->color;
   CodeMessage = &addLabel(window, "CodeMessage", {0, -187}, {520, 60}, "", 19);
@@ -78,6 +78,10 @@ void SaveCodeController::Start() {
   if (isTallScreen()) canvas_->canvas()->referenceResolution = tallReferenceResolution();
   setTakesInput(*SaveCodeCanvas, false);
   SaveCodeCanvas->alpha = 0;
+}
+
+void SaveCodeController::OnApplicationPause(bool paused) {
+  if (paused && SaveCodeCanvas->interactable) engine().clipboard().closeField();
 }
 
 void SaveCodeController::openSaveCode() {
@@ -128,6 +132,10 @@ void SaveCodeController::CodeCopyBtnDown() {
   delay(kCopyAnswerSeconds, [this, refused] {
     if (engine().clipboard().refusals() != refused) CodeStatus->text()->text = notCopied();
   });
+}
+
+void SaveCodeController::CodeFieldDown() {
+  if (!engine().clipboard().fieldOpen()) takeTyping(engine().clipboard().fieldText());
 }
 
 void SaveCodeController::CodeEnterBtnDown() {

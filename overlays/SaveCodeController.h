@@ -14,11 +14,14 @@ class SaveCodeController : public Behaviour {
   void build(GameScene& g);
   void connect(GameScene& g);
   void Start() override;
+  // The pause sheet that comes back with the app lies over the field: typing waits for a tap on it.
+  void OnApplicationPause(bool paused) override;
 
   void openSaveCode();
   void closeSaveCode();
 
   void CodeCopyBtnDown();
+  void CodeFieldDown();
   void CodeEnterBtnDown();
   void CodeCloseBtnDown();
   void CodeYesBtnDown();

@@ -158,6 +158,24 @@ TEST_F(SaveCodePage, AFreshGameTakesTheCodeWithoutAQuestion) {
   EXPECT_TRUE(save().Flag12);
 }
 
+// Away and back: the pause sheet lies over the field, which takes typing again once tapped, with
+// what was typed before.
+TEST_F(SaveCodePage, TheFieldWaitsUnderThePauseSheetUntilItIsTapped) {
+  startGame();
+  openPage();
+  clipboard().type("1ABC");
+  engine().setPaused(true);
+  EXPECT_FALSE(clipboard().fieldOpen());
+  engine().setPaused(false);
+  wait(0.5);
+  press("CloseBackgroundBtn");
+  wait(0.5);
+  EXPECT_EQ(press("CodeField")->name, "CodeField");
+  EXPECT_TRUE(clipboard().fieldOpen());
+  clipboard().type("D");
+  EXPECT_EQ(text("CodeFieldText"), "1ABCD");
+}
+
 // The phone's back closes the question, then the page, then the menu.
 TEST_F(SaveCodePage, TheBackGestureClosesWhatIsOpenInTurn) {
   startGame([](SaveData& s) { s.Flag1 = true; });
