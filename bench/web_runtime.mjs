@@ -89,6 +89,9 @@ async function settledRss(page, profile) {
   return renderer(profile).rss;
 }
 
+// What the run is at, on stderr (it takes minutes).
+const progress = (what) => process.stderr.write(`web_runtime: ${what}\n`);
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the phone ----------------------------------------------------------------------------------
@@ -188,6 +191,7 @@ async function wholeWalkthrough(local, url) {
     let missed = 0;
     for (const line of walkthrough) {
       const [cmd, arg] = line.trim().split(/\s+/);
+      if (line.startsWith('## ')) progress('walkthrough ' + line.slice(3));
       if (line.startsWith('## step 8')) {
         const frames = (await p.page.evaluate(() => window.torvanel.frames())) - startFrames;
         opening = { ...cpuSince(p.profile, start), frames };
@@ -237,6 +241,7 @@ async function playing(local, url) {
     // the offline copy comes once the title is drawn: the title is left alone until it is in
     await p.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 300_000, polling: 100 });
     await waitGame(p.page, 3);
+    progress('the silent title');
     const titleSuspended = await suspendedWithin(p.page, 10);
     const title = await idleCpu(p);
 
@@ -252,6 +257,7 @@ async function playing(local, url) {
     await waitGame(p.page, 1.5);
 
     // turns on a CPU four times slower: every frame gap from the touch to the turn's end
+    progress('turns on a slowed CPU');
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     const gaps = [];
     for (let i = 0; i < TURNS; i++) {
@@ -275,6 +281,7 @@ async function playing(local, url) {
 
     // the music switched off in the menu, then back to the title and into the game again: the
     // game starts its music at no volume, and nothing else sounds on the wall
+    progress('the silent wall');
     await press(p, 'MenuButton');
     await waitGame(p.page, 1);
     await press(p, 'BGMBtn');
@@ -291,6 +298,7 @@ async function playing(local, url) {
     await waitGame(p.page, 2);
     const wall = await idleCpu(p);
 
+    progress(`${randomMinutes} minutes of random taps`);
     // random taps anywhere on the screen
     const size = await p.page.evaluate(() => [innerWidth, innerHeight]);
     const until = Date.now() + randomMinutes * 60_000;

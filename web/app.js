@@ -17,6 +17,7 @@
   const BUDGET_SCREENS = 5;
   const MIN_BUDGET = 16 * 1024 * 1024;
   const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
+  const SOUND_BUDGET = 8 * 1024 * 1024;  // bytes of decoded sound kept for reuse
   const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('screen');
@@ -378,18 +379,36 @@
       return p;
     }
 
-    // Decoded when it is first played.
+    // Decoded when it is first played, and kept decoded while the sounds last played fit the
+    // budget (a decoded minute of music takes some 20 MB; the bytes as fetched stay for the next time).
     load(file) {
       let p = this.buffers.get(file);
-      if (!p) {
-        if (!this.ctx) return Promise.reject(new Error('no audio'));
-        // decoding takes the bytes over, so it gets a copy of the kept ones
-        p = this.fetch(file)
-          .then((data) => new Promise((resolve, reject) => this.ctx.decodeAudioData(data.slice(0), resolve, reject)));
-        p.catch(() => this.buffers.delete(file));
+      if (p) {
+        this.buffers.delete(file);
         this.buffers.set(file, p);
+        return p;
       }
+      if (!this.ctx) return Promise.reject(new Error('no audio'));
+      // decoding takes the bytes over, so it gets a copy of the kept ones
+      p = this.fetch(file)
+        .then((data) => new Promise((resolve, reject) => this.ctx.decodeAudioData(data.slice(0), resolve, reject)));
+      p.then((buffer) => {
+        p.bytes = buffer.length * buffer.numberOfChannels * 4;
+        this.trim(p);
+      }, () => this.buffers.delete(file));
+      this.buffers.set(file, p);
       return p;
+    }
+
+    trim(keep) {
+      let bytes = 0;
+      for (const p of this.buffers.values()) bytes += p.bytes || 0;
+      for (const [file, p] of this.buffers) {
+        if (bytes <= SOUND_BUDGET) break;
+        if (p === keep || !p.bytes) continue;
+        bytes -= p.bytes;
+        this.buffers.delete(file);
+      }
     }
 
     source(buffer, volume, pitch, loop, out) {
@@ -1290,9 +1309,7 @@
       const inUse = new Set();
       let waiting = false;
       for (const d of frame.draw) {
-        if (d[0] !== 'image') continue;
-        inUse.add(d[5]);
-        if (sprites.get(d[5]).state === 'loading') waiting = true;
+        if (d[0] === 'image' && sprites.get(d[5]).state === 'loading') waiting = true;
       }
       if (waiting) {
         if (!holdSince) {
@@ -1307,10 +1324,18 @@
       holdSince = 0;
       dirty = false;
       const k = frame.scale;
+      // the game's width in whole pixels: a picture across it hides all beneath it
+      const left = Math.round(frame.clip[0]);
+      const right = Math.round(frame.clip[0] + frame.clip[2]);
+      const H = canvas.height;
+      const onScreen = [left, 0, right - left, H];
       const items = frame.draw.map((d) => {
         const s = d[0] === 'image' ? sprites.get(d[5]) : null;
         const it = { d, s, key: s ? d.join('|') + '|' + s.state : d.join('|'), box: itemBox(d, s, k), pic: null, own: false, rows: null };
-        if (s && s.state === 'ready') {
+        // the walls beside the one faced lie off the screen: not drawn, nor kept drawn
+        const shows = meets([Math.round(d[1]), Math.round(d[2]), Math.round(d[3]), Math.round(d[4])], onScreen);
+        if (s && shows) inUse.add(d[5]);
+        if (s && s.state === 'ready' && shows) {
           const [, , , w, h, , r, g, b] = d;
           it.pic = r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b);
           // at its own size a picture is copied, not resampled
@@ -1323,10 +1348,6 @@
       const part = updates.shown ? null : changed(items, clip);
       shown = { items, clip };
       if (part && part[2] === 0) return;
-      // the game's width in whole pixels: a picture across it hides all beneath it
-      const left = Math.round(frame.clip[0]);
-      const right = Math.round(frame.clip[0] + frame.clip[2]);
-      const H = canvas.height;
       const background = occlude(items, left, right, H);
       const area = part || [0, 0, canvas.width, H];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -1355,7 +1376,7 @@
       ctx.imageSmoothingQuality = 'high';
       for (const it of items) {
         const d = it.d;
-        if (!it.rows.length || (part && !meets(it.box, part))) continue;
+        if (!it.rows.length || (part && !meets(it.box, part)) || (it.s && it.s.state === 'ready' && !it.pic)) continue;
         switch (d[0]) {
           case 'image':
             drawSprite(it, k);
