@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "scenes/SceneKit.h"
 #include "state/SaveData.h"
+#include "state/SaveNotice.h"
 
 namespace tv {
 
@@ -85,6 +86,8 @@ void MenuBtnController::openMenu() {
   BGMBtn->image()->sprite = s.BGM ? Menu_Btn_BGM1 : Menu_Btn_BGM2;
   SEBtn->image()->sprite = s.SE ? Menu_Btn_SE1 : Menu_Btn_SE2;
   MenuCanvas->alpha = 1;
+  // while saves fail the menu says so again: what is played lasts only while the game is open
+  if (s.savesFailing()) showSaveNotice();
 }
 
 void MenuBtnController::closeMenu() {

@@ -7,7 +7,8 @@ packages=(cmake ninja-build g++ pkg-config python3 git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-ipafont-gothic librsvg2-bin gettext libgtest-dev googletest xvfb xauth
   clang libclang-rt-14-dev
-  emscripten node-acorn chromium lame)
+  emscripten node-acorn chromium lame
+  nginx libnginx-mod-http-brotli-static)
 # the web build's browser test runs on node and npm; a node from elsewhere counts too
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()

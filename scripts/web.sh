@@ -3,7 +3,8 @@
 #   scripts/web.sh          build, then serve on http://127.0.0.1:8080/ (HOST=… PORT=… to change)
 #   scripts/web.sh --build  build only
 #   scripts/web.sh --test   build, then play it in headless Chromium with a phone's screen
-#                           (screenshots in build-web/screenshots/)
+#                           (screenshots in build-web/screenshots/), and kill the browser
+#                           after steps to see them kept
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-serve}
@@ -25,8 +26,10 @@ case "$mode" in
       (cd web/test && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
       cp web/test/package-lock.json web/test/node_modules/.package-lock.json.installed
     fi
-    timeout 240 node web/test/browser_test.mjs build-web/web build-web/screenshots
+    timeout 270 node web/test/browser_test.mjs build-web/web build-web/screenshots
     timeout 180 node web/test/save_code_test.mjs build-web/web build-web/screenshots
+    # the browser killed just after a step, five times: the step is kept every time
+    timeout 200 node web/test/kill_test.mjs build-web/web
     ;;
   serve)
     echo "phones on the same network: HOST=0.0.0.0 scripts/web.sh (offline play needs https or localhost)"

@@ -175,6 +175,8 @@ class SaveData {
 
   // The text the file would hold now (for the state dump).
   std::string toJson();
+  // The last save could not be written: progress lasts only while the game is open.
+  bool savesFailing() const { return saveFailing_; }
 
   // Forgets the instance and the cached text, as a new process would (tests).
   static void ResetForTests();

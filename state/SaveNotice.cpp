@@ -15,7 +15,7 @@ constexpr float kFadeSeconds = 0.5f;
 // the artist's dark ink and the cream of the drawn buttons
 constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kFace{1, 0.97f, 0.9f, 1};
-constexpr const char* kText = N_("セーブできませんでした\n空き容量を確かめてください\nゲームはこのまま続けられます");
+constexpr const char* kText = N_("セーブできませんでした\n進み具合はゲームを開いている間だけ残ります\n空き容量や設定を確かめてください");
 
 // Shown without a picture of its own or a tap target.
 GameObject& addSheet(GameObject& parent, const std::string& name, Vec2 size, Color color) {

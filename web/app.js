@@ -122,29 +122,48 @@
     return en !== file && english() && listing.files[en] ? en : file;
   }
 
+  // The game's script, added to the page once it has come whole (a failed try is tried anew).
+  let scriptLoaded = null;
+  function loadScript() {
+    if (!scriptLoaded) {
+      scriptLoaded = new Promise((resolve, reject) => {
+        const tag = document.createElement('script');
+        tag.src = listing.files['torvanel.js'][0];
+        tag.onload = resolve;
+        tag.onerror = () => {
+          tag.remove();
+          scriptLoaded = null;
+          reject(new Error('torvanel.js not loaded'));
+        };
+        document.head.appendChild(tag);
+      });
+    }
+    return scriptLoaded;
+  }
+
   // Fetches the files the first scene cannot start without, drawing the bar as they come.
   async function loadFirstScene(scene, sound, sprites) {
     const files = ['torvanel.wasm', 'assets/settings.json', ...(listing.scenes[scene] || []).map(asShown)];
     const total = files.reduce((n, f) => n + listing.files[f][1], 0) + listing.files['torvanel.js'][1];
     let received = 0;
     let queued = 0;
+    let failed = false;  // the bar stays under the could-not-load card
     const progress = (n) => {
       received += n;
-      if (!queued) queued = requestAnimationFrame(() => { queued = 0; drawLoading(received / total); });
+      if (!queued && !failed) queued = requestAnimationFrame(() => { queued = 0; drawLoading(received / total); });
     };
+    canvas.dataset.screen = 'loading';
     drawLoading(0);
-    const script = new Promise((resolve, reject) => {
-      const tag = document.createElement('script');
-      tag.src = listing.files['torvanel.js'][0];
-      tag.onload = () => { progress(listing.files['torvanel.js'][1]); resolve(); };
-      tag.onerror = () => reject(new Error('torvanel.js not loaded'));
-      document.head.appendChild(tag);
-    });
+    const script = loadScript().then(() => progress(listing.files['torvanel.js'][1]));
     const got = await Promise.all([script, ...files.map((f) => {
       if (f.startsWith('assets/sprites/')) return sprites.fetchPicture(f, 'high', progress);
       if (f.startsWith('assets/sounds/')) return sound.fetch(f, progress).catch(() => {});
       return fetchBytes(f, { priority: 'high', progress });
-    })]);
+    })]).catch((e) => {
+      failed = true;
+      cancelAnimationFrame(queued);
+      throw e;
+    });
     drawLoading(1);
     return { wasm: got[1], settings: new TextDecoder().decode(got[2]) };
   }
@@ -229,6 +248,8 @@
     if (!('serviceWorker' in navigator) || installOffline.done) return;
     installOffline.done = true;
     navigator.serviceWorker.register('sw.js').then((reg) => {
+      // a copy the browser or the player wiped since the last visit is filled in again
+      if (reg.active && navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage('fill');
       const ready = (worker) => {
         if (worker && navigator.serviceWorker.controller) updates.offer(worker);
       };
@@ -284,48 +305,155 @@
     canvas.setAttribute('aria-label', say('Torvanel: 無人島からの脱出ゲーム（タップで遊びます）'));
   }
 
-  // ---- files: what the page fetched, and what the game writes (in local storage) ----------
+  // ---- files: what the page fetched, and what the game writes ------------------------------
 
-  // Local storage, read even when it is full (a write that fails then is the game's to report);
-  // only a page that may not use it at all keeps its files in memory.
-  function pageStore() {
+  // The game's files (its save, the language pick) are kept in IndexedDB, each write committed
+  // with strict durability, so that a browser killed just after a step still has it when it comes
+  // back; local storage keeps a mirror, read where IndexedDB cannot be opened. Beside each file the
+  // page counts its writes (`n` in the record, PATH#n in local storage, apart from the file's own
+  // text): of two copies the one with the higher count is the newer, whichever store holds it.
+  const COUNT = '#n';
+  const DB_TABLE = 'files';
+
+  function openDb() {
+    return new Promise((resolve, reject) => {
+      const req = indexedDB.open('torvanel', 1);
+      req.onupgradeneeded = () => req.result.createObjectStore(DB_TABLE);
+      req.onsuccess = () => resolve(req.result);
+      req.onerror = () => reject(req.error);
+      req.onblocked = () => reject(new Error('IndexedDB blocked'));
+    });
+  }
+
+  // Every record in the database: path -> { text, n }.
+  function readDb(db) {
+    return new Promise((resolve, reject) => {
+      const out = new Map();
+      const req = db.transaction(DB_TABLE).objectStore(DB_TABLE).openCursor();
+      req.onsuccess = () => {
+        const at = req.result;
+        if (!at) return resolve(out);
+        out.set(at.key, at.value);
+        at.continue();
+        return null;
+      };
+      req.onerror = () => reject(req.error);
+    });
+  }
+
+  // Local storage, read even when it is full; null where the page may not use it.
+  function mirrorStore() {
     try {
       const store = window.localStorage;
       store.getItem('torvanel/SaveData');
       return store;
     } catch (e) {
-      console.warn('no local storage: progress lasts only while the page is open');
-      const m = new Map();
-      return { getItem: (k) => (m.has(k) ? m.get(k) : null), setItem: (k, v) => m.set(k, String(v)),
-        removeItem: (k) => m.delete(k) };
+      return null;
     }
   }
 
-  function makeFiles(shipped, fetched) {
-    const store = pageStore();
-    return {
-      exists: (path) => fetched.has(path) || store.getItem(path) !== null,
-      read: (path) => (fetched.has(path) ? fetched.get(path) : store.getItem(path)),
-      // one key holds one whole file: setItem replaces it or throws (a full quota) and leaves it as
-      // it was; the game keeps playing from memory, tells the player and tries again at its next save
-      write(path, text) {
-        try {
-          store.setItem(path, text);
-          if (path === 'torvanel/Language') languageWritten(text);
+  // Both stores opened and read, each file's newer copy taken.
+  async function openDisk() {
+    const mirror = mirrorStore();
+    let db = null;
+    let records = new Map();
+    try {
+      // a database that does not answer counts as none, so that the game still starts
+      [db, records] = await Promise.race([openDb().then(async (opened) => [opened, await readDb(opened)]),
+        new Promise((resolve, reject) => setTimeout(() => reject(new Error('IndexedDB does not answer')), 3000))]);
+    } catch (e) {
+      db = null;
+      records = new Map();
+    }
+    const files = new Map(records);
+    if (mirror) {
+      for (let i = 0; i < mirror.length; i++) {
+        const path = mirror.key(i);
+        if (!path.startsWith('torvanel/') || path.endsWith(COUNT)) continue;
+        const n = Number(mirror.getItem(path + COUNT)) || 0;
+        const held = files.get(path);
+        if (!held || n > held.n) files.set(path, { text: mirror.getItem(path), n });
+      }
+    }
+    if (!db && !mirror) console.info('no site data: progress lasts only while the page is open');
+    return { mirror, db, files, dbFailed: false, committed: 0, stopped: false };
+  }
+
+  function makeFiles(shipped, fetched, disk) {
+    const { mirror, db, files } = disk;
+    // a record of the database written; a failed one makes the next writes count on the mirror
+    // a record written to the database; the answer is how the last write there went, as a
+    // transaction's outcome is known only later
+    const commit = (path, record) => {
+      if (!db) return false;
+      const fine = !disk.dbFailed;
+      try {
+        const tx = db.transaction(DB_TABLE, 'readwrite', { durability: 'strict' });
+        const table = tx.objectStore(DB_TABLE);
+        if (record) table.put(record, path);
+        else table.delete(path);
+        tx.oncomplete = () => {
+          disk.dbFailed = false;
+          disk.committed++;
+        };
+        tx.onerror = tx.onabort = () => {
+          disk.dbFailed = true;
+          console.info('IndexedDB write failed: ' + (tx.error && tx.error.message));
+        };
+        if (tx.commit) tx.commit();
+        return fine;
+      } catch (e) {
+        disk.dbFailed = true;
+        return false;
+      }
+    };
+    const mirrored = (path, record) => {
+      if (!mirror) return false;
+      try {
+        if (!record) {
+          mirror.removeItem(path);
+          mirror.removeItem(path + COUNT);
           return true;
-        } catch (e) {
+        }
+        mirror.setItem(path + COUNT, String(record.n));
+        mirror.setItem(path, record.text);
+        return true;
+      } catch (e) {
+        try {
+          mirror.removeItem(path + COUNT);
+        } catch (e2) { /* the mirror's copy then counts as the oldest */ }
+        return false;
+      }
+    };
+    const keep = (path, record) => {
+      const took = commit(path, record);
+      return mirrored(path, record) || took;
+    };
+    return {
+      exists: (path) => fetched.has(path) || files.has(path),
+      read: (path) => (fetched.has(path) ? fetched.get(path) : files.has(path) ? files.get(path).text : null),
+      // a failed write leaves the old file as it was; the game keeps playing from memory, tells
+      // the player and tries again at its next save
+      write(path, text) {
+        if (disk.stopped) return false;
+        const n = files.has(path) ? files.get(path).n : 0;
+        // a tab that played on elsewhere wrote a newer copy: this page's older record never replaces it
+        if (mirror && Number(mirror.getItem(path + COUNT)) > n) {
+          console.info(path + ': a newer copy from another tab is kept');
           return false;
         }
+        const record = { text, n: n + 1 };
+        if (!keep(path, record)) return false;
+        files.set(path, record);
+        if (path === 'torvanel/Language') languageWritten(text);
+        return true;
       },
       move(from, to) {
-        const text = store.getItem(from);
-        if (text === null) return false;
-        try {
-          store.setItem(to, text);
-        } catch (e) {
-          return false;
-        }
-        store.removeItem(from);
+        const held = files.get(from);
+        if (!held || disk.stopped || !keep(to, { text: held.text, n: 1 })) return false;
+        keep(from, null);
+        files.delete(from);
+        files.set(to, { text: held.text, n: 1 });
         return true;
       },
       shipped: (file) => shipped.has(file),
@@ -796,6 +924,51 @@
     });
   }
 
+  // The box of a card's button, below its lines, in canvas pixels.
+  function cardButtonBox() {
+    const u = Math.min(canvas.width, canvas.height) / 100;
+    const ch = Math.min(canvas.height - 8 * u, 92 * u);
+    const bw = 48 * u;
+    const bh = 12 * u;
+    return [(canvas.width - bw) / 2, (canvas.height + ch) / 2 - bh - 5 * u, bw, bh];
+  }
+
+  // A card of the page's own that waits for the player (dataset.screen names it for automation):
+  // drawn now and again at every resize, its `lines()` and `button()` label asked each time, so
+  // they follow the language. `onTap(onButton)` hears each touch until close() is called.
+  function showCard(fit, screen, lines, { art = () => {}, button = null, onTap = () => {} } = {}) {
+    const draw = () => {
+      fit();
+      canvas.dataset.screen = screen;
+      drawCard(lines(), art);
+      if (!button) return;
+      const [x, y, w, h] = cardButtonBox();
+      ctx.fillStyle = INK;
+      roundRect(x, y, w, h, h / 2);
+      ctx.fill();
+      drawText(x, y, w, h, button(), Math.round(h * 0.42), 'center', FACE, 1);
+      ctx.globalAlpha = 1;
+    };
+    const tapped = (ev) => {
+      ev.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      const px = (ev.clientX - r.left) * canvas.width / r.width;
+      const py = (ev.clientY - r.top) * canvas.height / r.height;
+      const [x, y, w, h] = cardButtonBox();
+      onTap(!!button && px >= x && px <= x + w && py >= y && py <= y + h);
+    };
+    status.remove();  // the card takes the touches the status line would have
+    draw();
+    window.addEventListener('resize', draw);
+    canvas.addEventListener('pointerdown', tapped);
+    return {
+      close() {
+        window.removeEventListener('resize', draw);
+        canvas.removeEventListener('pointerdown', tapped);
+      },
+    };
+  }
+
   // A phone standing up, with an arrow turning it: the turn-your-phone screen's picture.
   function drawTurnArt(x, y, size) {
     ctx.strokeStyle = INK;
@@ -830,6 +1003,140 @@
       say('ゲームは一時停止しています')], drawTurnArt);
   }
 
+  // A link with a slash through it: the could-not-load card's picture.
+  function drawNoLinkArt(x, y, size) {
+    ctx.strokeStyle = INK;
+    ctx.lineWidth = size * 0.07;
+    ctx.lineCap = 'round';
+    for (const r of [0.16, 0.32, 0.48]) {
+      ctx.beginPath();
+      ctx.arc(x, y + size * 0.3, size * r, Math.PI * 1.25, Math.PI * 1.75);
+      ctx.stroke();
+    }
+    ctx.beginPath();
+    ctx.moveTo(x - size * 0.4, y - size * 0.35);
+    ctx.lineTo(x + size * 0.4, y + size * 0.35);
+    ctx.stroke();
+  }
+
+  // Waits, after a failed load, for the next try: a card says so (its Retry button tries at
+  // once); while the browser is online it tries by itself after 1, 2, 4 … 30 s, and at once when
+  // the link comes back.
+  function failedLoad(fit, failures) {
+    return new Promise((resolve) => {
+      let timer = 0;
+      const again = () => {
+        clearTimeout(timer);
+        window.removeEventListener('online', again);
+        card.close();
+        // a file of this version gone from the server: the newer version's page loads
+        if (updates.shown) location.reload();
+        else resolve();
+      };
+      const card = showCard(fit, 'load-failed', () => [
+        say('読み込めませんでした'),
+        say('接続を確かめてください'),
+      ], { art: drawNoLinkArt, button: () => say('再試行'), onTap: (onButton) => { if (onButton) again(); } });
+      window.addEventListener('online', again);
+      if (navigator.onLine) timer = setTimeout(again, Math.min(30, 2 ** failures) * 1000);
+    });
+  }
+
+  // What `load` gives, tried until it comes.
+  async function untilLoaded(fit, load) {
+    for (let failures = 0; ; failures++) {
+      try {
+        return await load();
+      } catch (e) {
+        console.info('loading failed, to be tried again:', e && e.message ? e.message : e);
+        await failedLoad(fit, failures);
+      }
+    }
+  }
+
+  // ---- one tab plays ------------------------------------------------------------------------
+
+  // Only one tab of the game plays at a time: it holds a Web Lock while it plays. A tab opened
+  // beside it waits on a card; a tap there asks the playing tab (over a BroadcastChannel) to
+  // stop, and that tab saves, lets go of the lock and shows the same card. The two never write
+  // over each other's progress.
+  const TAB_LOCK = 'torvanel-plays';
+  const TAKE_BACK = 'torvanel/take-back';  // session storage: this tab was tapped to play here again
+
+  // Two windows, one before the other: the other-tab card's picture.
+  function drawTabsArt(x, y, size) {
+    ctx.strokeStyle = INK;
+    ctx.fillStyle = FACE;
+    ctx.lineWidth = size * 0.05;
+    for (const [dx, dy] of [[-0.12, -0.12], [0.12, 0.12]]) {
+      roundRect(x + size * (dx - 0.3), y + size * (dy - 0.22), size * 0.6, size * 0.44, size * 0.05);
+      ctx.fill();
+      ctx.stroke();
+      ctx.beginPath();
+      ctx.moveTo(x + size * (dx - 0.3), y + size * (dy - 0.1));
+      ctx.lineTo(x + size * (dx + 0.3), y + size * (dy - 0.1));
+      ctx.stroke();
+    }
+  }
+
+  function otherTabCard(fit, onTap) {
+    return showCard(fit, 'other-tab', () => [say('別のタブで遊んでいます'),
+      say('タップしてここで遊ぶ')], { art: drawTabsArt, onTap });
+  }
+
+  function tappedToTakeBack() {
+    try {
+      const asked = sessionStorage.getItem(TAKE_BACK) !== null;
+      sessionStorage.removeItem(TAKE_BACK);
+      return asked;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // Resolves once this tab holds the game; `stop()` is called when another tab takes it over.
+  async function playHere(fit, stop) {
+    if (!navigator.locks || typeof BroadcastChannel !== 'function') return;
+    const channel = new BroadcastChannel('torvanel');
+    let release = null;
+    const hold = () => new Promise((r) => { release = r; });
+    const free = await new Promise((resolve) => {
+      navigator.locks.request(TAB_LOCK, { ifAvailable: true }, (lock) => {
+        resolve(!!lock);
+        return lock ? hold() : null;
+      });
+    });
+    if (!free) {
+      if (!tappedToTakeBack()) {
+        await new Promise((resolve) => {
+          const card = otherTabCard(fit, () => {
+            card.close();
+            resolve();
+          });
+        });
+      }
+      await new Promise((resolve) => {
+        navigator.locks.request(TAB_LOCK, () => {
+          resolve();
+          return hold();
+        });
+        channel.postMessage('take');
+      });
+    }
+    channel.onmessage = (e) => {
+      if (e.data !== 'take') return;
+      channel.close();
+      stop();
+      release();
+      otherTabCard(fit, () => {
+        try {
+          sessionStorage.setItem(TAKE_BACK, '1');
+        } catch (err) { /* then the card asks once more after the reload */ }
+        location.reload();
+      });
+    };
+  }
+
   // Browsers keep sound locked until the first touch or click; making the audio context before
   // then only earns a console warning, so the game waits for that touch on a screen of its own.
   function audioLocked() {
@@ -856,6 +1163,8 @@
     return new Promise((resolve) => {
       canvas.addEventListener('pointerdown', (ev) => {
         ev.preventDefault();
+        // the game owns the canvas from here: an icon that comes late draws nothing
+        icon.onload = null;
         window.removeEventListener('resize', draw);
         resolve();
       }, { once: true });
@@ -1064,18 +1373,25 @@
     const sound = new Sound();
     let api = null;
     const sprites = new Sprites(() => { dirty = true; pump(); }, (name) => api.missingSprite(name));
-    const firstFiles = await loadFirstScene(first, sound, sprites);
     const shipped = new Set(Object.keys(listing.files));
-    const fetched = new Map([['assets/settings.json', firstFiles.settings]]);
     // the game's own output is its trace, until the C API takes the trace over at the start
     const tracing = params.has('trace');
-    const mod = await createTorvanel({
-      wasmBinary: firstFiles.wasm,
-      torvanelFiles: makeFiles(shipped, fetched),
-      print: (line) => {
-        if (tracing || / (warning|error) /.test(line)) report(line);
-      },
-      printErr: (line) => console.warn(line),
+    let stopped = false;  // another tab took the game over
+    // until the game runs, stopping is only not starting it
+    let stopHere = () => { stopped = true; };
+    await playHere(fit, () => stopHere());
+    const disk = await openDisk();
+    const mod = await untilLoaded(fit, async () => {
+      const firstFiles = await loadFirstScene(first, sound, sprites);
+      const fetched = new Map([['assets/settings.json', firstFiles.settings]]);
+      return createTorvanel({
+        wasmBinary: firstFiles.wasm,
+        torvanelFiles: makeFiles(shipped, fetched, disk),
+        print: (line) => {
+          if (tracing || / (warning|error) /.test(line)) report(line);
+        },
+        printErr: (line) => console.warn(line),
+      });
     });
     api = {
       start: mod.cwrap('tv_web_start', null, ['string']),
@@ -1098,7 +1414,9 @@
     keepBackInGame(() => {
       if (running && !hidden) goBack();
     });
+    if (stopped) return;
     await firstTouch(fit);
+    if (stopped) return;
     sound.open();
 
     let dirty = true;
@@ -1432,7 +1750,7 @@
     }
 
     function setHidden(h) {
-      if (h === hidden) return;
+      if (h === hidden || stopped) return;
       hidden = h;
       api.advance(now());
       api.setPaused(h ? 1 : 0);  // the game saves as it goes to the background
@@ -1446,6 +1764,7 @@
 
     // The game rests while the page is hidden or the phone lies on its side.
     function rest() {
+      if (stopped) return;
       shown = null;
       setHidden(pageHidden || turned);
       if (turned) drawTurnScreen();
@@ -1468,7 +1787,7 @@
     canvas.addEventListener('pointerdown', (ev) => {
       if (ev.pointerType === 'mouse' && ev.button !== 0) return;
       ev.preventDefault();
-      if (turned) return;
+      if (turned || stopped) return;
       sound.unlock();
       const [x, y] = viewPoint(ev);
       if (updates.hit(x, y)) return;
@@ -1488,6 +1807,7 @@
     window.addEventListener('pointercancel', release);
     canvas.addEventListener('contextmenu', (ev) => ev.preventDefault());
     window.addEventListener('resize', () => {
+      if (stopped) return;
       const resized = fit();
       if (resized) {
         api.resize(canvas.width, canvas.height);
@@ -1523,8 +1843,17 @@
     if (params.has('lang')) options.lang = params.get('lang') === 'en' ? 'en' : 'ja';
     nameThePage();
     options.deviceLang = navigator.language || '';
+    if (stopped) return;
     api.start(JSON.stringify(options));
     running = true;
+    // another tab plays now: this one saves and never runs or writes again
+    stopHere = () => {
+      setHidden(true);
+      stopped = true;
+      running = false;
+      disk.stopped = true;
+      clearTimeout(timer);
+    };
     if (hidden) api.setPaused(1);
     if (turned) drawTurnScreen();
     else canvas.dataset.screen = 'game';
@@ -1543,6 +1872,7 @@
       dump: () => JSON.parse(api.dump()),
       time: now,
       frames: () => frames,
+      committed: () => disk.committed,
       sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', ran: sound.ran, music: !!sound.song, effects: sound.started }),
       files: () => listing.files,
       milestones: () => milestones,

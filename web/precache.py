@@ -8,8 +8,9 @@ content (assets/sprites/Title_Bg.0123456789.svg), so a browser may keep it for g
 update fetches only what changed. Only the page itself (index.html, filled in from STAGE's
 template), the service worker, the manifest and the icons keep their names. The page learns
 every file's published name and size from the list written into it; the service worker gets
-the same files in the order it fetches them. With --game, the native game is run once per
-scene to learn what each scene shows and plays first, which the page fetches ahead.
+the same files in the order it fetches them, each with its size and SHA-256 to check them by.
+With --game, the native game is run once per scene to learn what each scene shows and plays
+first, which the page fetches ahead.
 """
 import argparse
 import hashlib
@@ -93,11 +94,13 @@ def main():
     args = ap.parse_args()
 
     published = {}  # stage path -> (published path, size)
+    digests = {}  # stage path -> SHA-256 of its content, for the service worker's checks
     everything = hashlib.sha256()
     for path in stage_files(args.stage):
         with open(os.path.join(args.stage, path), "rb") as f:
             data = f.read()
         digest = hashlib.sha256(data).hexdigest()
+        digests[path] = digest
         everything.update(path.encode() + b"\0" + digest.encode())
         published[path] = (path if keeps_name(path) else hashed_name(path, digest), len(data))
     for name in ("index.html", "app.js", "torvanel.js", "torvanel.wasm", "assets/settings.json"):
@@ -126,17 +129,20 @@ def main():
     for scene in SCENES:
         order += scenes.get(scene, [])
     order += sorted(published)
-    urls = []
+    # each with its size and content hash; the page's own, filled in here, is checked by the
+    # version it names instead
+    entries, seen = [], set()
     for path in order:
-        url = published[path][0]
-        if url not in urls:
-            urls.append(url)
+        url, size = published[path]
+        if url not in seen:
+            seen.add(url)
+            entries.append([url, None, None] if path == "index.html" else [url, size, digests[path]])
     with open(args.sw_template, encoding="utf-8") as f:
         sw = f.read()
     for mark in ("@VERSION@", "@FILES@"):
         if mark not in sw:
             sys.exit(f"precache.py: the service worker template has no {mark}")
-    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(urls, indent=0))
+    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(entries, indent=0, separators=(",", ":")))
 
     # publish; files of older builds go, and so do links an older layout left (they led into
     # other builds' folders)

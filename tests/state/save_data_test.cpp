@@ -396,6 +396,10 @@ TEST_F(SaveDataTest, AFailingStreakShowsTheNoticeOnceAndTheNextSaveTriesAgain) {
   EXPECT_FALSE(notice());
   failingSave(s);  // the same streak: no second notice
   EXPECT_FALSE(notice());
+  // but the menu shows it again while the streak lasts
+  ASSERT_EQ(engine().tap(obj("MenuButton")->position())->name, "MenuButton");
+  EXPECT_TRUE(notice());
+  wait(5);
   EXPECT_EQ(readSaveFile().value(), old);
   EXPECT_EQ(count("save"), 0);
   EXPECT_EQ(linesMatching("error SaveData: the save file could not be written").size(), 2u);

@@ -1,24 +1,28 @@
 // Plays the web build in Debian's Chromium with a phone's screen (390 x 844 at 3 pixels a point)
-// and touch: the first touch that unlocks sound, the splash and the title, that every sprite and
+// and touch: a failed load that retries until it starts, the first touch that unlocks sound (an
+// icon that comes after it leaves the game on the screen), the splash and the title, that every sprite and
 // sound the game names is in the build and decodes, a new game with its first-run story and help,
 // a turn to the next wall and a close-up, which the browser's back closes (a second back keeps
 // the game). Hiding the page saves the game; a reload finds the progress kept (the title offers
-// to continue, the game starts without the first-run pages) and leaves no history behind, and
-// with the network gone the installed game still starts. Then tall phones (412 x 915, 360 x 800)
+// to continue, the game starts without the first-run pages) and leaves no history behind; a
+// second tab waits on a card until tapped, then plays and the first one stops; with the network
+// gone the installed game still starts. Then tall phones (412 x 915, 360 x 800)
 // show the whole width, a touch beside a small button reaches it, a phone on its side gets the
-// turn-your-phone screen (a tablet keeps the game), with local storage full the saved game still
-// loads and a failed save shows its notice; last a new version on the server is offered and taken.
+// turn-your-phone screen (a tablet keeps the game), with local storage full and no IndexedDB the
+// saved game still loads and a failed save shows its notice; last a new version on the server is offered and taken.
 // Screenshots of every step go to SHOTS_DIR.
 //
 //   node web/test/browser_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
 //   CHROMIUM=path   the browser (default: chromium on PATH)
+import crypto from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { launchPhone, poll } from './phone.mjs';
-import { serve } from '../serve.mjs';
+import { serveSite } from './site.mjs';
 
-const TIME_LIMIT_MS = 150_000;
+const TIME_LIMIT_MS = 230_000;
 const SAVE_KEY = 'torvanel/SaveData';
 const site = process.argv[2] || 'build-web/web';
 const shots = process.argv[3] || 'build-web/screenshots';
@@ -82,12 +86,13 @@ async function shot(name) {
 }
 
 let cdp;  // looks at the page without the user gesture that page.evaluate lends it (which unlocks sound)
-async function screenShown() {
-  const r = await cdp.send('Runtime.evaluate', {
+async function screenShown(session = cdp) {
+  // a page between two documents shows nothing yet
+  const r = await session.send('Runtime.evaluate', {
     expression: "document.getElementById('screen') ? document.getElementById('screen').dataset.screen || '' : ''",
     returnByValue: true,
-  });
-  return r.result.value;
+  }).catch(() => null);
+  return r && r.result ? r.result.value : '';
 }
 
 // Opens the page (or reloads it); where sound is still locked it waits on its tap-to-start
@@ -96,19 +101,24 @@ async function load(url, { reload = false, tapShot = '' } = {}) {
   trace.length = 0;
   if (reload) await page.reload();
   else await page.goto(url);
+  await untilTitle(0, tapShot);
+}
+
+// A page that has just started (its trace from index `from` on) until its title takes touches.
+async function untilTitle(from, tapShot = '') {
   const first = await waitFor(async () => {
     const shown = await screenShown();
     return shown === 'tap-to-start' || shown === 'game' ? shown : '';
   }, 'the page to start', 15_000);
   if (first === 'tap-to-start') {
     await new Promise((r) => setTimeout(r, 300));
-    check(trace.length === 0, `the game waits for the first touch (${trace[0]})`);
+    check(trace.length === from, `the game waits for the first touch (${trace[from]})`);
     if (tapShot) await shot(tapShot);
     const vw = await page.evaluate(() => [innerWidth, innerHeight]);
     await page.touchscreen.tap(vw[0] / 2, vw[1] / 2);
-    await waitTrace(/^scene 01_SplashScene$/, 0, 5_000);
+    await waitTrace(/^scene 01_SplashScene$/, from, 5_000);
   }
-  const title = await waitTrace(/^scene 02_TitleScene$/, 0, 15_000);
+  const title = await waitTrace(/^scene 02_TitleScene$/, from, 15_000);
   // the title's buttons take touches once its loading screen has lifted
   await waitGameTime(traceTime(title) + 1.2);
 }
@@ -156,6 +166,32 @@ async function wholeWidth(label) {
   }
 }
 
+// The page hidden (the game saves as it goes to the background) and shown again.
+async function toBackgroundAndBack() {
+  const mark = trace.length;
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await waitTrace(/^pause$/, mark);
+  await page.evaluate(() => {
+    delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await waitTrace(/^resume$/, mark);
+}
+
+// The game saves as the page is hidden; the save fails and the could-not-save notice shows.
+async function saveFailsWithNotice(shotName) {
+  const mark = trace.length;
+  await toBackgroundAndBack();
+  await waitTrace(/^error SaveData: the save file could not be written/, mark);
+  const notice = await object('SaveNoticeCanvas');
+  check(notice && notice.active && notice.group.alpha === 1, 'the could-not-save notice shows');
+  await wait(0.3);
+  await shot(shotName);
+}
+
 // Fills the origin's local storage to the last character, beside the save.
 function fillStorage() {
   return page.evaluate(() => {
@@ -184,22 +220,62 @@ function gameFiles() {
   return [...sprites.map((f) => 'assets/sprites/' + f), ...sounds.map((s) => `assets/sounds/${s}.mp3`)];
 }
 
+// The status and the headers that matter of one request to the server.
+function ask(url, acceptEncoding) {
+  return new Promise((resolve, reject) => {
+    http.get(url, { headers: acceptEncoding ? { 'Accept-Encoding': acceptEncoding } : {} }, (r) => {
+      r.resume();
+      const h = r.headers;
+      resolve([r.statusCode, h['content-type'], h['content-encoding'] || '-', h.vary || '-', h['cache-control'] || '-'].join(' | '));
+    }).on('error', reject);
+  });
+}
+
+// What the host hands out: packed copies as they lie with Vary, the types, and how long to keep what.
+async function checkServer(base, files) {
+  const immutable = 'public, max-age=31536000, immutable';
+  const wasm = files['torvanel.wasm'][0];
+  const cases = [
+    [wasm, 'gzip, deflate, br', `200 | application/wasm | br | Accept-Encoding | ${immutable}`],
+    [wasm, 'gzip', `200 | application/wasm | gzip | Accept-Encoding | ${immutable}`],
+    [wasm + '.gz', 'gzip, br', `200 | application/octet-stream | - | - | ${immutable}`],
+    [files['assets/sprites/Title_Bg.svg'][0], 'br', `200 | image/svg+xml; charset=utf-8 | br | Accept-Encoding | ${immutable}`],
+    [files['assets/sounds/BGM/BGM_Game.mp3'][0], 'br', `200 | audio/mpeg | - | - | ${immutable}`],
+    ['', 'br', '200 | text/html; charset=utf-8 | br | Accept-Encoding | no-cache'],
+    ['sw.js', 'gzip', '200 | text/javascript; charset=utf-8 | gzip | Accept-Encoding | no-cache'],
+    ['manifest.webmanifest', '', '200 | application/manifest+json; charset=utf-8 | - | Accept-Encoding | no-cache'],
+    ['nothing-here.js', '', '404 | text/html; charset=utf-8 | - | - | no-cache'],
+  ];
+  for (const [file, accepts, want] of cases) {
+    const got = await ask(base + file, accepts);
+    check(got === want, `${file || '/'} (${accepts || 'no encoding'}): ${got}, not ${want}`);
+  }
+}
+
 async function main() {
   fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
   // served from a copy, which the update step turns into a newer version
   const served = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-site-'));
   fs.cpSync(site, served, { recursive: true });
-  const server = await serve(served);
-  const url = `http://127.0.0.1:${server.address().port}/?trace=1&seed=11`;
+  const server = await serveSite(served);
+  const url = `${server.url}?trace=1&seed=11`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvanel-chromium-'));
   const context = await launchPhone(profile, {
     locale: 'ja-JP',  // the game's own language; the English browser comes at the end
   });
   try {
     // nothing leaves this machine: links the game opens are seen, then stopped
-    const local = `http://127.0.0.1:${server.address().port}/`;
-    await context.route((u) => !u.href.startsWith(local), (route) => route.abort());
+    await context.route((u) => !u.href.startsWith(server.url), (route) => route.abort());
+    // ?noidb=1: a browser without IndexedDB; ?blocked=1: one whose settings block the site's data
+    await context.addInitScript(() => {
+      const q = new URLSearchParams(location.search);
+      if (q.has('noidb') || q.has('blocked')) Object.defineProperty(window, 'indexedDB', { value: undefined });
+      if (q.has('blocked')) {
+        for (const store of ['localStorage', 'sessionStorage'])
+          Object.defineProperty(window, store, { get: () => { throw new DOMException('site data blocked', 'SecurityError'); } });
+      }
+    });
     // counts the page's requests for persistent storage
     await context.addInitScript(() => {
       const storage = navigator.storage;
@@ -210,8 +286,35 @@ async function main() {
         return persist();
       };
     });
+    step = 'the web server';
+    await checkServer(server.url, JSON.parse(fs.readFileSync(path.join(served, 'index.html'), 'utf8')
+      .match(/<script id="torvanel-files" type="application\/json">(.*?)<\/script>/s)[1]).files);
+
     page = context.pages()[0] || (await context.newPage());
     cdp = await context.newCDPSession(page);
+
+    step = 'a failed load';
+    // the server fails the game's wasm: the page says so on a card and tries again by itself;
+    // offline it waits, and once the link is back it starts
+    let wasmAsked = 0;
+    const failWasm = (route) => {
+      wasmAsked++;
+      return route.fulfill({ status: 500, body: 'down' });
+    };
+    await context.route(/\/torvanel\.[0-9a-f]+\.wasm$/, failWasm);
+    await page.goto(url);
+    await waitFor(async () => (await screenShown()) === 'load-failed', 'the could-not-load card');
+    await shot('00-could-not-load');
+    await waitFor(() => wasmAsked >= 2, 'a try again by itself');
+    // the card's Retry button (below its lines) tries at once
+    const asked = wasmAsked;
+    await page.touchscreen.tap(195, 558);
+    await waitFor(() => wasmAsked > asked, 'a try at the Retry button', 1_000);
+    await context.setOffline(true);
+    await context.unroute(/\/torvanel\.[0-9a-f]+\.wasm$/, failWasm);
+    await waitFor(async () => (await screenShown()) === 'load-failed', 'the card while offline');
+    await context.setOffline(false);
+    await waitFor(async () => ['tap-to-start', 'game'].includes(await screenShown()), 'the start once the link is back', 5_000);
     // what the browser itself says on the console (an audio context made too early, a violation...)
     await cdp.send('Log.enable');
     cdp.on('Log.entryAdded', ({ entry }) => {
@@ -238,7 +341,25 @@ async function main() {
     });
 
     step = 'first visit';
+    // the server's packed copy of the wasm is cut in half while the offline copy is made: the
+    // service worker must keep the whole file all the same
+    const wasmGz = path.join(served, fs.readdirSync(served).find((f) => /^torvanel\.[0-9a-f]+\.wasm\.gz$/.test(f)));
+    const wholeGz = fs.readFileSync(wasmGz);
+    fs.writeFileSync(wasmGz, wholeGz.subarray(0, wholeGz.length >> 1));
+    // the tap-to-start card's icon comes only after the tap: it must not bring the card back
+    let iconArrives;
+    const iconHeld = new Promise((r) => { iconArrives = r; });
+    const lateIcon = async (route) => {
+      await iconHeld;
+      await route.continue();
+    };
+    await context.route(/\/icon-192\.png$/, lateIcon);
     await load(url, { tapShot: '00-tap-to-start' });
+    iconArrives();
+    await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => /\/icon-192\.png$/.test(e.name)));
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    check((await screenShown()) === 'game', `an icon that comes late leaves the game on the screen (${await screenShown()})`);
+    await context.unroute(/\/icon-192\.png$/, lateIcon);
     const a11y = await page.evaluate(() => {
       const c = document.getElementById('screen');
       return [c.getAttribute('role'), c.getAttribute('aria-label'), !!document.querySelector('noscript')];
@@ -360,6 +481,7 @@ async function main() {
 
     step = 'reload';
     await page.evaluate(() => navigator.serviceWorker.ready);
+    fs.writeFileSync(wasmGz, wholeGz);
     await load(url, { reload: true });
     check((await page.evaluate(() => history.length)) === entries, 'a reload leaves no history entry behind');
     const again = await object('Btn_New');
@@ -377,8 +499,83 @@ async function main() {
     check(!story.group.blocks && story.group.alpha === 0, 'a continued game skips the first-run story');
     await shot('10-continued');
 
+    step = 'a second tab';
+    // the game opened in a second tab waits on a card; a tap there takes the game over: the
+    // first tab saves, stops and shows the same card, and the second plays on from that save
+    const tab2 = await context.newPage();
+    const cdp2 = await context.newCDPSession(tab2);
+    await tab2.goto(url);
+    await waitFor(async () => (await screenShown(cdp2)) === 'other-tab', 'the other-tab card in the second tab');
+    await tab2.screenshot({ path: path.join(shots, '11-second-tab.png') });
+    check((await screenShown()) === 'game', 'the first tab plays on');
+    mark = trace.length;
+    await tab2.touchscreen.tap(195, 422);
+    await waitFor(async () => (await screenShown()) === 'other-tab', 'the card in the first tab');
+    await waitTrace(/^save$/, mark);
+    const handed = await page.evaluate(() => JSON.stringify(window.torvanel.dump().save));
+    await waitFor(() => tab2.evaluate(() => !!window.torvanel && window.torvanel.dump().scene === '02_TitleScene')
+      .catch(() => false), 'the second tab plays');
+    check((await tab2.evaluate(() => JSON.stringify(window.torvanel.dump().save))) === handed,
+      'the second tab plays on from the first one\'s save');
+    await shot('11-taken-over');
+    // the stopped tab never writes again: hidden or closed, its older record stays out of the store
+    const count = () => tab2.evaluate((k) => localStorage.getItem(k + '#n'), SAVE_KEY);
+    const before = await count();
+    mark = trace.length;
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+      window.dispatchEvent(new PageTransitionEvent('pagehide'));
+    });
+    await new Promise((r) => setTimeout(r, 300));
+    check(!trace.slice(mark).some((l) => / save$/.test(l)) && (await count()) === before, 'the stopped tab saves nothing');
+    // a tap on the first tab's card takes the game back
+    mark = trace.length;
+    await page.touchscreen.tap(195, 422);
+    await waitFor(async () => (await screenShown(cdp2)) === 'other-tab', 'the card in the second tab again');
+    await untilTitle(mark);
+    await tab2.close();
+
     step = 'offline';
     check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker runs the page');
+    // bits flipped in the kept wasm: the game starts from the network and the copy is mended
+    const offlineCopy = () => page.evaluate(async () => {
+      const key = (await caches.keys()).find((k) => k.startsWith('torvanel-'));
+      const cache = key && await caches.open(key);
+      return cache ? (await cache.keys()).length : 0;
+    });
+    const whole = await offlineCopy();
+    // the SHA-256 of the kept wasm as the page gets it (unpacked); `flip` damages it first
+    const wasmKept = (flip) => page.evaluate(async (damage) => {
+      const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('torvanel-')));
+      const req = (await cache.keys()).find((r) => /\/torvanel\.[0-9a-f]+\.wasm$/.test(r.url));
+      if (!req) return 'none';
+      const hit = await cache.match(req);
+      let bytes = new Uint8Array(await hit.clone().arrayBuffer());
+      if (damage) {
+        for (let i = bytes.length >> 2; i < bytes.length; i += bytes.length >> 3) bytes[i] ^= 0x5a;
+        await cache.put(req, new Response(bytes, { headers: hit.headers }));
+      }
+      try {
+        if (hit.headers.get('X-Torvanel-Packed') === 'gzip')
+          bytes = await new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      } catch (e) {
+        return 'does not unpack';
+      }
+      return Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)), (b) => b.toString(16).padStart(2, '0')).join('');
+    }, flip);
+    const goodWasm = crypto.createHash('sha256').update(fs.readFileSync(wasmGz.slice(0, -3))).digest('hex');
+    check((await wasmKept(false)) === goodWasm, 'the wasm kept while its packed copy was cut in half is whole');
+    check((await wasmKept(true)) !== goodWasm, 'the kept wasm is damaged');
+    await load(url);
+    check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'with its wasm damaged the game starts with the save');
+    await waitFor(async () => (await wasmKept(false)) === goodWasm, 'the kept wasm mended');
+    // the whole copy wiped: the next start online fills it in again
+    await page.evaluate(async () => {
+      for (const k of await caches.keys()) await caches.delete(k);
+    });
+    await load(url);
+    await waitFor(async () => (await offlineCopy()) === whole, `the offline copy filled in again (${whole} files)`, 30_000);
     await context.setOffline(true);
     await load(url);
     check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'offline, the game starts from its cache');
@@ -463,7 +660,8 @@ async function main() {
     }, SAVE_KEY);
     check(!keptSave.includes('SampleString'), 'a saved game to keep');
     check((await fillStorage()) > 0, 'the storage takes filler until it is full');
-    await load(url);
+    // without IndexedDB local storage is the only store, and full
+    await load(url + '&noidb=1');
     check((await object('Btn_New')).sprite === 'Title_Btn_Load', 'with the storage full the title still continues');
     await shot('18-full-storage-title');
     await startGame();
@@ -476,25 +674,18 @@ async function main() {
 
     step = 'failed save';
     expected = / error SaveData: the save file could not be written/;
-    mark = trace.length;
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await waitTrace(/^error SaveData: the save file could not be written/, mark);
-    await page.evaluate(() => {
-      delete document.visibilityState;
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await waitTrace(/^resume$/, mark);
-    const notice = await object('SaveNoticeCanvas');
-    check(notice && notice.active && notice.group.alpha === 1, 'the could-not-save notice shows');
-    await wait(0.3);
-    await shot('19-save-failed-notice');
+    await saveFailsWithNotice('19-save-failed-notice');
     check((await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY)) === keptSave, 'the old save stays whole');
     await page.evaluate(() => {
       for (const k of Object.keys(localStorage)) if (k.startsWith('filler-')) localStorage.removeItem(k);
     });
+
+    step = 'site data blocked';
+    // nothing can be kept: the first save that fails shows the notice
+    await load(url + '&blocked=1');
+    check((await object('Btn_New')).sprite === 'Title_Btn_New', 'with site data blocked there is no saved game');
+    await startGame();
+    await saveFailsWithNotice('19-site-data-blocked');
     expected = null;
 
     step = 'in English';
