@@ -10,6 +10,7 @@
 #include "frontends/sdl/Blend.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Language.h"
 
@@ -34,10 +35,12 @@ bool fileExists(const char* f) {
   return ::stat(f, &st) == 0;
 }
 
-float worldScale(const Engine& e, SDL_Rect view) {
-  float ortho = e.scene() && e.scene()->camera ? e.scene()->camera->orthographicSize : 514.0f;
-  return static_cast<float>(view.h) / (2 * ortho);
+ScreenMap screenMap(const Engine& e, SDL_Rect view) {
+  return ScreenMap(e, static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.w),
+                   static_cast<float>(view.h));
 }
+
+SDL_FRect sdlRect(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -438,8 +441,7 @@ SDL_Texture* Renderer::textTexture(const std::string& text, int px, int wrap, in
 }
 
 Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
-  float k = worldScale(e, view);
-  return {(static_cast<float>(px - view.x) - view.w / 2.0f) / k, (view.h / 2.0f - static_cast<float>(py - view.y)) / k};
+  return screenMap(e, view).toWorld(static_cast<float>(px), static_cast<float>(py));
 }
 
 // A picture copied or blended (fading, or with transparent parts) straight into the pixels: SDL
@@ -607,30 +609,23 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     outW_ = ow;
     outH_ = oh;
   }
-  float k = worldScale(e, view);
+  const ScreenMap map = screenMap(e, view);
+  const float k = map.scale();
   // the game screen is 578 units wide: what lies beyond (the neighbouring walls) stays unseen; its
   // edges round as a picture's do, so that a full-width picture is not cut by a pixel
-  const SDL_Rect game = snap(SDL_FRect{view.x + view.w / 2.0f - 289 * k, static_cast<float>(view.y), 578 * k,
-                                       static_cast<float>(view.h)});
+  const SDL_Rect game = snap(sdlRect(map.gameStrip()));
   SDL_Rect clip = view;
   SDL_IntersectRect(&game, &view, &clip);
   layers_.clear();
-  for (GameObject* o : e.drawList()) {
-    if (!o->image() && !o->text()) continue;
-    float alpha = 1;
-    for (const GameObject* a = o; a; a = a->parent())
-      if (a->group()) alpha *= a->group()->alpha;
-    Vec2 c = o->position();
-    Vec2 s = o->worldSize();
-    SDL_FRect dst{view.x + view.w / 2.0f + (c.x - s.x / 2) * k, view.y + view.h / 2.0f - (c.y + s.y / 2) * k, s.x * k,
-                  s.y * k};
+  for (const DrawItem& item : drawList(e, map)) {
+    const SDL_FRect dst = sdlRect(item.rect);
     const SDL_Rect cell = snap(dst);
     // what lies wholly off the screen (the walls not faced) is neither drawn nor loaded; the walls
     // beside the one faced end where it begins, though their rounded-up cells reach a pixel in
     if (!SDL_HasIntersection(&cell, &clip) || dst.x + dst.w < clip.x + 0.5f || dst.x > clip.x + clip.w - 0.5f ||
         dst.y + dst.h < clip.y + 0.5f || dst.y > clip.y + clip.h - 0.5f)
       continue;
-    layers_.push_back({o, dst, cell, alpha});
+    layers_.push_back({item.object, dst, cell, item.alpha});
   }
   // from the top down: a layer that opaque pictures above hide wholly is neither drawn nor loaded
   covers_.clear();

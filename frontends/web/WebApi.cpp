@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/Clipboard.h"
 #include "platform/Device.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Language.h"
@@ -118,28 +119,15 @@ bool isProblem(const std::string& line) {
   return line.compare(sp + 1, 8, "warning ") == 0 || line.compare(sp + 1, 6, "error ") == 0;
 }
 
-// World units to view pixels: the camera's height fills the view, centred.
-float worldScale(const Engine& e) {
-  float ortho = e.scene() && e.scene()->camera ? e.scene()->camera->orthographicSize : 514.0f;
-  return static_cast<float>(web().viewH) / (2 * ortho);
-}
-
-struct Rect {
-  double x, y, w, h;
-};
-
-Rect viewRect(const Engine& e, const GameObject& o) {
-  float k = worldScale(e);
-  Vec2 c = o.position();
-  Vec2 s = o.worldSize();
-  return {web().viewW / 2.0 + (c.x - s.x / 2) * k, web().viewH / 2.0 - (c.y + s.y / 2) * k, s.x * k, s.y * k};
+ScreenMap screenMap(const Engine& e) {
+  return ScreenMap(e, 0, 0, static_cast<float>(web().viewW), static_cast<float>(web().viewH));
 }
 
 // Hundredths of a pixel are plenty, and keep the text short.
 double px(double v) { return std::round(v * 100) / 100; }
 double unit(float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * 1000) / 1000; }
 
-void pushRect(Json& item, const Rect& r) {
+void pushRect(Json& item, const ScreenRect& r) {
   item.push(px(r.x));
   item.push(px(r.y));
   item.push(px(r.w));
@@ -160,35 +148,32 @@ const char* reply(std::string text) {
 
 std::string frameJson(Engine& e) {
   WebState& s = web();
-  float k = worldScale(e);
+  const ScreenMap map = screenMap(e);
+  const float k = map.scale();
   // the game screen is 578 units wide
-  double gameW = std::min<double>(s.viewW, 578 * k);
+  const ScreenRect strip = map.gameStrip();
+  const double left = std::max(0.0f, strip.x);
   Json clip = Json::array();
-  clip.push(px((s.viewW - gameW) / 2));
+  clip.push(px(left));
   clip.push(0);
-  clip.push(px(gameW));
+  clip.push(px(std::min<double>(s.viewW, strip.x + strip.w) - left));
   clip.push(s.viewH);
   Json draw = Json::array();
-  for (GameObject* o : e.drawList()) {
-    if (!o->image() && !o->text()) continue;
-    float alpha = 1;
-    for (const GameObject* a = o; a; a = a->parent())
-      if (a->group()) alpha *= a->group()->alpha;
-    Rect r = viewRect(e, *o);
-    if (const Image* img = o->image(); img && alpha * img->color.a > 0.001f) {
+  for (const DrawItem& d : drawList(e, map)) {
+    if (const Image* img = d.image; img && d.alpha * img->color.a > 0.001f) {
       Json item = tagged(img->sprite.empty() ? "rect" : "image");
-      pushRect(item, r);
+      pushRect(item, d.rect);
       if (!img->sprite.empty()) item.push(e.assets().shownSprite(img->sprite, e.language().english()));
-      pushColor(item, img->color, alpha * img->color.a);
+      pushColor(item, img->color, d.alpha * img->color.a);
       draw.push(std::move(item));
     }
-    if (const Text* t = o->text(); t && !t->text.empty() && alpha * t->color.a > 0.001f) {
+    if (const Text* t = d.text; t && !t->text.empty() && d.alpha * t->color.a > 0.001f) {
       Json item = tagged("text");
-      pushRect(item, r);
+      pushRect(item, d.rect);
       item.push(t->text);
       item.push(std::max(6, static_cast<int>(std::lround(t->fontSize * k))));
       item.push(t->align == TextAlign::Left ? "left" : t->align == TextAlign::Right ? "right" : "center");
-      pushColor(item, t->color, alpha * t->color.a);
+      pushColor(item, t->color, d.alpha * t->color.a);
       draw.push(std::move(item));
     }
   }
@@ -277,9 +262,7 @@ void tv_web_resize(int width, int height) {
 
 int tv_web_tap(double x, double y) {
   Engine& e = Engine::get();
-  float k = worldScale(e);
-  Vec2 world{static_cast<float>((x - web().viewW / 2.0) / k), static_cast<float>((web().viewH / 2.0 - y) / k)};
-  return e.tap(world) ? 1 : 0;
+  return e.tap(screenMap(e).toWorld(static_cast<float>(x), static_cast<float>(y))) ? 1 : 0;
 }
 
 int tv_web_back() { return back(Engine::get()) ? 1 : 0; }
@@ -337,7 +320,7 @@ const char* tv_web_find(const char* name) {
         if (!found && o.name == name && o.activeInHierarchy()) found = &o;
       });
   if (!found) return reply("null");
-  Rect r = viewRect(e, *found);
+  const ScreenRect r = screenMap(e).toScreen(found->position(), found->worldSize());
   Json j = Json::object();
   j.set("x", px(r.x + r.w / 2));
   j.set("y", px(r.y + r.h / 2));
