@@ -67,7 +67,7 @@ void Zoom1BtnController::build(GameScene& g) {
 
   // the white panel's picture: plain white, faded in and out with its canvas
   GameObject& white = g.CanvasWhiteGame->addChild("PanelWhite");
-  white.size = sheetSize();
+  fitSheet(white);
   white.addImage().raycastTarget = false;
 }
 

@@ -10,7 +10,7 @@ namespace tv {
 void BackgroundController::build(GameScene& g) {
   // a dimmed sheet over the whole screen, tall screens included, that keeps taps off the game
   GameObject& sheet = g.BackgroundCanvas->addChild("BackgroundImage");
-  sheet.size = sheetSize();
+  fitSheet(sheet);
   sheet.addImage().color = {0.05f, 0.12f, 0.2f, 0.93f};
 
   // the panel's title sits above the pause rectangle ad in the middle of the screen, its button below

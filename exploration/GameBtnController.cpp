@@ -50,7 +50,7 @@ bool mealIsDue() {
 void GameBtnController::build(GameScene& g) {
   // the frame around the pictures where a tall screen shows more than their 1028 units
   GameObject& frame = g.CanvasFlame->addChild("FlameImage");
-  frame.size = sheetSize();
+  fitSheet(frame);
   Image& frameImage = frame.addImage();
   frameImage.color = kFrameColour;
   frameImage.raycastTarget = false;
@@ -61,7 +61,7 @@ void GameBtnController::build(GameScene& g) {
 
   // a transparent sheet over everything: while its canvas is enabled no tap gets through
   GameObject& blocker = g.ForegroundCanvas->addChild("ForegroundImage");
-  blocker.size = sheetSize();
+  fitSheet(blocker);
   blocker.addImage().color = {1, 1, 1, 0};
 
   Game_ImgNowLoading = &g.CanvasLoading2->addChild("Game_ImgNowLoading");

@@ -56,15 +56,15 @@ void GameDirector::connect(GameScene& g) {
   ForegroundCanvas = g.ForegroundCanvas;
 }
 
-void GameDirector::Start() {
-  if (isTallScreen()) {
-    // a tall screen shows more of the pictures above and below
-    cameraGame->orthographicSize = tallCameraSize();
-    for (GameObject* c : {CanvasGame, CanvasFlame, NorthCanvas, EastCanvas, SouthCanvas, WestCanvas, Zoom1Canvas,
+void GameDirector::OnScreenResized() {
+  // a tall screen shows more of the pictures above and below
+  fitScreen(*cameraGame, {CanvasGame, CanvasFlame, NorthCanvas, EastCanvas, SouthCanvas, WestCanvas, Zoom1Canvas,
                           Zoom2Canvas, Zoom3Canvas, GameButtonCanvas, MenuCanvas, HintCanvas, HelpCanvas, StoryCanvas,
-                          CanvasBlackGame, CanvasWhiteGame, CanvasLoading2, BackgroundCanvas, ForegroundCanvas})
-      c->canvas()->referenceResolution = tallReferenceResolution();
-  }
+                          CanvasBlackGame, CanvasWhiteGame, CanvasLoading2, BackgroundCanvas, ForegroundCanvas});
+}
+
+void GameDirector::Start() {
+  OnScreenResized();
   // the music waits for the loading screen to lift
   delay(4.5, [] { sound().PlayBGM("BGM/BGM_Game", 1, 0, 1, true, false); });
 }

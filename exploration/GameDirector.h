@@ -13,6 +13,7 @@ class GameDirector : public Behaviour {
   void connect(GameScene& g);
   void Start() override;
   void OnApplicationPause(bool paused) override;
+  void OnScreenResized() override;
 
   // Completes step Num: sets its flag, moves its items, advances the hint stage, refreshes the
   // views and saves.

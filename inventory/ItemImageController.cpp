@@ -62,7 +62,7 @@ void ItemImageController::build(GameScene& g) {
 
   // the view lies under the item box, so another item can be selected while one is enlarged
   ItemPanel = &c.addChild("ItemPanel");
-  ItemPanel->size = sheetSize();
+  fitSheet(*ItemPanel);
   ItemPanel->addImage().color = {0, 0, 0, 0.4f};
   ItemPanel->SetActive(false);
   // the white backdrop sits wholly behind the card's rounded face and rises with it, so no

@@ -15,7 +15,7 @@ void HelpBtnController::build(GameScene& g) {
   canvas_ = g.HelpCanvas;
   // the page's cream all the way out on a tall screen, and behind a page while it fades in
   GameObject& backdrop = g.HelpCanvas->addChild("HelpBackdrop");
-  backdrop.size = sheetSize();
+  fitSheet(backdrop);
   backdrop.addImage().color = {1, 0.973f, 0.902f, 1};
 
   HelpImages = &g.HelpCanvas->addChild("HelpImages");

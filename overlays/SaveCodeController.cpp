@@ -74,8 +74,10 @@ void SaveCodeController::connect(GameScene& g) {
   SaveCodeCanvas = g.SaveCodeCanvas->group();
 }
 
+void SaveCodeController::OnScreenResized() { fitCanvas(*canvas_); }
+
 void SaveCodeController::Start() {
-  if (isTallScreen()) canvas_->canvas()->referenceResolution = tallReferenceResolution();
+  OnScreenResized();
   setTakesInput(*SaveCodeCanvas, false);
   SaveCodeCanvas->alpha = 0;
 }

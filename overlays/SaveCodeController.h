@@ -16,6 +16,7 @@ class SaveCodeController : public Behaviour {
   void Start() override;
   // The pause sheet that comes back with the app lies over the field: typing waits for a tap on it.
   void OnApplicationPause(bool paused) override;
+  void OnScreenResized() override;
 
   void openSaveCode();
   void closeSaveCode();

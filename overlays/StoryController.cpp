@@ -16,7 +16,7 @@ void StoryController::build(GameScene& g) {
   canvas_ = g.StoryCanvas;
   // the pages' dark surround all the way out on a tall screen, and behind a page while it fades in
   GameObject& backdrop = g.StoryCanvas->addChild("StoryBackdrop");
-  backdrop.size = sheetSize();
+  fitSheet(backdrop);
   backdrop.addImage().color = {0.227f, 0.165f, 0.133f, 1};
 
   StoryImages = &g.StoryCanvas->addChild("StoryImages");

@@ -29,6 +29,9 @@ void AdNetwork::listen() {
   e_.addSceneListener([w = weak_from_this()](Scene&) {
     if (auto n = w.lock()) n->sceneStarted();
   });
+  e_.addResizeListener([w = weak_from_this()] {
+    if (auto n = w.lock()) n->refit();
+  });
 }
 
 void AdNetwork::at(double seconds, std::function<void()> fn) {
@@ -194,6 +197,11 @@ void AdNetwork::sceneStarted() {
   for (const auto& p : pending_) arm(p.due);
   // the scene's own start may still resize the camera
   if (canvas_) at(0, [this] { relayout(); });
+}
+
+void AdNetwork::refit() {
+  if (canvas_) canvas_->size = {kScreenWidth, 2 * halfHeight()};
+  relayout();
 }
 
 void AdNetwork::relayout() {

@@ -105,6 +105,8 @@ class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
   void fire();
   void sceneStarted();
   void relayout();
+  // the screen took a new size: the canvas and what it shows placed anew
+  void refit();
   void tick(const std::shared_ptr<AdScreen>& f);
   void takeDown(AdScreen& f);
   bool fills() const;

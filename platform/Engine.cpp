@@ -301,6 +301,16 @@ void Engine::setPaused(bool p) {
   runDue(now_);
 }
 
+void Engine::resizeScreen(int width, int height) {
+  if (width == device_->screenWidth && height == device_->screenHeight) return;
+  device_->screenWidth = width;
+  device_->screenHeight = height;
+  if (scene_)
+    for (Behaviour* b : behavioursOf(*scene_)) b->OnScreenResized();
+  for (auto& l : resizeListeners_) l();
+  ++changes_;
+}
+
 void Engine::trace(const std::string& kind, const std::string& args) {
   char t[32];
   std::snprintf(t, sizeof t, "%.3f ", now_);

@@ -89,6 +89,10 @@ class Engine {
   GameObject* tap(Vec2 world);
   void setPaused(bool paused);
   bool paused() const { return paused_; }
+  // The screen took a new size (a window resized, a browser's bar folded away, a phone turned):
+  // the running scene refits at once, its objects first, then the listeners (the ads' layout).
+  void resizeScreen(int width, int height);
+  void addResizeListener(std::function<void()> fn) { resizeListeners_.push_back(std::move(fn)); }
 
   // --- drawing order --------------------------------------------------------
   // Every object in drawing order (canvases by sortingOrder, then tree order).
@@ -156,6 +160,7 @@ class Engine {
   bool hasPendingScene_ = false;
   bool paused_ = false;
   std::vector<std::function<void(Scene&)>> sceneListeners_;
+  std::vector<std::function<void()>> resizeListeners_;
   std::function<void(const std::string&)> traceSink_;
   std::uint64_t changes_ = 0;
 

@@ -51,13 +51,15 @@ struct Camera {
   float orthographicSize = 514;
 };
 
-// A script attached to an object. The engine calls Start once when the scene starts
-// and OnApplicationPause when the app goes to the background or comes back.
+// A script attached to an object. The engine calls Start once when the scene starts,
+// OnApplicationPause when the app goes to the background or comes back, and OnScreenResized
+// when the screen changes its size (the device's width and height are the new ones then).
 class Behaviour {
  public:
   virtual ~Behaviour() = default;
   virtual void Start() {}
   virtual void OnApplicationPause(bool paused) {}
+  virtual void OnScreenResized() {}
   GameObject* gameObject = nullptr;
 };
 

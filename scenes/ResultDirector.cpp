@@ -4,11 +4,10 @@
 
 namespace tv {
 
-void ResultDirector::Start() {
-  if (!isTallScreen()) return;
-  cameraResult->orthographicSize = tallCameraSize();
-  for (GameObject* c : {ResultBgCanvas, ResultButtonCanvas, LINECanvas, ReviewCanvas, CanvasWhiteResult})
-    c->canvas()->referenceResolution = tallReferenceResolution();
+void ResultDirector::Start() { OnScreenResized(); }
+
+void ResultDirector::OnScreenResized() {
+  fitScreen(*cameraResult, {ResultBgCanvas, ResultButtonCanvas, LINECanvas, ReviewCanvas, CanvasWhiteResult});
 }
 
 }  // namespace tv

@@ -8,6 +8,7 @@ namespace tv {
 class ResultDirector : public Behaviour {
  public:
   void Start() override;
+  void OnScreenResized() override;
 
   Camera* cameraResult = nullptr;
   GameObject* ResultBgCanvas = nullptr;

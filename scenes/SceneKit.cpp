@@ -22,6 +22,39 @@ float fitsWidth() {
 }
 
 float wideCameraSize() { return std::max(kScreen.y / 2, fitsWidth()); }
+
+// Keeps its object fitted to the screen as the screen changes.
+class ScreenFit : public Behaviour {
+ public:
+  explicit ScreenFit(std::function<void(GameObject&)> fit) : fit_(std::move(fit)) {}
+  void OnScreenResized() override { fit_(*gameObject); }
+
+ private:
+  std::function<void(GameObject&)> fit_;
+};
+
+// Fits the object now and on every resize.
+void keepFitted(GameObject& o, std::function<void(GameObject&)> fit) {
+  fit(o);
+  o.addBehaviour<ScreenFit>(std::move(fit));
+}
+
+// A backdrop's bands above and below its picture, made when the screen first needs them.
+void fitBands(GameObject& p, Color top, Color bottom) {
+  const float band = (visibleScreenSize().y - kScreen.y) / 2;
+  for (const bool above : {true, false}) {
+    const std::string name = p.name + (above ? "Top" : "Bottom");
+    GameObject* b = p.findChild(name);
+    if (!b && band <= 0) continue;
+    if (!b) {
+      b = &p.addChild(name);
+      b->addImage().color = above ? top : bottom;
+    }
+    b->SetActive(band > 0);
+    b->size = {kScreen.x, band};
+    b->localPosition = {0, (above ? 1 : -1) * (kScreen.y + band) / 2};
+  }
+}
 }  // namespace
 
 bool isTallScreen() {
@@ -45,6 +78,19 @@ Camera& addSceneCamera(Scene& scene) {
   return c;
 }
 
+void fitCanvas(GameObject& canvas) {
+  canvas.canvas()->referenceResolution = isTallScreen() ? tallReferenceResolution() : kScreen;
+}
+
+void fitScreen(Camera& camera, std::initializer_list<GameObject*> canvases) {
+  camera.orthographicSize = isTallScreen() ? tallCameraSize() : wideCameraSize();
+  for (GameObject* c : canvases) fitCanvas(*c);
+}
+
+void fitSheet(GameObject& sheet) {
+  keepFitted(sheet, [](GameObject& o) { o.size = sheetSize(); });
+}
+
 Vec2 visibleScreenSize() { return isTallScreen() ? tallReferenceResolution() : Vec2{kScreen.x, 2 * wideCameraSize()}; }
 
 Vec2 sheetSize() { return {kScreen.x, std::max(kTallReferenceResolution.y, visibleScreenSize().y)}; }
@@ -59,7 +105,7 @@ GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order) {
 
 GameObject& addPanel(GameObject& parent, const std::string& name, Color color) {
   GameObject& p = parent.addChild(name);
-  p.size = visibleScreenSize();
+  keepFitted(p, [](GameObject& o) { o.size = visibleScreenSize(); });
   p.addImage().color = color;
   return p;
 }
@@ -69,15 +115,7 @@ GameObject& addBackdrop(GameObject& parent, const std::string& name, const std::
   GameObject& p = parent.addChild(name);
   p.size = kScreen;
   p.addImage(sprite);
-  const float band = (visibleScreenSize().y - kScreen.y) / 2;
-  if (band > 0) {
-    for (const bool above : {true, false}) {
-      GameObject& b = p.addChild(name + (above ? "Top" : "Bottom"));
-      b.size = {kScreen.x, band};
-      b.localPosition = {0, (above ? 1 : -1) * (kScreen.y + band) / 2};
-      b.addImage().color = above ? top : bottom;
-    }
-  }
+  keepFitted(p, [top, bottom](GameObject& o) { fitBands(o, top, bottom); });
   return p;
 }
 

@@ -3,6 +3,7 @@
 // panels, captioned buttons, the input state of a canvas group and the tall-screen rule.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/GameObject.h"
@@ -24,6 +25,14 @@ Vec2 tallReferenceResolution();
 // The scene's camera ("Main Camera"): 514, or a little more on a screen a little narrower than 9:16,
 // so that the whole width shows there too; the directors apply the tall rule over it.
 Camera& addSceneCamera(Scene& scene);
+
+// The camera and the canvases' scalers for the screen as it is now: the tall rule on a tall phone,
+// else the 9:16 one. The directors apply it as their scene starts and whenever the screen resizes.
+void fitScreen(Camera& camera, std::initializer_list<GameObject*> canvases);
+// A canvas's scaler alone.
+void fitCanvas(GameObject& canvas);
+// Keeps a full-screen sheet the size sheetSize() gives, now and as the screen resizes.
+void fitSheet(GameObject& sheet);
 
 // What the screen shows in world units: 578 wide, taller on tall phones.
 Vec2 visibleScreenSize();

@@ -21,12 +21,11 @@ const char* statusName(Analytics::DependencyStatus status) {
 
 }  // namespace
 
+void SplashDirector::OnScreenResized() { fitScreen(*cameraSplash, {CanvasSplash}); }
+
 void SplashDirector::Start() {
   device().SetTargetFrameRate(60);
-  if (isTallScreen()) {
-    cameraSplash->orthographicSize = tallCameraSize();
-    CanvasSplash->canvas()->referenceResolution = tallReferenceResolution();
-  }
+  OnScreenResized();
   engine().analytics().CheckAndFixDependencies([](Analytics::DependencyStatus status) {
     if (status != Analytics::DependencyStatus::Available)
       device().LogError(std::string("Could not resolve all analytics dependencies: ") + statusName(status));

@@ -8,6 +8,7 @@ namespace tv {
 class SplashDirector : public Behaviour {
  public:
   void Start() override;
+  void OnScreenResized() override;
 
   Camera* cameraSplash = nullptr;
   GameObject* CanvasSplash = nullptr;

@@ -4,11 +4,10 @@
 
 namespace tv {
 
-void TitleDirector::Start() {
-  if (!isTallScreen()) return;
-  cameraTitle->orthographicSize = tallCameraSize();
-  for (GameObject* c : {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle})
-    c->canvas()->referenceResolution = tallReferenceResolution();
+void TitleDirector::Start() { OnScreenResized(); }
+
+void TitleDirector::OnScreenResized() {
+  fitScreen(*cameraTitle, {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle});
 }
 
 }  // namespace tv

@@ -4,10 +4,11 @@
 
 namespace tv {
 
-// Fits the title screen to tall phones.
+// Fits the title screen to the phone, tall ones too, and again when the screen resizes.
 class TitleDirector : public Behaviour {
  public:
   void Start() override;
+  void OnScreenResized() override;
 
   Camera* cameraTitle = nullptr;
   GameObject* CanvasTitle = nullptr;

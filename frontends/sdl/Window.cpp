@@ -292,7 +292,7 @@ int runWindow(const Options& opt) {
     }
     if (!running) break;
     if (forceDraw || drawn != e.changeCount()) {
-      SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
+      SDL_Rect view = letterbox(ren, e.device().screenWidth, e.device().screenHeight);
       renderer->draw(e, view);
       SDL_RenderPresent(ren);
       lastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
@@ -313,7 +313,7 @@ int runWindow(const Options& opt) {
     bool got = wake >= 1e8 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, std::min(timeout, 1 << 30));
     while (got) {
       e.advanceTo(realNow());
-      SDL_Rect view = letterbox(ren, opt.screenW, opt.screenH);
+      SDL_Rect view = letterbox(ren, e.device().screenWidth, e.device().screenHeight);
       if (handleAudioEvent(ev) || handleTextEvent(e, ev)) {
         got = SDL_PollEvent(&ev);
         continue;
@@ -341,7 +341,7 @@ int runWindow(const Options& opt) {
           if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) back(e);
           if (ev.key.keysym.sym == SDLK_F12) {
             std::string f = "screenshot-" + std::to_string(std::time(nullptr)) + ".png";
-            if (saveScreenshot(e, f, opt.screenW, opt.screenH)) e.device().Log("screenshot " + f);
+            if (saveScreenshot(e, f, e.device().screenWidth, e.device().screenHeight)) e.device().Log("screenshot " + f);
           }
           break;
         case SDL_WINDOWEVENT:
@@ -349,6 +349,12 @@ int runWindow(const Options& opt) {
           if (ev.window.event == SDL_WINDOWEVENT_RESTORED) comeBack();
           if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             forceDraw = true;
+          // the window is the phone's screen: a new shape refits the game to it at once
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(ren, &ow, &oh);
+            if (ow > 0 && oh > 0) e.resizeScreen(ow, oh);
+          }
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           goBackground();

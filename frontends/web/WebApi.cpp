@@ -254,9 +254,8 @@ void tv_web_resize(int width, int height) {
   WebState& s = web();
   s.viewW = std::clamp(width, 1, 10000);
   s.viewH = std::clamp(height, 1, 10000);
-  Engine& e = Engine::get();
-  e.device().screenWidth = s.viewW;
-  e.device().screenHeight = s.viewH;
+  // the camera and every scaler refit now, in the frame about to be drawn
+  Engine::get().resizeScreen(s.viewW, s.viewH);
   s.drawn = ~0ull;
 }
 

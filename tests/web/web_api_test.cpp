@@ -393,5 +393,30 @@ TEST_F(WebApiTest, FindSeesOnlyActiveObjects) {
   EXPECT_NE(std::string(tv_web_find("Btn_New")), "null");
 }
 
+// An address bar folding away makes the page taller: the wall picture and both arrows fit the new
+// screen in the very next frame, without a reload.
+TEST_F(WebApiTest, AResizedPageDrawsTheWholeWidthInItsNextFrame) {
+  startFrom([](SaveData& s) { s.Tutorial = false; });
+  start("03_GameScene", 360, 720);
+  tv_web_advance(6);
+  takeEvents();
+  tv_web_resize(360, 800);
+  Json f = frame();
+  EXPECT_EQ(f.get("h")->asInt(), 800);
+  const Json* wall = nullptr;
+  for (const Json& d : f.get("draw")->items())
+    if (d.items()[0].asString() == "image" && d.items()[5].asString().rfind("North_00_Bg", 0) == 0) wall = &d;
+  ASSERT_NE(wall, nullptr) << f.dump();
+  EXPECT_NEAR(num(*wall, 1), 0, kTol);
+  EXPECT_NEAR(num(*wall, 1) + num(*wall, 3), 360, kTol);
+  for (const char* arrow : {"LButton", "RButton"}) {
+    Box b = find(arrow);
+    EXPECT_GE(b.x - b.w / 2, 0) << arrow;
+    EXPECT_LE(b.x + b.w / 2, 360) << arrow;
+  }
+  tv_web_advance(6.1);
+  EXPECT_TRUE(takeEvents("scene").empty()) << "refitted, not reloaded";
+}
+
 }  // namespace
 }  // namespace tv::test
