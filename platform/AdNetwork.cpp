@@ -236,7 +236,7 @@ void AdNetwork::trace(const std::string& slot, const char* action) { e_.trace("a
 
 float AdNetwork::halfHeight() const {
   Scene* s = e_.scene();
-  return s && s->camera ? s->camera->orthographicSize : 514.0f;
+  return s && s->camera ? s->camera->orthographicSize : kGameScreen.y / 2;
 }
 
 GameObject* AdNetwork::canvas() {

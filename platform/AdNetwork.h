@@ -49,7 +49,7 @@ struct AdScreen {
 
 class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
  public:
-  static constexpr float kScreenWidth = 578;
+  static constexpr float kScreenWidth = kGameScreen.x;
   static constexpr float kBannerHeight = 50;
   static constexpr Vec2 kRectangle{300, 250};
 

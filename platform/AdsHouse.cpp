@@ -81,7 +81,7 @@ class HouseNetwork final : public AdNetwork {
       int k = 0;
       for (const std::string& picture : words(engine().settings().get("ads.house.video_pictures"))) {
         GameObject& slide = s.addChild("AdSlide" + std::to_string(++k));
-        slide.size = {kScreenWidth, 1028};
+        slide.size = kGameScreen;
         slide.addImage(picture).raycastTarget = false;
       }
       GameObject& band = s.addChild("AdBand");
@@ -98,7 +98,7 @@ class HouseNetwork final : public AdNetwork {
     } else {
       s.addImage().color = {0.16f, 0.42f, 0.62f, 1};
       GameObject& picture = s.addChild("AdPicture");
-      picture.size = {kScreenWidth, 1028};
+      picture.size = kGameScreen;
       picture.addImage(std::string("HouseAd_Screen_") + promotionName(f->creative));
       // it comes with the close button: for a second the whole screen takes no tap
       addOpenButton(picture, "AdOpen", kScreenOpen, [creative = f->creative] { return creative; }).SetActive(false);

@@ -240,8 +240,8 @@ std::optional<float> touchDistance(const GameObject& o, Vec2 p) {
 // point takes the tap instead, the nearest when several do.
 GameObject* Engine::hitTest(Vec2 p) const {
   // nothing beyond the screen can be touched: the walls not faced wait there for their turn
-  const float halfH = scene_ && scene_->camera ? scene_->camera->orthographicSize : 514.0f;
-  const float halfW = std::min(289.0f, halfH * static_cast<float>(device_->screenWidth) /
+  const float halfH = scene_ && scene_->camera ? scene_->camera->orthographicSize : kGameScreen.y / 2;
+  const float halfW = std::min(kGameScreen.x / 2, halfH * static_cast<float>(device_->screenWidth) /
                                            static_cast<float>(std::max(1, device_->screenHeight)));
   if (std::fabs(p.x) > halfW || std::fabs(p.y) > halfH) return nullptr;
   auto list = drawList();

@@ -15,7 +15,7 @@ class GameObject;
 // A UI canvas: drawn in sortingOrder, hit-tested only while enabled.
 struct Canvas {
   bool enabled = true;
-  Vec2 referenceResolution{578, 1028};
+  Vec2 referenceResolution = kGameScreen;
   int sortingOrder = 0;
 };
 
@@ -48,7 +48,7 @@ struct Text {
 };
 
 struct Camera {
-  float orthographicSize = 514;
+  float orthographicSize = kGameScreen.y / 2;
 };
 
 // A script attached to an object. The engine calls Start once when the scene starts,

@@ -13,15 +13,14 @@ namespace {
 constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kButtonFace{1, 0.97f, 0.9f, 1};
 constexpr float kRim = 4;
-constexpr Vec2 kScreen{578, 1028};
 
 // Half the height that shows the whole width on this screen.
 float fitsWidth() {
   const Device& d = device();
-  return kScreen.x / 2 * static_cast<float>(d.screenHeight) / static_cast<float>(d.screenWidth);
+  return kGameScreen.x / 2 * static_cast<float>(d.screenHeight) / static_cast<float>(d.screenWidth);
 }
 
-float wideCameraSize() { return std::max(kScreen.y / 2, fitsWidth()); }
+float wideCameraSize() { return std::max(kGameScreen.y / 2, fitsWidth()); }
 
 // Keeps its object fitted to the screen as the screen changes.
 class ScreenFit : public Behaviour {
@@ -41,7 +40,7 @@ void keepFitted(GameObject& o, std::function<void(GameObject&)> fit) {
 
 // A backdrop's bands above and below its picture, made when the screen first needs them.
 void fitBands(GameObject& p, Color top, Color bottom) {
-  const float band = (visibleScreenSize().y - kScreen.y) / 2;
+  const float band = (visibleScreenSize().y - kGameScreen.y) / 2;
   for (const bool above : {true, false}) {
     const std::string name = p.name + (above ? "Top" : "Bottom");
     GameObject* b = p.findChild(name);
@@ -51,8 +50,8 @@ void fitBands(GameObject& p, Color top, Color bottom) {
       b->addImage().color = above ? top : bottom;
     }
     b->SetActive(band > 0);
-    b->size = {kScreen.x, band};
-    b->localPosition = {0, (above ? 1 : -1) * (kScreen.y + band) / 2};
+    b->size = {kGameScreen.x, band};
+    b->localPosition = {0, (above ? 1 : -1) * (kGameScreen.y + band) / 2};
   }
 }
 }  // namespace
@@ -66,10 +65,10 @@ bool isTallScreen() {
 // edges as hairlines down both sides: within two units of the width, the camera fits the width.
 float tallCameraSize() {
   const float fit = fitsWidth();
-  return fit * (1 + 2 / kScreen.x) > kTallCameraSize ? fit : kTallCameraSize;
+  return fit * (1 + 2 / kGameScreen.x) > kTallCameraSize ? fit : kTallCameraSize;
 }
 
-Vec2 tallReferenceResolution() { return {kScreen.x, std::max(kTallReferenceResolution.y, 2 * tallCameraSize())}; }
+Vec2 tallReferenceResolution() { return {kGameScreen.x, std::max(kTallReferenceResolution.y, 2 * tallCameraSize())}; }
 
 Camera& addSceneCamera(Scene& scene) {
   Camera& c = scene.add("Main Camera").addCamera();
@@ -79,7 +78,7 @@ Camera& addSceneCamera(Scene& scene) {
 }
 
 void fitCanvas(GameObject& canvas) {
-  canvas.canvas()->referenceResolution = isTallScreen() ? tallReferenceResolution() : kScreen;
+  canvas.canvas()->referenceResolution = isTallScreen() ? tallReferenceResolution() : kGameScreen;
 }
 
 void fitScreen(Camera& camera, std::initializer_list<GameObject*> canvases) {
@@ -91,9 +90,9 @@ void fitSheet(GameObject& sheet) {
   keepFitted(sheet, [](GameObject& o) { o.size = sheetSize(); });
 }
 
-Vec2 visibleScreenSize() { return isTallScreen() ? tallReferenceResolution() : Vec2{kScreen.x, 2 * wideCameraSize()}; }
+Vec2 visibleScreenSize() { return isTallScreen() ? tallReferenceResolution() : Vec2{kGameScreen.x, 2 * wideCameraSize()}; }
 
-Vec2 sheetSize() { return {kScreen.x, std::max(kTallReferenceResolution.y, visibleScreenSize().y)}; }
+Vec2 sheetSize() { return {kGameScreen.x, std::max(kTallReferenceResolution.y, visibleScreenSize().y)}; }
 
 GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order) {
   GameObject& c = scene.add(name);
@@ -113,7 +112,7 @@ GameObject& addPanel(GameObject& parent, const std::string& name, Color color) {
 GameObject& addBackdrop(GameObject& parent, const std::string& name, const std::string& sprite, Color top,
                         Color bottom) {
   GameObject& p = parent.addChild(name);
-  p.size = kScreen;
+  p.size = kGameScreen;
   p.addImage(sprite);
   keepFitted(p, [top, bottom](GameObject& o) { fitBands(o, top, bottom); });
   return p;
