@@ -102,6 +102,8 @@ void Zoom1BtnController::closeZoom1() {
 
 void Zoom1BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
 void Zoom1BtnController::changeBgZoom1() {
   zoom.hideAll();
   North_01_BeachNumM->SetActive(false);
@@ -274,7 +276,9 @@ void Zoom1BtnController::changeBgZoom1() {
       break;
   }
 }
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the beach view's cases, written out as the others
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the beach view's cases, written out as the others
 void Zoom1BtnController::refreshBeach() {
   const SaveData& s = SaveData::Instance();
   if (s.Flag50) {

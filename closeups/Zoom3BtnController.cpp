@@ -240,6 +240,8 @@ void Zoom3BtnController::openZoom3(int Num) {
   changeBgZoom3();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
 void Zoom3BtnController::changeBgZoom3() {
   zoom.hideAll();
   DraBxLock.hide();

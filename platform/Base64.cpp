@@ -47,6 +47,7 @@ std::string encode(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the padding cases of Base64
 std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   std::vector<std::uint8_t> out;

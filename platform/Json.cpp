@@ -158,6 +158,8 @@ struct JsonParser {
     i += static_cast<size_t>(n) + 1;
     return true;
   }
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per escape of the JSON grammar
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per escape of the JSON grammar
   bool str(std::string& out) {
     ++i;  // opening quote
     while (true) {
@@ -205,7 +207,9 @@ struct JsonParser {
         return false;
       }
     }
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): the JSON grammar of a number, step by step
   }
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): the JSON grammar of a number, step by step
   bool number(Json& out) {
     size_t start = i;
     bool isInt = true;
@@ -238,8 +242,10 @@ struct JsonParser {
     size_t n = std::char_traits<char>::length(word);
     if (s.compare(i, n, word) != 0) return fail("bad literal");
     i += n;
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of JSON value
     return true;
   }
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of JSON value
   bool value(Json& out, int depth) {
     if (depth > kMaxDepth) return fail("nesting too deep");
     ws();

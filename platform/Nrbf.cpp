@@ -171,6 +171,8 @@ class Writer {
 
 // "Outer`n[[A, assembly],[B, assembly]]" names the generic Outer over exactly the given argument
 // types; the assemblies are not compared, so any runtime's spelling of them is accepted.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the format's type names, case by case
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the format's type names, case by case
 bool isGenericOf(std::string_view name, std::string_view outer,
                  std::initializer_list<std::string_view> arguments) {
   if (!name.starts_with(outer)) return false;
@@ -450,7 +452,9 @@ class Reader {
     }
     return true;
   }
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of array record of the format
 
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of array record of the format
   bool readArray(std::uint8_t type, int depth, std::int32_t& id) {
     MemberType element{binary::kObject, 0};
     std::int64_t count = 1;

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config python3 git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-ipafont-gothic librsvg2-bin gettext libgtest-dev googletest xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   emscripten node-acorn chromium lame
   nginx libnginx-mod-http-brotli-static)
 # the web build's browser test runs on node and npm; a node from elsewhere counts too

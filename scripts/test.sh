@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the suite, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzz run of the save file's readers, and the web build
-# played in headless Chromium with a phone's screen (scripts/web.sh --test).
+# Builds everything and runs every test: the suite, the linters (scripts/lint.sh), the suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz run of the save file's
+# readers, and the web build played in headless Chromium with a phone's screen (scripts/web.sh --test).
 #   FUZZ_SECONDS=N   how long each fuzz target runs (default 20)
 #   QUICK=1          only the plain suite
 set -euo pipefail
@@ -13,6 +13,9 @@ echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 [ "${QUICK:-0}" = 1 ] && exit 0
+
+echo "== lint"
+scripts/lint.sh
 
 echo "== tests under sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_SANITIZE=ON \

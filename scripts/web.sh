@@ -21,11 +21,7 @@ cmake --build build-web -j3
 case "$mode" in
   --build) ;;
   --test)
-    # the test's one package, installed again only when its lock file changes
-    if ! cmp -s web/test/package-lock.json web/test/node_modules/.package-lock.json.installed; then
-      (cd web/test && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-      cp web/test/package-lock.json web/test/node_modules/.package-lock.json.installed
-    fi
+    scripts/node_packages.sh
     timeout 270 node web/test/browser_test.mjs build-web/web build-web/screenshots
     timeout 180 node web/test/save_code_test.mjs build-web/web build-web/screenshots
     # the browser killed just after a step, five times: the step is kept every time

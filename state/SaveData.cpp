@@ -117,6 +117,8 @@ void moveAside(const std::string& path, const std::string& why) {
 // Sets every field named in the text; fields without a key, or with a value of the wrong kind,
 // keep their values. A stored map that does not decode is kept as text and written back.
 // Answers whether every value present was taken.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of save field, each with its checks
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of save field, each with its checks
 static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
   bool allTaken = true;
   auto reject = [&](const std::string& key, const char* expected) {

@@ -72,6 +72,8 @@ ScriptDriver::ScriptDriver(std::istream& in, std::function<void(const std::strin
   for (std::string line; std::getline(in, line);) lines_.push_back(line);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per script command
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per script command
 ScriptDriver::Step ScriptDriver::next(Engine& e) {
   while (pos_ < lines_.size()) {
     size_t lineNo = ++pos_;

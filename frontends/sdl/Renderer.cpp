@@ -266,6 +266,8 @@ Renderer::Tex& Renderer::keep(const std::string& key, Tex t) {
   return slot;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t bytes) {
   if (plain_) {
     *opaque = false;
@@ -448,7 +450,9 @@ Vec2 Renderer::toWorld(const Engine& e, SDL_Rect view, int px, int py) {
 // goes a pixel at a time, and for a picture drawn scaled it first stretches the whole of it into a
 // surface made and freed on every draw. Here only the part that shows is stretched, as SDL
 // stretches, straight into the pixels or into a scratch surface kept from frame to frame. False
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 // where SDL draws it (a tinted picture).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uint8 alpha) {
   SDL_Rect r{};
   const bool scaled = t.w != cell.w || t.h != cell.h;
@@ -544,8 +548,10 @@ void Renderer::fill(const SDL_Rect& cell, SDL_Color c) {
   for (int y = r.y; y < r.y + r.h; ++y)
     blendFill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x, r.w, colour,
               c.a);
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
   GameObject* o = l.o;
   const SDL_FRect& dst = l.dst;
@@ -592,9 +598,11 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
         SDL_RenderCopyF(r_, tt, nullptr, &td);
       }
     }
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
   }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 void Renderer::draw(Engine& e, SDL_Rect view) {
   ++frame_;
   int ow = 0, oh = 0;

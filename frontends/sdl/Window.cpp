@@ -186,6 +186,8 @@ void allocatePicturesInHugePages() {}
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for its split into named steps
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for its split into named steps
 int runWindow(const Options& opt) {
   allocatePicturesInHugePages();
   const auto processStart = std::chrono::steady_clock::now();
