@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -137,11 +138,8 @@ double cpuSeconds() {
 // texture, copy it scaled to the window, present. Then, for scale, the copy and present alone
 // with the texture kept. The window as the game's (the phone screen fitted to the desktop), SDL's
 // software renderer drawing into the window's own pixels.
-int reference(const std::string& png, int frames) {
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+// The game's 1080 x 1920, shrunk to nine tenths of the desktop where that is smaller.
+std::pair<int, int> gameWindowSize() {
   SDL_DisplayMode dm{};
   int w = 1080, h = 1920;
   if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0) {
@@ -149,6 +147,15 @@ int reference(const std::string& png, int frames) {
     w = static_cast<int>(w * k);
     h = static_cast<int>(h * k);
   }
+  return {w, h};
+}
+
+int reference(const std::string& png, int frames) {
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  const auto [w, h] = gameWindowSize();
   SDL_Window* win = SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
   SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
   if (!r) return 1;
@@ -190,13 +197,7 @@ int reference(const std::string& png, int frames) {
 // presented; prints when that frame was shown, on the monotonic clock, as the game's stats do.
 int bareWindow() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_DisplayMode dm{};
-  int w = 1080, h = 1920;
-  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0) {
-    double k = std::min(1.0, std::min(dm.w * 0.9 / w, dm.h * 0.9 / h));
-    w = static_cast<int>(w * k);
-    h = static_cast<int>(h * k);
-  }
+  const auto [w, h] = gameWindowSize();
   SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
   SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
   if (!r) return 1;
