@@ -7,8 +7,8 @@ namespace tv {
 
 bool DialLock::opens() const {
   const SaveData& d = SaveData::Instance();
-  if (arming && !(d.*arming)) return false;
-  if (d.*lockFlag) return false;
+  if (arming && !d.done(*arming)) return false;
+  if (d.done(lock)) return false;
   for (size_t i = 0; i < states.size(); ++i)
     if (d.*states[i] != target[i]) return false;
   return true;
@@ -29,7 +29,7 @@ void DialLock::recheckLater(GameDirector& director) {
   delay(0.5, [this, &director] {
     if (!opens()) return;
     sound().PlaySE("SE/SE_Game_Correct");
-    director.releaseFlag(lockNum);
+    director.releaseFlag(lock);
   });
 }
 

@@ -3,6 +3,7 @@
 // button shows its target picture. The states live in the save record; the lock only knows
 // which fields they are, so it always works on the record as it is now.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,11 @@ class DialLock {
   std::vector<int SaveData::*> states;
   // State s shows sprites[s]; the highest state is the last sprite's.
   std::vector<std::string> sprites;
-  // Released elsewhere before the lock may open; null when the lock needs nothing.
-  bool SaveData::*arming = nullptr;
+  // Released elsewhere before the lock may open; none when the lock needs nothing.
+  std::optional<Step> arming;
   std::vector<int> target;
-  bool SaveData::*lockFlag = nullptr;
-  int lockNum = 0;
+  // The step the lock releases as it opens.
+  Step lock{};
   // The last button's state after the re-arm step; negative when the lock has none.
   int rearm = -1;
   std::vector<GameObject*> buttons;

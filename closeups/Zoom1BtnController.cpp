@@ -115,11 +115,11 @@ void Zoom1BtnController::changeBgZoom1() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {
     case 0:  // the reef; its shells stand open once the knife has opened them
-      if (s.Flag34) {
-        setPicture(s.Flag2 ? "North_01_Rocky2" : "North_01_Rocky4");
+      if (s.done(Step::SquidGiven)) {
+        setPicture(s.done(Step::ShellsOpened) ? "North_01_Rocky2" : "North_01_Rocky4");
         ActiveBtn2(-90, 292, 176, 228);
       } else {
-        setPicture(s.Flag2 ? "North_01_Rocky3" : "North_01_Rocky1");
+        setPicture(s.done(Step::ShellsOpened) ? "North_01_Rocky3" : "North_01_Rocky1");
       }
       ActiveBtn1(156, -120, 250, 258);
       break;
@@ -127,23 +127,23 @@ void Zoom1BtnController::changeBgZoom1() {
       refreshBeach();
       break;
     case 2:  // the small island
-      if (s.Flag34) {
+      if (s.done(Step::SquidGiven)) {
         setPicture("North_01_Isla7");
         ActiveBtn3(114, 240, 270, 270);
-      } else if (s.Flag1 && s.Flag20) {
+      } else if (s.done(Step::OysterKnifeFound) && s.done(Step::BellRung)) {
         setPicture("North_01_Isla4");
-      } else if (s.Flag20) {
+      } else if (s.done(Step::BellRung)) {
         setPicture("North_01_Isla3");
-      } else if (s.Flag1) {
+      } else if (s.done(Step::OysterKnifeFound)) {
         setPicture("North_01_Isla2");
       } else {
         setPicture("North_01_Isla1");
       }
-      if (!s.Flag1 && s.Flag20)
+      if (!s.done(Step::OysterKnifeFound) && s.done(Step::BellRung))
         ActiveBtn1(-170, -182, 100, 120);
-      else if (!s.Flag1)
+      else if (!s.done(Step::OysterKnifeFound))
         ActiveBtn1(-154, -134, 100, 140);
-      if (s.Flag20 && !s.Flag34) ActiveBtn2(91, 191, 396, 452);
+      if (s.done(Step::BellRung) && !s.done(Step::SquidGiven)) ActiveBtn2(91, 191, 396, 452);
       break;
     case 3:  // the big leaf
       setPicture("East_01_Leaf1");
@@ -151,7 +151,7 @@ void Zoom1BtnController::changeBgZoom1() {
       ActiveBtn2(142, 4, 250, 380);
       break;
     case 4:  // the stranded ship
-      if (s.Flag20) {
+      if (s.done(Step::BellRung)) {
         setPicture("East_01_Ship2");
         ActiveBtn1(0, -30, 200, 200);
       } else {
@@ -160,26 +160,26 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       break;
     case 5:  // below the cliff
-      if (s.Flag54) {
+      if (s.done(Step::PaddleDug)) {
         setPicture("East_01_UCliff5");
-      } else if (s.Flag31) {
+      } else if (s.done(Step::TorchFound)) {
         setPicture("East_01_UCliff4");
-      } else if (s.Flag30) {
+      } else if (s.done(Step::MealEaten)) {
         setPicture("East_01_UCliff3");
-      } else if (s.Flag23) {
+      } else if (s.done(Step::HarpoonGot)) {
         setPicture("East_01_UCliff2");
         ActiveBtn3(187, 130, 204, 314);
         ActiveBtn4(187, -142, 204, 228);
       } else {
-        setPicture(s.Flag21 ? "East_01_UCliff6" : "East_01_UCliff1");
+        setPicture(s.done(Step::WoodenBoxOpen) ? "East_01_UCliff6" : "East_01_UCliff1");
         ActiveBtn2(187, -100, 204, 260);
       }
       ActiveBtn1(-174, -12, 230, 280);
-      if (s.Flag30) ActiveBtn4(187, -100, 204, 260);
-      if (!s.Flag54) ActiveBtn5(12, 154, 136, 484);
+      if (s.done(Step::MealEaten)) ActiveBtn4(187, -100, 204, 260);
+      if (!s.done(Step::PaddleDug)) ActiveBtn5(12, 154, 136, 484);
       break;
     case 6:  // the top of the cliff
-      if (s.Flag16) {
+      if (s.done(Step::KappaGirlMet)) {
         setPicture("East_01_OCliff3");
       } else {
         setPicture("East_01_OCliff1");
@@ -188,9 +188,9 @@ void Zoom1BtnController::changeBgZoom1() {
       ActiveBtn2(-76, 38, 314, 260);
       break;
     case 7:  // the palm tree
-      if (s.Flag9) {
+      if (s.done(Step::CoconutFound)) {
         setPicture("South_01_PTree4");
-      } else if (s.Flag8) {
+      } else if (s.done(Step::CoconutShotDown)) {
         setPicture("South_01_PTree3");
         ActiveBtn2(164, -114, 200, 180);
       } else {
@@ -199,22 +199,22 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       break;
     case 8:  // the jungle entrance, later the pond
-      if (s.Flag43) {
+      if (s.done(Step::LogCut)) {
         setPicture("South_01_Pond2");
         ActiveBtn5(0, -90, 340, 120);
         ActiveBtn6(233, -143, 112, 142);
-      } else if (s.Flag40) {
+      } else if (s.done(Step::JungleForkWalked)) {
         setPicture("South_01_Pond1");
         ActiveBtn4(-232, -18, 114, 370);
         ActiveBtn5(0, -90, 340, 120);
         ActiveBtn6(233, -143, 112, 142);
-      } else if (s.Flag30) {
+      } else if (s.done(Step::MealEaten)) {
         setPicture("South_01_Woods3");
         ActiveBtn1(-204, -34, 170, 270);
         ActiveBtn2(0, 68, 170, 270);
         ActiveBtn3(204, -34, 170, 270);
         startFork();
-      } else if (s.Flag13) {
+      } else if (s.done(Step::StrawMatFound)) {
         setPicture("South_01_Woods2");
         ActiveBtn1(0, -70, 180, 180);
       } else {
@@ -223,23 +223,23 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       break;
     case 9:  // the straw-mat place, laid for the meal once the chef has his skillet
-      if (s.Flag23) {
+      if (s.done(Step::HarpoonGot)) {
         setPicture("South_01_Goza7");
-      } else if (s.Flag20) {
+      } else if (s.done(Step::BellRung)) {
         setPicture("South_01_Goza4");
         ActiveBtn4(158, 188, 224, 214);
         ActiveBtn2(-92, 129, 394, 576);
-      } else if (s.Flag19) {
+      } else if (s.done(Step::BellOnMat)) {
         setPicture("South_01_Goza6");
         ActiveBtn4(-144, 186, 220, 214);
         ActiveBtn2(-176, -130, 200, 200);
         ActiveBtn3(112, 152, 286, 320);
-      } else if (s.Flag15) {
+      } else if (s.done(Step::MatOnBellMark)) {
         setPicture("South_01_Goza3");
         ActiveBtn4(-144, 186, 220, 214);
         ActiveBtn2(-176, -130, 200, 200);
         ActiveBtn3(112, 152, 286, 320);
-      } else if (s.Flag14) {
+      } else if (s.done(Step::SharkBoyMet)) {
         setPicture("South_01_Goza2");
         ActiveBtn4(10, 84, 170, 164);
         ActiveBtn2(-99, -48, 380, 286);
@@ -248,17 +248,17 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       break;
     case 10:  // the cave
-      if (s.Flag52) {
+      if (s.done(Step::ChestOpen)) {
         setPicture("West_01_Cave4");
-      } else if (s.Flag51) {
+      } else if (s.done(Step::VinesCut)) {
         setPicture("West_01_Cave3");
-      } else if (s.Flag32) {
+      } else if (s.done(Step::CaveLit)) {
         setPicture("West_01_Cave2");
       } else {
         setPicture("West_01_Cave1");
         ActiveBtn1(0, 0, 578, 600);
       }
-      if (s.Flag32) {
+      if (s.done(Step::CaveLit)) {
         ActiveBtn2(185, 16, 208, 386);
         ActiveBtn3(-217, -96, 144, 158);
         ActiveBtn4(-40, -48, 176, 164);
@@ -270,7 +270,7 @@ void Zoom1BtnController::changeBgZoom1() {
       ActiveBtn2(46, 216, 410, 346);
       break;
     case 12:  // the driftwood
-      setPicture(s.Flag46 ? "West_01_DWood2" : "West_01_DWood1");
+      setPicture(s.done(Step::SunkenDoorOpen) ? "West_01_DWood2" : "West_01_DWood1");
       ActiveBtn1(-94, -62, 142, 130);
       ActiveBtn2(120, 154, 254, 460);
       break;
@@ -281,49 +281,49 @@ void Zoom1BtnController::changeBgZoom1() {
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the beach view's cases, written out as the others
 void Zoom1BtnController::refreshBeach() {
   const SaveData& s = SaveData::Instance();
-  if (s.Flag50) {
+  if (s.done(Step::RaftAfloat)) {
     setPicture("North_01_Beach24");
     ActiveBtn5(0, 238, 300, 250);
-  } else if (s.Flag34) {
+  } else if (s.done(Step::SquidGiven)) {
     setPicture("North_01_Beach23");
     ActiveBtn4(0, 227, 578, 380);
-  } else if (s.Flag6 && s.Flag24) {
+  } else if (s.done(Step::MarbleFound) && s.done(Step::HarpoonGiven)) {
     setPicture("North_01_Beach18");
-  } else if (s.Flag5 && s.Flag24) {
+  } else if (s.done(Step::BottleOpen) && s.done(Step::HarpoonGiven)) {
     setPicture("North_01_Beach17");
-  } else if (s.Flag24) {
+  } else if (s.done(Step::HarpoonGiven)) {
     setPicture("North_01_Beach16");
-  } else if (s.Flag6 && s.Flag20) {
+  } else if (s.done(Step::MarbleFound) && s.done(Step::BellRung)) {
     setPicture("North_01_Beach15");
-  } else if (s.Flag5 && s.Flag20) {
+  } else if (s.done(Step::BottleOpen) && s.done(Step::BellRung)) {
     setPicture("North_01_Beach14");
-  } else if (s.Flag20) {
+  } else if (s.done(Step::BellRung)) {
     setPicture("North_01_Beach13");
-  } else if (s.Flag6 && s.Flag14) {
+  } else if (s.done(Step::MarbleFound) && s.done(Step::SharkBoyMet)) {
     setPicture("North_01_Beach10");
-  } else if (s.Flag5 && s.Flag14) {
+  } else if (s.done(Step::BottleOpen) && s.done(Step::SharkBoyMet)) {
     setPicture("North_01_Beach9");
-  } else if (s.Flag14) {
+  } else if (s.done(Step::SharkBoyMet)) {
     setPicture("North_01_Beach8");
-  } else if (s.Flag6) {
+  } else if (s.done(Step::MarbleFound)) {
     setPicture("North_01_Beach3");
-  } else if (s.Flag5) {
+  } else if (s.done(Step::BottleOpen)) {
     setPicture("North_01_Beach2");
   } else {
     setPicture("North_01_Beach1");
   }
   _BeachOnNumF = 0;
-  if (!s.Flag34) {
-    if (s.Flag20)
+  if (!s.done(Step::SquidGiven)) {
+    if (s.done(Step::BellRung))
       ActiveBtn1(-134, -124, 180, 104);
-    else if (s.Flag14)
+    else if (s.done(Step::SharkBoyMet))
       ActiveBtn1(-110, -118, 326, 160);
     else
       ActiveBtn1(-138, -46, 158, 94);
   }
-  if (!s.Flag14) ActiveBtn2(120, 50, 338, 396);
-  if (s.Flag20 && !s.Flag34) ActiveBtn3(118, 42, 314, 520);
-  if ((s.Flag30 && !s.Flag33) || (s.Flag24 && !s.Flag25)) kappaGirlCall();
+  if (!s.done(Step::SharkBoyMet)) ActiveBtn2(120, 50, 338, 396);
+  if (s.done(Step::BellRung) && !s.done(Step::SquidGiven)) ActiveBtn3(118, 42, 314, 520);
+  if ((s.done(Step::MealEaten) && !s.done(Step::SquidCaught)) || (s.done(Step::HarpoonGiven) && !s.done(Step::FishCaught))) kappaGirlCall();
 }
 
 // The kappa girl waits to be sent fishing; starting the fishing silences what is still to come.
@@ -392,24 +392,24 @@ void Zoom1BtnController::Zoom1Btn1Down() {
   switch (Zoom1Num) {
     case 0: zoom2BtnController->openZoom2(0); break;
     case 1: zoom2BtnController->openZoom2(2); break;
-    case 2: gameDirector->releaseFlag(1); break;
+    case 2: gameDirector->releaseFlag(Step::OysterKnifeFound); break;
     case 3: zoom2BtnController->openZoom2(11); break;
     case 4: zoom2BtnController->openZoom2(4); break;
     case 5: zoom2BtnController->openZoom2(5); break;
     case 6: kappaGirlSlides(); break;
     case 7:
-      if (itemImageController->useItem(22)) coconutShot();
+      if (itemImageController->useItem(Item::LoadedSlingshot)) coconutShot();
       break;
     case 8:
-      if (s.Flag30)
+      if (s.done(Step::MealEaten))
         walk(1);
       else
         zoom2BtnController->openZoom2(13);
       break;
     case 10:
-      if (itemImageController->useItem(12)) {
+      if (itemImageController->useItem(Item::Torch)) {
         sound().PlaySE("SE/SE_Game_Bright");
-        gameDirector->releaseFlag(32);
+        gameDirector->releaseFlag(Step::CaveLit);
       }
       break;
     case 11: zoom2BtnController->openZoom2(21); break;
@@ -422,7 +422,7 @@ void Zoom1BtnController::Zoom1Btn2Down() {
     case 0: zoom2BtnController->openZoom2(1); break;
     case 1: sharkBoyFalls(); break;
     case 2:
-      if (itemImageController->useItem(13))
+      if (itemImageController->useItem(Item::Squid))
         squidForSharkBoy();
       else
         ActiveF1(11, 212, 336, 177, 185);
@@ -431,7 +431,7 @@ void Zoom1BtnController::Zoom1Btn2Down() {
     case 4: ActiveF1(5, 176, 102, 177, 185); break;
     case 5: zoom2BtnController->openZoom2(7); break;
     case 6: zoom2BtnController->openZoom2(10); break;
-    case 7: gameDirector->releaseFlag(9); break;
+    case 7: gameDirector->releaseFlag(Step::CoconutFound); break;
     case 8: walk(2); break;
     case 9: zoom2BtnController->openZoom2(12); break;
     case 10: zoom2BtnController->openZoom2(19); break;
@@ -444,20 +444,20 @@ void Zoom1BtnController::Zoom1Btn3Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {
     case 1:
-      if (s.Flag30 && !s.Flag33)
+      if (s.done(Step::MealEaten) && !s.done(Step::SquidCaught))
         startFishing(true);
-      else if (s.Flag24 && !s.Flag25)
+      else if (s.done(Step::HarpoonGiven) && !s.done(Step::FishCaught))
         startFishing(false);
-      else if (itemImageController->useItem(9))
+      else if (itemImageController->useItem(Item::Harpoon))
         harpoonHandOver();
       else
-        ActiveF1(s.Flag24 ? 9 : 4, -130, 230, 177, 185);
+        ActiveF1(s.done(Step::HarpoonGiven) ? 9 : 4, -130, 230, 177, 185);
       break;
     case 2:
-      if (s.Flag37) {
+      if (s.done(Step::SmallIslandSeen)) {
         zoom2BtnController->openZoom2(3);
-      } else if (itemImageController->useItem(14)) {
-        gameDirector->releaseFlag(37);
+      } else if (itemImageController->useItem(Item::Binoculars)) {
+        gameDirector->releaseFlag(Step::SmallIslandSeen);
         zoom2BtnController->openZoom2(3);
       }
       break;
@@ -471,9 +471,9 @@ void Zoom1BtnController::Zoom1Btn3Down() {
 void Zoom1BtnController::Zoom1Btn4Down() {
   switch (Zoom1Num) {
     case 1:
-      if (itemImageController->useItem(26)) {
+      if (itemImageController->useItem(Item::Raft)) {
         sound().PlaySE("SE/SE_Game_Axe2");
-        gameDirector->releaseFlag(50);
+        gameDirector->releaseFlag(Step::RaftAfloat);
       }
       break;
     case 5: zoom2BtnController->openZoom2(9); break;
@@ -486,7 +486,7 @@ void Zoom1BtnController::Zoom1Btn4Down() {
 void Zoom1BtnController::Zoom1Btn5Down() {
   switch (Zoom1Num) {
     case 1:
-      if (itemImageController->useItem(21)) escape();
+      if (itemImageController->useItem(Item::Paddle)) escape();
       break;
     case 5: zoom2BtnController->openZoom2(6); break;
     case 8: zoom2BtnController->openZoom2(15); break;
@@ -506,7 +506,7 @@ void Zoom1BtnController::sharkBoyFalls() {
   itemImageController->ItemBoxHide();
   gameBtnController->onForegroundCanvas();
   ActiveF1(1, -114, 206, 177, 185);
-  setPicture(s.Flag6 ? "North_01_Beach6" : s.Flag5 ? "North_01_Beach5" : "North_01_Beach4");
+  setPicture(s.done(Step::MarbleFound) ? "North_01_Beach6" : s.done(Step::BottleOpen) ? "North_01_Beach5" : "North_01_Beach4");
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Shark2");
     setPicture("North_01_Beach7");
@@ -522,7 +522,7 @@ void Zoom1BtnController::sharkBoyFalls() {
     setPicture("North_01_Beach12");
   });
   delay(8.0, [this] {
-    gameDirector->releaseFlag(14);
+    gameDirector->releaseFlag(Step::SharkBoyMet);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -532,7 +532,7 @@ void Zoom1BtnController::harpoonHandOver() {
   hideBubbleNow();
   delay(0.2, [this] { ActiveF1(9, -130, 230, 177, 185); });
   delay(2.6, [this] {
-    gameDirector->releaseFlag(24);
+    gameDirector->releaseFlag(Step::HarpoonGiven);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -549,7 +549,7 @@ void Zoom1BtnController::squidForSharkBoy() {
     setPicture("North_01_Isla6");
   });
   delay(3.2, [this] {
-    gameDirector->releaseFlag(34);
+    gameDirector->releaseFlag(Step::SquidGiven);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -563,7 +563,7 @@ void Zoom1BtnController::kappaGirlSlides() {
   setPicture("East_01_OCliff2");
   delay(1.6, [this] { ActiveF1(4, -152, 226, 177, 185); });
   delay(4.0, [this] {
-    gameDirector->releaseFlag(16);
+    gameDirector->releaseFlag(Step::KappaGirlMet);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -574,7 +574,7 @@ void Zoom1BtnController::coconutShot() {
   setPicture("South_01_PTree2");
   delay(1.6, [this] {
     sound().PlaySE("SE/SE_Game_Motion");
-    gameDirector->releaseFlag(8);
+    gameDirector->releaseFlag(Step::CoconutShotDown);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -583,7 +583,7 @@ void Zoom1BtnController::coconutShot() {
 void Zoom1BtnController::clearStrawMat() {
   for (GameObject* h : zoom.hotspots) h->SetActive(false);
   hideBubbleNow();
-  setPicture(SaveData::Instance().Flag15 ? "South_01_Goza5" : "South_01_Goza1");
+  setPicture(SaveData::Instance().done(Step::MatOnBellMark) ? "South_01_Goza5" : "South_01_Goza1");
 }
 
 // ---- the ending ----------------------------------------------------------------

@@ -124,7 +124,7 @@ void Zoom1BtnController::BeachBtn1Down() {
     North_01_BeachNumM->SetActive(false);
     CanvasWhiteGame->alpha = 0;
     gameBtnController->offForegroundCanvas();
-    if (SaveData::Instance().Flag25)
+    if (SaveData::Instance().done(Step::FishCaught))
       GetFishing2();
     else
       GetFishing1();
@@ -157,9 +157,9 @@ void Zoom1BtnController::GetFishing1() {
   itemImageController->ItemBoxHide();
   gameBtnController->onForegroundCanvas();
   sound().PlaySE("SE/SE_Game_Fishing3");
-  setPicture(s.Flag6 ? "North_01_Beach21" : s.Flag5 ? "North_01_Beach20" : "North_01_Beach19");
+  setPicture(s.done(Step::MarbleFound) ? "North_01_Beach21" : s.done(Step::BottleOpen) ? "North_01_Beach20" : "North_01_Beach19");
   delay(2.4, [this] {
-    gameDirector->releaseFlag(25);
+    gameDirector->releaseFlag(Step::FishCaught);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -169,7 +169,7 @@ void Zoom1BtnController::GetFishing2() {
   sound().PlaySE("SE/SE_Game_Fishing3");
   setPicture("North_01_Beach22");
   delay(2.4, [this] {
-    gameDirector->releaseFlag(33);
+    gameDirector->releaseFlag(Step::SquidCaught);
     gameBtnController->offForegroundCanvas();
   });
 }
@@ -229,7 +229,7 @@ void Zoom1BtnController::walk(int arrow) {
     default: PanelBlack->sprite = "South_01_WoodsNum3"; break;
   }
   fadeGroup(*CanvasBlackGame, 1, 0.6f).play();
-  s.Woods1 = nextWoods(s.Woods1, arrow, s.Flag34);
+  s.Woods1 = nextWoods(s.Woods1, arrow, s.done(Step::SquidGiven));
   bool solved = arrow == 3 && s.Woods1 == 6;
   delay(1.0, [this, solved] {
     SaveData& d = SaveData::Instance();
@@ -250,7 +250,7 @@ void Zoom1BtnController::walk(int arrow) {
     gameBtnController->offForegroundCanvas();
     if (solved) {
       sound().PlaySE("SE/SE_Game_Correct");
-      gameDirector->releaseFlag(40);
+      gameDirector->releaseFlag(Step::JungleForkWalked);
     }
   });
 }

@@ -84,7 +84,7 @@ void Zoom2BtnController::changeBgZoom2() {
   SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
     case 0:  // the shells on the reef
-      if (s.Flag2) {
+      if (s.done(Step::ShellsOpened)) {
         setPicture("North_02_Shell3");
       } else {
         setPicture("North_02_Shell1");
@@ -97,9 +97,9 @@ void Zoom2BtnController::changeBgZoom2() {
       ActiveBtn2(18, 96, 328, 412);
       break;
     case 2:  // the bottle
-      if (s.Flag6) {
+      if (s.done(Step::MarbleFound)) {
         setPicture("North_02_Bottle3");
-      } else if (s.Flag5) {
+      } else if (s.done(Step::BottleOpen)) {
         setPicture("North_02_Bottle2");
         ActiveBtn1(-134, 104, 160, 134);
       } else {
@@ -126,16 +126,16 @@ void Zoom2BtnController::changeBgZoom2() {
       ActiveBtn1(-98, -134, 340, 316);
       break;
     case 7:  // the stone: back in place until the box under it is opened, then left aside
-      setPicture(s.Flag21 ? "East_02_Stone3" : "East_02_Stone1");
+      setPicture(s.done(Step::WoodenBoxOpen) ? "East_02_Stone3" : "East_02_Stone1");
       ActiveBtn1(-14, -76, 378, 286);
       break;
     case 8:
       setPicture("East_02_Skillet1");
       break;
     case 9:  // the bonfire
-      if (s.Flag31) {
+      if (s.done(Step::TorchFound)) {
         setPicture("East_02_Fire4");
-      } else if (s.Flag30) {
+      } else if (s.done(Step::MealEaten)) {
         setPicture("East_02_Fire3");
         ActiveBtn2(-50, -68, 324, 226);
       } else {
@@ -150,13 +150,13 @@ void Zoom2BtnController::changeBgZoom2() {
       setPicture("East_02_LeafZ1");
       break;
     case 12:  // the straw mat where the shark boy fell
-      if (s.Flag20) {
+      if (s.done(Step::BellRung)) {
         setPicture("South_02_GozaZ10");
         ActiveBtn3(0, 160, 300, 450);
-      } else if (s.Flag19) {
+      } else if (s.done(Step::BellOnMat)) {
         setPicture("South_02_GozaZ3");
         ActiveBtn2(0, 0, 400, 400);
-      } else if (s.Flag15) {
+      } else if (s.done(Step::MatOnBellMark)) {
         setPicture("South_02_GozaZ2");
         ActiveBtn2(0, 0, 400, 400);
       } else {
@@ -165,7 +165,7 @@ void Zoom2BtnController::changeBgZoom2() {
       }
       break;
     case 13:  // the straw mat inside the jungle
-      if (s.Flag13) {
+      if (s.done(Step::StrawMatFound)) {
         setPicture("South_02_WoodsZ2");
       } else {
         setPicture("South_02_WoodsZ1");
@@ -192,12 +192,12 @@ void Zoom2BtnController::changeBgZoom2() {
       ActiveBtn3(-66, -154, 376, 238);
       break;
     case 18:  // the treasure chest
-      if (s.Flag53) {
+      if (s.done(Step::ShovelFound)) {
         setPicture("West_02_Chest4");
-      } else if (s.Flag52) {
+      } else if (s.done(Step::ChestOpen)) {
         setPicture("West_02_Chest3");
         ActiveBtn3(0, 70, 300, 200);
-      } else if (s.Flag51) {
+      } else if (s.done(Step::VinesCut)) {
         setPicture("West_02_Chest2");
         ActiveBtn2(0, -44, 200, 200);
       } else {
@@ -209,9 +209,9 @@ void Zoom2BtnController::changeBgZoom2() {
       setPicture("West_02_Crysta1");
       break;
     case 20:  // the lion bronze statue
-      if (s.Flag27) {
+      if (s.done(Step::ThinStickFound)) {
         setPicture("West_02_Bronze3");
-      } else if (s.Flag26) {
+      } else if (s.done(Step::BronzeStatueSet)) {
         setPicture("West_02_Bronze2");
         ActiveBtn1(0, -46, 540, 90);
       } else {
@@ -227,7 +227,7 @@ void Zoom2BtnController::changeBgZoom2() {
       ActiveBtn1(0, 44, 578, 350);
       break;
     case 23:  // the sunken door
-      if (s.Flag46) {
+      if (s.done(Step::SunkenDoorOpen)) {
         setPicture("West_02_Door5");
       } else {
         setPicture("West_02_Door1");
@@ -279,14 +279,14 @@ void Zoom2BtnController::Zoom2Btn1Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
     case 0:
-      if (itemImageController->useItem(1)) openShells();
+      if (itemImageController->useItem(Item::OysterKnife)) openShells();
       break;
     case 1: zoom3BtnController->openZoom3(0); break;
     case 2: release(6); break;
     case 3: zoom3BtnController->openZoom3(1); break;
     case 5: zoom3BtnController->openZoom3(2); break;
     case 6:
-      if (itemImageController->useItem(20)) digPaddle();
+      if (itemImageController->useItem(Item::Shovel)) digPaddle();
       break;
     case 7:  // move the stone aside until the next refresh
       sound().PlaySE("SE/SE_Game_Cushion");
@@ -295,10 +295,10 @@ void Zoom2BtnController::Zoom2Btn1Down() {
       ActiveBtn2(-24, -102, 270, 200);
       break;
     case 9:
-      if (itemImageController->useItem(24)) grillFish();
+      if (itemImageController->useItem(Item::SkeweredFish)) grillFish();
       break;
     case 12:
-      if (itemImageController->useItem(6)) {
+      if (itemImageController->useItem(Item::StrawMat)) {
         sound().PlaySE("SE/SE_Game_Cushion");
         release(15);
       }
@@ -306,13 +306,13 @@ void Zoom2BtnController::Zoom2Btn1Down() {
     case 13: release(13); break;
     case 14:
       // the three axes are asked first: with both held, the selected one decides
-      if (itemImageController->useItem(16))
+      if (itemImageController->useItem(Item::ThreeAxes))
         fellTree();
-      else if (itemImageController->useItem(15))
+      else if (itemImageController->useItem(Item::Axe))
         chopTree();
       break;
     case 15:
-      if (s.PondZ1 == 0 && s.Flag41 && !s.Flag42) summonGoddess();
+      if (s.PondZ1 == 0 && s.done(Step::AxeInPond) && !s.done(Step::ThreeAxesGot)) summonGoddess();
       break;
     case 16:  // lift the basket until the next refresh
       sound().PlaySE("SE/SE_Game_Cushion");
@@ -322,7 +322,7 @@ void Zoom2BtnController::Zoom2Btn1Down() {
       break;
     case 17: zoom3BtnController->openZoom3(9); break;
     case 18:
-      if (itemImageController->useItem(5)) {
+      if (itemImageController->useItem(Item::Knife)) {
         sound().PlaySE("SE/SE_Game_Knife");
         release(51);
       }
@@ -330,7 +330,7 @@ void Zoom2BtnController::Zoom2Btn1Down() {
     case 20: release(27); break;
     case 22: zoom3BtnController->openZoom3(8); break;
     case 23:
-      if (itemImageController->useItem(18)) unlockDoor();
+      if (itemImageController->useItem(Item::Key)) unlockDoor();
       break;
   }
 }
@@ -345,9 +345,9 @@ void Zoom2BtnController::Zoom2Btn2Down() {
     case 9: release(31); break;
     case 12:
       // once the bell is on the mat the tap rings it, whatever is selected
-      if (s.Flag19) {
+      if (s.done(Step::BellOnMat)) {
         ringBell();
-      } else if (itemImageController->useItem(7)) {
+      } else if (itemImageController->useItem(Item::Bell)) {
         sound().PlaySE("SE/SE_Game_putItems");
         release(19);
       } else {
@@ -370,7 +370,7 @@ void Zoom2BtnController::Zoom2Btn3Down() {
   switch (Zoom2Num) {
     case 5: zoom3BtnController->openZoom3(4); break;
     case 12:
-      if (itemImageController->useItem(8))
+      if (itemImageController->useItem(Item::Skillet))
         giveSkillet();
       else
         ActiveF2(8, 158, 330, 202, 210);

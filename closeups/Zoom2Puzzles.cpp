@@ -35,8 +35,7 @@ void Zoom2BtnController::buildPuzzles(GameObject& c) {
   BottleLock.states = {&SaveData::Bottle1, &SaveData::Bottle2, &SaveData::Bottle3, &SaveData::Bottle4};
   BottleLock.sprites = {"North_02_BottleNum0", "North_02_BottleNum1", "North_02_BottleNum2", "North_02_BottleNum3"};
   BottleLock.target = {0, 2, 3, 1};
-  BottleLock.lockFlag = &SaveData::Flag5;
-  BottleLock.lockNum = 5;
+  BottleLock.lock = Step::BottleOpen;
   BottleLock.buttons = {BottleBtn1, BottleBtn2, BottleBtn3, BottleBtn4};
 
   // no circle (0), small (1), medium (2), large (3); upper left, lower left, right
@@ -46,10 +45,9 @@ void Zoom2BtnController::buildPuzzles(GameObject& c) {
   BronzeLock.states = {&SaveData::Bronze1, &SaveData::Bronze2, &SaveData::Bronze3};
   BronzeLock.sprites = {"West_02_BronzeNum0", "West_02_BronzeNum1", "West_02_BronzeNum2", "West_02_BronzeNum3"};
   // the statue answers only once the kappa chef has his skillet
-  BronzeLock.arming = &SaveData::Flag23;
+  BronzeLock.arming = Step::HarpoonGot;
   BronzeLock.target = {1, 2, 3};
-  BronzeLock.lockFlag = &SaveData::Flag26;
-  BronzeLock.lockNum = 26;
+  BronzeLock.lock = Step::BronzeStatueSet;
   BronzeLock.rearm = 0;
   BronzeLock.buttons = {BronzeBtn1, BronzeBtn2, BronzeBtn3};
 

@@ -21,10 +21,9 @@ void Zoom3BtnController::build(GameScene& g) {
   // top blue drawer: a row of three over a row of two
   DraBxLock.states = {&SaveData::DraBx1, &SaveData::DraBx2, &SaveData::DraBx3, &SaveData::DraBx4, &SaveData::DraBx5};
   DraBxLock.sprites = {"East_03_DraBxNum0", "East_03_DraBxNum1"};
-  DraBxLock.arming = &SaveData::Flag2;
+  DraBxLock.arming = Step::ShellsOpened;
   DraBxLock.target = {0, 1, 1, 1, 0};
-  DraBxLock.lockFlag = &SaveData::Flag3;
-  DraBxLock.lockNum = 3;
+  DraBxLock.lock = Step::TopBlueDrawerOpen;
   DraBxLock.rearm = 1;
   DraBxLock.buttons = {
       addLockButton("DraBxBtn1", {-150, 110}, {120, 120}, [this] { DraBxBtn1Down(); }),
@@ -38,10 +37,9 @@ void Zoom3BtnController::build(GameScene& g) {
   DraBzLock.states = {&SaveData::DraBz1, &SaveData::DraBz2, &SaveData::DraBz3,
                       &SaveData::DraBz4, &SaveData::DraBz5, &SaveData::DraBz6};
   DraBzLock.sprites = {"East_03_DraBzNum0", "East_03_DraBzNum1", "East_03_DraBzNum2"};
-  DraBzLock.arming = &SaveData::Flag16;
+  DraBzLock.arming = Step::KappaGirlMet;
   DraBzLock.target = {0, 2, 1, 2, 1, 0};
-  DraBzLock.lockFlag = &SaveData::Flag17;
-  DraBzLock.lockNum = 17;
+  DraBzLock.lock = Step::BottomBlueDrawerOpen;
   DraBzLock.rearm = 1;
   DraBzLock.buttons = {
       addLockButton("DraBzBtn1", {-75, 170}, {120, 120}, [this] { DraBzBtn1Down(); }),
@@ -56,10 +54,9 @@ void Zoom3BtnController::build(GameScene& g) {
   StoneZLock.states = {&SaveData::StoneZ1, &SaveData::StoneZ2, &SaveData::StoneZ3, &SaveData::StoneZ4,
                        &SaveData::StoneZ5};
   StoneZLock.sprites = {"East_03_StoneZNum0", "East_03_StoneZNum1", "East_03_StoneZNum2"};
-  StoneZLock.arming = &SaveData::Flag20;
+  StoneZLock.arming = Step::BellRung;
   StoneZLock.target = {1, 2, 0, 1, 1};
-  StoneZLock.lockFlag = &SaveData::Flag21;
-  StoneZLock.lockNum = 21;
+  StoneZLock.lock = Step::WoodenBoxOpen;
   StoneZLock.rearm = 2;
   StoneZLock.buttons = {
       addLockButton("StoneZBtn1", {0, 250}, {420, 90}, [this] { StoneZBtn1Down(); }),
@@ -83,10 +80,9 @@ void Zoom3BtnController::build(GameScene& g) {
   // middle blue drawer: four columns of rising levels, and a fifth that never moves
   DraByLock.states = {&SaveData::DraBy1, &SaveData::DraBy2, &SaveData::DraBy3, &SaveData::DraBy4};
   DraByLock.sprites = {"East_03_DraByNum0", "East_03_DraByNum1", "East_03_DraByNum2", "East_03_DraByNum3"};
-  DraByLock.arming = &SaveData::Flag40;
+  DraByLock.arming = Step::JungleForkWalked;
   DraByLock.target = {2, 1, 3, 1};
-  DraByLock.lockFlag = &SaveData::Flag44;
-  DraByLock.lockNum = 44;
+  DraByLock.lock = Step::MiddleBlueDrawerOpen;
   DraByLock.rearm = 2;
   DraByLock.buttons = {
       addLockButton("DraByBtn1", {-200, 40}, {80, 300}, [this] { DraByBtn1Down(); }),
@@ -104,10 +100,9 @@ void Zoom3BtnController::build(GameScene& g) {
   // top purple drawer: two rows of two
   DraPxLock.states = {&SaveData::DraPx1, &SaveData::DraPx2, &SaveData::DraPx3, &SaveData::DraPx4};
   DraPxLock.sprites = {"West_03_DraPxNum0", "West_03_DraPxNum1", "West_03_DraPxNum2", "West_03_DraPxNum3"};
-  DraPxLock.arming = &SaveData::Flag46;
+  DraPxLock.arming = Step::SunkenDoorOpen;
   DraPxLock.target = {0, 1, 2, 2};
-  DraPxLock.lockFlag = &SaveData::Flag47;
-  DraPxLock.lockNum = 47;
+  DraPxLock.lock = Step::TopPurpleDrawerOpen;
   DraPxLock.rearm = 3;
   DraPxLock.buttons = {
       addLockButton("DraPxBtn1", {-80, 110}, {130, 130}, [this] { DraPxBtn1Down(); }),
@@ -122,8 +117,7 @@ void Zoom3BtnController::build(GameScene& g) {
   DraPyLock.sprites = {"West_03_DraPyNum0", "West_03_DraPyNum1", "West_03_DraPyNum2", "West_03_DraPyNum3",
                        "West_03_DraPyNum4"};
   DraPyLock.target = {3, 4, 1, 0, 2};
-  DraPyLock.lockFlag = &SaveData::Flag35;
-  DraPyLock.lockNum = 35;
+  DraPyLock.lock = Step::MiddlePurpleDrawerOpen;
   DraPyLock.buttons = {
       addLockButton("DraPyBtn1", {0, 260}, {100, 100}, [this] { DraPyBtn1Down(); }),
       addLockButton("DraPyBtn2", {0, 145}, {100, 100}, [this] { DraPyBtn2Down(); }),
@@ -138,8 +132,7 @@ void Zoom3BtnController::build(GameScene& g) {
                         "West_03_ChestZNum4", "West_03_ChestZNum5", "West_03_ChestZNum6", "West_03_ChestZNum7",
                         "West_03_ChestZNum8", "West_03_ChestZNum9"};
   ChestZLock.target = {5, 0, 5};
-  ChestZLock.lockFlag = &SaveData::Flag52;
-  ChestZLock.lockNum = 52;
+  ChestZLock.lock = Step::ChestOpen;
   ChestZLock.buttons = {
       addLockButton("ChestZBtn1", {-130, 20}, {110, 150}, [this] { ChestZBtn1Down(); }),
       addLockButton("ChestZBtn2", {0, 20}, {110, 150}, [this] { ChestZBtn2Down(); }),
@@ -222,17 +215,17 @@ void Zoom3BtnController::openZoom3(int Num) {
   const SaveData& d = SaveData::Instance();
   bool drawerOpen = false;
   if (Num == 2)
-    drawerOpen = d.Flag3;
+    drawerOpen = d.done(Step::TopBlueDrawerOpen);
   else if (Num == 3)
-    drawerOpen = d.Flag44;
+    drawerOpen = d.done(Step::MiddleBlueDrawerOpen);
   else if (Num == 4)
-    drawerOpen = d.Flag17;
+    drawerOpen = d.done(Step::BottomBlueDrawerOpen);
   else if (Num == 9)
-    drawerOpen = d.Flag47;
+    drawerOpen = d.done(Step::TopPurpleDrawerOpen);
   else if (Num == 10)
-    drawerOpen = d.Flag35;
+    drawerOpen = d.done(Step::MiddlePurpleDrawerOpen);
   else if (Num == 11)
-    drawerOpen = d.Flag38;
+    drawerOpen = d.done(Step::BottomPurpleDrawerOpen);
   if (drawerOpen) sound().PlaySE("SE/SE_Game_Drawer");
 
   zoom.open();
@@ -273,9 +266,9 @@ void Zoom3BtnController::changeBgZoom3() {
       showTv();
       break;
     case 2:
-      if (d.Flag4) {
+      if (d.done(Step::SlingshotFound)) {
         setPicture("East_03_DraBx3");
-      } else if (d.Flag3) {
+      } else if (d.done(Step::TopBlueDrawerOpen)) {
         setPicture("East_03_DraBx2");
         ActiveBtn1(-55, -18, 468, 310);
       } else {
@@ -284,9 +277,9 @@ void Zoom3BtnController::changeBgZoom3() {
       }
       break;
     case 3:
-      if (d.Flag45) {
+      if (d.done(Step::KeyFound)) {
         setPicture("East_03_DraBy3");
-      } else if (d.Flag44) {
+      } else if (d.done(Step::MiddleBlueDrawerOpen)) {
         setPicture("East_03_DraBy2");
         ActiveBtn1(-30, -56, 172, 172);
       } else {
@@ -295,9 +288,9 @@ void Zoom3BtnController::changeBgZoom3() {
       }
       break;
     case 4:
-      if (d.Flag18) {
+      if (d.done(Step::BellFound)) {
         setPicture("East_03_DraBz3");
-      } else if (d.Flag17) {
+      } else if (d.done(Step::BottomBlueDrawerOpen)) {
         setPicture("East_03_DraBz2");
         ActiveBtn1(-160, -46, 180, 180);
       } else {
@@ -306,9 +299,9 @@ void Zoom3BtnController::changeBgZoom3() {
       }
       break;
     case 6:
-      if (d.Flag22) {
+      if (d.done(Step::SkilletFound)) {
         setPicture("East_03_StoneZ3");
-      } else if (d.Flag21) {
+      } else if (d.done(Step::WoodenBoxOpen)) {
         setPicture("East_03_StoneZ2");
         ActiveBtn1(0, 42, 578, 600);
       } else {
@@ -320,9 +313,9 @@ void Zoom3BtnController::changeBgZoom3() {
       setPicture("South_03_PaperZ1");
       break;
     case 8:
-      if (d.Flag11) {
+      if (d.done(Step::KnifeFound)) {
         setPicture("West_03_MBoxZ3");
-      } else if (d.Flag10) {
+      } else if (d.done(Step::RustedBoxOpen)) {
         setPicture("West_03_MBoxZ2");
         ActiveBtn1(0, 10, 578, 280);
       } else {
@@ -334,9 +327,9 @@ void Zoom3BtnController::changeBgZoom3() {
       }
       break;
     case 9:
-      if (d.Flag48) {
+      if (d.done(Step::StringFound)) {
         setPicture("West_03_DraPx3");
-      } else if (d.Flag47) {
+      } else if (d.done(Step::TopPurpleDrawerOpen)) {
         setPicture("West_03_DraPx2");
         ActiveBtn1(64, -60, 450, 230);
       } else {
@@ -345,9 +338,9 @@ void Zoom3BtnController::changeBgZoom3() {
       }
       break;
     case 10:
-      if (d.Flag36) {
+      if (d.done(Step::BinocularsFound)) {
         setPicture("West_03_DraPy3");
-      } else if (d.Flag35) {
+      } else if (d.done(Step::MiddlePurpleDrawerOpen)) {
         setPicture("West_03_DraPy2");
         ActiveBtn1(-2, -24, 460, 160);
       } else {
@@ -356,9 +349,9 @@ void Zoom3BtnController::changeBgZoom3() {
       }
       break;
     case 11:
-      if (d.Flag39) {
+      if (d.done(Step::AxeFound)) {
         setPicture("West_03_DraPz3");
-      } else if (d.Flag38) {
+      } else if (d.done(Step::BottomPurpleDrawerOpen)) {
         setPicture("West_03_DraPz2");
         ActiveBtn1(68, -30, 442, 220);
       } else {
@@ -399,28 +392,28 @@ void Zoom3BtnController::FCheck2() { zoom.fCheck2(); }
 void Zoom3BtnController::Zoom3Btn1Down() {
   switch (Zoom3Num) {
     case 2:
-      gameDirector->releaseFlag(4);
+      gameDirector->releaseFlag(Step::SlingshotFound);
       break;
     case 3:
-      gameDirector->releaseFlag(45);
+      gameDirector->releaseFlag(Step::KeyFound);
       break;
     case 4:
-      gameDirector->releaseFlag(18);
+      gameDirector->releaseFlag(Step::BellFound);
       break;
     case 6:
-      gameDirector->releaseFlag(22);
+      gameDirector->releaseFlag(Step::SkilletFound);
       break;
     case 8:
-      gameDirector->releaseFlag(11);
+      gameDirector->releaseFlag(Step::KnifeFound);
       break;
     case 9:
-      gameDirector->releaseFlag(48);
+      gameDirector->releaseFlag(Step::StringFound);
       break;
     case 10:
-      gameDirector->releaseFlag(36);
+      gameDirector->releaseFlag(Step::BinocularsFound);
       break;
     case 11:
-      gameDirector->releaseFlag(39);
+      gameDirector->releaseFlag(Step::AxeFound);
       break;
     default:
       break;

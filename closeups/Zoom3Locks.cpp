@@ -125,7 +125,7 @@ void Zoom3BtnController::MBoxZBtn1Down() {
   SaveData& d = SaveData::Instance();
   if (d.MBoxZ1 == 4) {
     sound().PlaySE("SE/SE_Game_Correct");
-    gameDirector->releaseFlag(10);
+    gameDirector->releaseFlag(Step::RustedBoxOpen);
   } else {
     d.MBoxZ1 = 1;
   }
@@ -184,9 +184,9 @@ void Zoom3BtnController::DraPzBtn3Down() {
     d.DraPz1 = 2;
   } else if (d.DraPz1 == 2 || d.DraPz1 == 3) {
     d.DraPz1 = 3;
-  } else if (d.DraPz1 == 6 && d.Flag37) {
+  } else if (d.DraPz1 == 6 && d.done(Step::SmallIslandSeen)) {
     sound().PlaySE("SE/SE_Game_Correct");
-    gameDirector->releaseFlag(38);
+    gameDirector->releaseFlag(Step::BottomPurpleDrawerOpen);
   } else {
     d.DraPz1 = 2;
   }

@@ -25,23 +25,23 @@ void EastBtnController::Start() {
 void EastBtnController::changeBgEast() {
   const SaveData& s = SaveData::Instance();
   const char* bg = East_00_Bg1;
-  if (s.Flag54)
+  if (s.done(Step::PaddleDug))
     bg = East_00_Bg7;
-  else if (s.Flag31)
+  else if (s.done(Step::TorchFound))
     bg = East_00_Bg6;
-  else if (s.Flag30)
+  else if (s.done(Step::MealEaten))
     bg = East_00_Bg5;
-  else if (s.Flag23)
+  else if (s.done(Step::HarpoonGot))
     bg = East_00_Bg4;
-  else if (s.Flag21)
+  else if (s.done(Step::WoodenBoxOpen))
     bg = East_00_Bg8;  // the stone stays aside from the wooden box once the box is opened
-  else if (s.Flag20)
+  else if (s.done(Step::BellRung))
     bg = East_00_Bg3;
-  else if (s.Flag16)
+  else if (s.done(Step::KappaGirlMet))
     bg = East_00_Bg2;
   EastImage->image()->sprite = bg;
   // the big leaf lies there from the kappa girl's visit until the bell is rung
-  EastBtn1->SetActive(s.Flag16 && !s.Flag20);
+  EastBtn1->SetActive(s.done(Step::KappaGirlMet) && !s.done(Step::BellRung));
 }
 
 void EastBtnController::EastBtn1Down() { zoom1BtnController->openZoom1(3); }

@@ -42,7 +42,7 @@ void hide(CanvasGroup* g) {
 // The meal waits for the player to face the jungle holding the opened coconut and the grilled fish.
 bool mealIsDue() {
   const SaveData& s = SaveData::Instance();
-  return s.Flag12 && s.Flag29 && !s.Flag30;
+  return s.done(Step::CoconutOpened) && s.done(Step::FishGrilled) && !s.done(Step::MealEaten);
 }
 
 }  // namespace

@@ -109,10 +109,11 @@ void GameDirector::releaseFlag(int Num) {
   }
 
   const int box = stepItems(Num).box;
-  switch (Num) {
-    case 8:
-    case 16:
-    case 24:
+  const Step step = static_cast<Step>(Num);
+  switch (step) {
+    case Step::CoconutShotDown:
+    case Step::KappaGirlMet:
+    case Step::HarpoonGiven:
       // back to the wall
       assignItems(Num);
       itemImageController->changeItemBoxImage(box);
@@ -120,7 +121,7 @@ void GameDirector::releaseFlag(int Num) {
       itemImageController->BackButton1Down_Game();
       s.Save();
       break;
-    case 14:
+    case Step::SharkBoyMet:
       // back to the wall, turned to the jungle
       assignItems(Num);
       itemImageController->changeItemBoxImage(box);
@@ -132,12 +133,12 @@ void GameDirector::releaseFlag(int Num) {
       zoom3BtnController->changeBgZoom3();
       s.Save();
       break;
-    case 15:
-    case 41:
-    case 42:
-    case 43:
-    case 46:
-    case 54:
+    case Step::MatOnBellMark:
+    case Step::AxeInPond:
+    case Step::ThreeAxesGot:
+    case Step::LogCut:
+    case Step::SunkenDoorOpen:
+    case Step::PaddleDug:
       // the second level closes
       assignItems(Num);
       itemImageController->changeItemBoxImage(box);
@@ -146,7 +147,7 @@ void GameDirector::releaseFlag(int Num) {
       zoom2BtnController->closeZoom2();
       s.Save();
       break;
-    case 52:
+    case Step::ChestOpen:
       // the third level closes
       assignItems(Num);
       gameBtnController->changeBg();
@@ -155,12 +156,12 @@ void GameDirector::releaseFlag(int Num) {
       zoom3BtnController->closeZoom3();
       s.Save();
       break;
-    case 23:
-    case 25:
-    case 33:
+    case Step::HarpoonGot:
+    case Step::FishCaught:
+    case Step::SquidCaught:
       // the close-ups are left first, then the new item is handed over in its view
       gameBtnController->changeBg();
-      if (Num == 23) zoom2BtnController->closeZoom2();
+      if (step == Step::HarpoonGot) zoom2BtnController->closeZoom2();
       itemImageController->BackButton1Down_Game();
       assignItems(Num);
       itemImageController->changeItemBoxImage(box);

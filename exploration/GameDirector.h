@@ -2,6 +2,7 @@
 
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
+#include "state/Steps.h"
 
 namespace tv {
 
@@ -18,6 +19,7 @@ class GameDirector : public Behaviour {
   // Completes step Num: sets its flag, moves its items, advances the hint stage, refreshes the
   // views and saves.
   void releaseFlag(int Num);
+  void releaseFlag(Step s) { releaseFlag(number(s)); }
 
   GameGoogleMobileAds* gameGoogleMobileAds = nullptr;
   Zoom1BtnController* zoom1BtnController = nullptr;

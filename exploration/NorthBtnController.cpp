@@ -23,23 +23,23 @@ void NorthBtnController::Start() {
 void NorthBtnController::changeBgNorth() {
   const SaveData& s = SaveData::Instance();
   const char* bg = North_00_Bg1;
-  if (s.Flag50)
+  if (s.done(Step::RaftAfloat))
     bg = North_00_Bg10;
-  else if (s.Flag34)
+  else if (s.done(Step::SquidGiven))
     bg = North_00_Bg9;
-  else if (s.Flag1 && s.Flag24)
+  else if (s.done(Step::OysterKnifeFound) && s.done(Step::HarpoonGiven))
     bg = North_00_Bg8;
-  else if (s.Flag24)
+  else if (s.done(Step::HarpoonGiven))
     bg = North_00_Bg7;
-  else if (s.Flag1 && s.Flag20)
+  else if (s.done(Step::OysterKnifeFound) && s.done(Step::BellRung))
     bg = North_00_Bg6;
-  else if (s.Flag20)
+  else if (s.done(Step::BellRung))
     bg = North_00_Bg5;
-  else if (s.Flag1 && s.Flag14)
+  else if (s.done(Step::OysterKnifeFound) && s.done(Step::SharkBoyMet))
     bg = North_00_Bg4;
-  else if (s.Flag14)
+  else if (s.done(Step::SharkBoyMet))
     bg = North_00_Bg3;
-  else if (s.Flag1)
+  else if (s.done(Step::OysterKnifeFound))
     bg = North_00_Bg2;
   NorthImage->image()->sprite = bg;
 }

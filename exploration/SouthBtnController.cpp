@@ -37,27 +37,27 @@ void SouthBtnController::Start() {
 void SouthBtnController::changeBgSouth() {
   const SaveData& s = SaveData::Instance();
   // shot down from the palm tree and not picked up yet
-  bool coconut = s.Flag8 && !s.Flag9;
+  bool coconut = s.done(Step::CoconutShotDown) && !s.done(Step::CoconutFound);
   const char* bg = South_00_Bg1;
-  if (s.Flag23 && coconut)
+  if (s.done(Step::HarpoonGot) && coconut)
     bg = South_00_Bg12;
-  else if (s.Flag23)
+  else if (s.done(Step::HarpoonGot))
     bg = South_00_Bg11;
-  else if (s.Flag20 && coconut)
+  else if (s.done(Step::BellRung) && coconut)
     bg = South_00_Bg10;
-  else if (s.Flag20)
+  else if (s.done(Step::BellRung))
     bg = South_00_Bg9;
-  else if (s.Flag19 && coconut)
+  else if (s.done(Step::BellOnMat) && coconut)
     bg = South_00_Bg8;
-  else if (s.Flag19)
+  else if (s.done(Step::BellOnMat))
     bg = South_00_Bg7;
-  else if (s.Flag15 && coconut)
+  else if (s.done(Step::MatOnBellMark) && coconut)
     bg = South_00_Bg6;
-  else if (s.Flag15)
+  else if (s.done(Step::MatOnBellMark))
     bg = South_00_Bg5;
-  else if (s.Flag14 && coconut)
+  else if (s.done(Step::SharkBoyMet) && coconut)
     bg = South_00_Bg4;
-  else if (s.Flag14)
+  else if (s.done(Step::SharkBoyMet))
     bg = South_00_Bg3;
   else if (coconut)
     bg = South_00_Bg2;
@@ -88,7 +88,7 @@ void SouthBtnController::SouthEat2() {
   gameBtnController->onForegroundCanvas();
   SouthImage->image()->sprite = South_00_Bg13;
   delay(2.4, [this] {
-    gameDirector->releaseFlag(30);
+    gameDirector->releaseFlag(Step::MealEaten);
     gameBtnController->offForegroundCanvas();
   });
 }

@@ -22,7 +22,7 @@ void WestBtnController::Start() {
 }
 
 void WestBtnController::changeBgWest() {
-  WestImage->image()->sprite = SaveData::Instance().Flag46 ? West_00_Bg2 : West_00_Bg1;
+  WestImage->image()->sprite = SaveData::Instance().done(Step::SunkenDoorOpen) ? West_00_Bg2 : West_00_Bg1;
 }
 
 void WestBtnController::WestBtn1Down() { zoom1BtnController->openZoom1(10); }

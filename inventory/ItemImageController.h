@@ -4,6 +4,7 @@
 
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
+#include "state/Steps.h"
 
 namespace tv {
 
@@ -17,6 +18,7 @@ class ItemImageController : public Behaviour {
 
   void changeItemBoxImage(int Num);
   bool useItem(int Num);
+  bool useItem(Item i) { return useItem(number(i)); }
   void ItemBoxHide();
   void changetemWhiteButton();
   void ItemWhiteButton1Down_Game();

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "state/Steps.h"
+
 namespace tv {
 
 class SaveData {
@@ -172,6 +174,8 @@ class SaveData {
   void setItem(int n, int state);
   int box(int n) const;
   void setBox(int n, int item);
+  // Whether the step is done (its flag set).
+  bool done(Step s) const { return flag(number(s)); }
 
   // The text the file would hold now (for the state dump).
   std::string toJson();

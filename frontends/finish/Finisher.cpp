@@ -292,7 +292,7 @@ void Finisher::needItems(int step) const {
     if (s.item(item) != 1) throw Stuck("it needs item " + std::to_string(item) + ", which is used up already");
   };
   if (step == kEscape) {
-    need(21);  // the paddle, which no step uses up
+    need(number(Item::Paddle));  // which no step uses up
     return;
   }
   for (const ItemState& a : stepItems(step).set)
@@ -354,7 +354,7 @@ void Finisher::walkFork(int step) {
     int at = todo.front();
     todo.pop_front();
     for (int arrow = 1; arrow <= 3 && !found; ++arrow) {
-      int next = Zoom1BtnController::nextWoods(at, arrow, s.Flag34);
+      int next = Zoom1BtnController::nextWoods(at, arrow, s.done(Step::SquidGiven));
       if (arrow == 3 && next == 6) {
         way = path[at];
         way.push_back(arrow);

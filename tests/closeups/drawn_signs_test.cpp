@@ -56,7 +56,7 @@ TEST_F(DrawnSigns, TheSleepingSharkBoyAnswersAWrongTryWithSilentDots) {
   press("ItemWhiteButton2");
   press("Zoom2Btn2");
   EXPECT_FALSE(active("Zoom2Dots"));
-  EXPECT_TRUE(save().Flag19);
+  EXPECT_TRUE(save().done(Step::BellOnMat));
 }
 
 TEST_F(DrawnSigns, TheCrabsRunStaysInTheSandOnceItEnds) {

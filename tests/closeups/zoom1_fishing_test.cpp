@@ -158,10 +158,10 @@ TEST_F(Zoom1Fishing, HittingTheFishCatchesIt) {
   EXPECT_EQ(whiteAlpha(), 0);
   EXPECT_TRUE(blockerOn());
   EXPECT_EQ(picture(), "North_01_Beach19");
-  EXPECT_FALSE(save().Flag25);
+  EXPECT_FALSE(save().done(Step::FishCaught));
   wait(2.4);  // 3.7 s
-  EXPECT_TRUE(save().Flag25);
-  EXPECT_FALSE(save().Flag33);
+  EXPECT_TRUE(save().done(Step::FishCaught));
+  EXPECT_FALSE(save().done(Step::SquidCaught));
   EXPECT_FALSE(zoom1Open());
   wait(0.6);
   EXPECT_EQ(save().Item10, 1);
@@ -183,7 +183,7 @@ TEST_F(Zoom1Fishing, HittingTheSquidReleasesItsOwnStep) {
   EXPECT_EQ(picture(), "North_01_Beach22");
   EXPECT_TRUE(active("ItemBoxImage1"));  // the box stays during this catch
   wait(2.4);
-  EXPECT_TRUE(save().Flag33);
+  EXPECT_TRUE(save().done(Step::SquidCaught));
   EXPECT_FALSE(zoom1Open());
   wait(0.6);
   EXPECT_EQ(save().Item13, 1);
@@ -287,7 +287,7 @@ TEST_F(Zoom1Fishing, MissingLeavesTheBeachWithNothingSaved) {
   EXPECT_FALSE(active("BackButton"));
   EXPECT_NEAR(timesOf("se SE/SE_Game_Fishing2", t0).at(0), 0.0, 0.0015);
   EXPECT_EQ(count("save"), 0);
-  EXPECT_FALSE(save().Flag25);
+  EXPECT_FALSE(save().done(Step::FishCaught));
   // the view waits again with her call
   wait(1);
   lines.clear();

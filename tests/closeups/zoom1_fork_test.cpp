@@ -131,7 +131,7 @@ TEST_P(Zoom1ForkEntries, SequenceStateAndOutcome) {
     EXPECT_EQ(save().Woods1, e.states[i]);
     if (i + 1 < e.arrows.size()) {
       wait(1.3);
-      ASSERT_FALSE(save().Flag40);
+      ASSERT_FALSE(save().done(Step::JungleForkWalked));
       ASSERT_TRUE(active("Zoom1Btn3"));
     }
   }
@@ -140,7 +140,7 @@ TEST_P(Zoom1ForkEntries, SequenceStateAndOutcome) {
   wait(0.95);
   EXPECT_EQ(picture(), lookBefore);
   wait(0.35);
-  EXPECT_EQ(save().Flag40, e.solved);
+  EXPECT_EQ(save().done(Step::JungleForkWalked), e.solved);
   EXPECT_FALSE(blockerOn());
   if (e.solved) {
     EXPECT_EQ(count("se SE/SE_Game_Correct"), 1);
@@ -188,9 +188,9 @@ TEST_F(Zoom1Fork, TheRightSequenceWorksRightAfterAnyWrongTurn) {
       openView(8);
       for (size_t i = 0; i < rightSoFar; ++i) walk(solution[i]);
       walk(wrong);
-      ASSERT_FALSE(save().Flag40);
+      ASSERT_FALSE(save().done(Step::JungleForkWalked));
       for (Arrow a : solution) walk(a);
-      EXPECT_TRUE(save().Flag40);
+      EXPECT_TRUE(save().done(Step::JungleForkWalked));
       EXPECT_EQ(picture(), "South_01_Pond1");
     }
   }
@@ -206,7 +206,7 @@ TEST_F(Zoom1Fork, PositionInTheSequenceSurvivesLeavingTheView) {
   EXPECT_EQ(picture(), "South_01_Woods3");
   EXPECT_EQ(save().Woods1, 4);
   for (Arrow a : {R, U, R}) walk(a);
-  EXPECT_TRUE(save().Flag40);
+  EXPECT_TRUE(save().done(Step::JungleForkWalked));
 }
 
 TEST_F(Zoom1Fork, BeforeTheMealTheLeftSpotOpensTheJungleInside) {

@@ -45,9 +45,9 @@ TEST_F(Zoom1Taps, SharkBoyFallsOnItsTimelineAndSendsThePlayerSouth) {
   EXPECT_EQ(bubbleSprite(), "F2");
   wait(2.4);  // 6.5 s
   EXPECT_EQ(picture(), "North_01_Beach12");
-  EXPECT_FALSE(save().Flag14);
+  EXPECT_FALSE(save().done(Step::SharkBoyMet));
   wait(1.6);  // 8.1 s
-  EXPECT_TRUE(save().Flag14);
+  EXPECT_TRUE(save().done(Step::SharkBoyMet));
   EXPECT_FALSE(blockerOn());
   EXPECT_FALSE(zoom1Open());
 
@@ -92,9 +92,9 @@ TEST_F(Zoom1Taps, KappaGirlWaitsWithHerBubbleUntilTheHarpoonComes) {
   EXPECT_EQ(bubbleSprite(), "F9");
   wait(1.9);  // 2.15 s: the new bubble lives its full time although an old one was showing
   EXPECT_TRUE(bubbleShown());
-  EXPECT_FALSE(save().Flag24);
+  EXPECT_FALSE(save().done(Step::HarpoonGiven));
   wait(0.5);
-  EXPECT_TRUE(save().Flag24);
+  EXPECT_TRUE(save().done(Step::HarpoonGiven));
   EXPECT_FALSE(blockerOn());
   expectTimes("se SE/SE_Game_Touch", t0, {0.0});
   expectTimes("se SE/SE_Game_Heart", t1, {0.2});
@@ -128,7 +128,7 @@ TEST_F(Zoom1Taps, SquidMakesTheSharkBoyHappyAndTheViewStaysOpen) {
   wait(1.7);
   EXPECT_EQ(picture(), "North_01_Isla6");
   wait(1.6);
-  EXPECT_TRUE(save().Flag34);
+  EXPECT_TRUE(save().done(Step::SquidGiven));
   EXPECT_EQ(save().Item13, 2);
   EXPECT_FALSE(blockerOn());
   EXPECT_TRUE(zoom1Open());
@@ -148,7 +148,7 @@ TEST_F(Zoom1Taps, SharkBoyWithoutTheSquidOnlyAnswers) {
   EXPECT_NEAR(obj("Zoom1F")->position().x, 212, 0.01);
   EXPECT_FALSE(blockerOn());
   wait(4);
-  EXPECT_FALSE(save().Flag34);
+  EXPECT_FALSE(save().done(Step::SquidGiven));
 }
 
 TEST_F(Zoom1Taps, KappaGirlSlidesDownTheCliff) {
@@ -164,7 +164,7 @@ TEST_F(Zoom1Taps, KappaGirlSlidesDownTheCliff) {
   EXPECT_EQ(bubbleSprite(), "F4");
   EXPECT_NEAR(obj("Zoom1F")->position().x, -152, 0.01);
   wait(2.4);
-  EXPECT_TRUE(save().Flag16);
+  EXPECT_TRUE(save().done(Step::KappaGirlMet));
   EXPECT_FALSE(blockerOn());
   EXPECT_FALSE(zoom1Open());
   expectTimes("se SE/SE_Game_Slide", t0, {0.0});
@@ -186,7 +186,7 @@ TEST_F(Zoom1Taps, CoconutShotNeedsTheLoadedSlingshot) {
   EXPECT_EQ(picture(), "South_01_PTree2");
   EXPECT_TRUE(blockerOn());
   wait(1.7);
-  EXPECT_TRUE(save().Flag8);
+  EXPECT_TRUE(save().done(Step::CoconutShotDown));
   EXPECT_EQ(save().Item22, 2);
   EXPECT_FALSE(blockerOn());
   expectTimes("se SE/SE_Game_Pachinko", t0, {0.0});
@@ -274,10 +274,10 @@ TEST_F(Zoom1Taps, BinocularsReleaseTheirStepAndOpenTheIslandInOneTap) {
   openView(2);
   tapHotspot(3);  // nothing selected: nothing happens
   EXPECT_FALSE(zoom2Open());
-  EXPECT_FALSE(save().Flag37);
+  EXPECT_FALSE(save().done(Step::SmallIslandSeen));
   selectItem(14);
   tapHotspot(3);
-  EXPECT_TRUE(save().Flag37);
+  EXPECT_TRUE(save().done(Step::SmallIslandSeen));
   EXPECT_EQ(save().Item14, 2);
   EXPECT_TRUE(zoom2Open());
   EXPECT_EQ(zoom2()->Zoom2Num, 3);
@@ -363,7 +363,7 @@ TEST_F(Zoom1Taps, TheCaveBeforeTheTorchIsOneHotspotForTheTorchOnly) {
   openView(10);
   selectItem(5);
   tapHotspot(1);
-  EXPECT_FALSE(save().Flag32);
+  EXPECT_FALSE(save().done(Step::CaveLit));
   EXPECT_EQ(count("se SE/SE_Game_Bright"), 0);
   EXPECT_EQ(engine().hitTest({-280, 290}), obj("Zoom1Btn1"));
   EXPECT_EQ(engine().hitTest({280, -290}), obj("Zoom1Btn1"));

@@ -36,16 +36,16 @@ TEST_F(Zoom2Locks, BottleOpensWithWhiteOrangeRedYellowAfterTheReCheck) {
   double last = engine().now();
   wait(0.49);
   EXPECT_EQ(count("se SE/SE_Game_Correct"), 0);
-  EXPECT_FALSE(save().Flag5);
+  EXPECT_FALSE(save().done(Step::BottleOpen));
   wait(0.02);
   EXPECT_NEAR(timeOf("se SE/SE_Game_Correct") - last, 0.5, 0.002);
-  EXPECT_TRUE(save().Flag5);
+  EXPECT_TRUE(save().done(Step::BottleOpen));
   // the opened bottle, its marble spot, and the buttons gone
   EXPECT_EQ(picture(), "North_02_Bottle2");
   EXPECT_TRUE(active("Zoom2Btn1"));
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(active("BottleBtn" + std::to_string(k)));
   press("Zoom2Btn1");
-  EXPECT_TRUE(save().Flag6);
+  EXPECT_TRUE(save().done(Step::MarbleFound));
   EXPECT_EQ(save().Item3, 1);
   EXPECT_EQ(picture(), "North_02_Bottle3");
 }
@@ -60,13 +60,13 @@ TEST_F(Zoom2Locks, ATapWithinTheHalfSecondBreaksTheReCheck) {
   press("BottleBtn1");  // wrong again before the re-check
   wait(1);
   EXPECT_EQ(count("se SE/SE_Game_Correct"), 0);
-  EXPECT_FALSE(save().Flag5);
+  EXPECT_FALSE(save().done(Step::BottleOpen));
   EXPECT_EQ(buttonSprite("BottleBtn1"), "North_02_BottleNum1");
   // stepping button 1 round to white again gives a right code with its own re-check
   tapTimes("BottleBtn1", 3);
   wait(0.51);
   EXPECT_EQ(count("se SE/SE_Game_Correct"), 1);
-  EXPECT_TRUE(save().Flag5);
+  EXPECT_TRUE(save().done(Step::BottleOpen));
 }
 
 TEST_F(Zoom2Locks, FourTapsBringAButtonRoundAndStatesOutliveTheView) {
@@ -94,7 +94,7 @@ TEST_F(Zoom2Locks, AHalfEnteredCodeSurvivesARestart) {
   EXPECT_EQ(buttonSprite("BottleBtn3"), "North_02_BottleNum3");
   press("BottleBtn4");
   wait(0.6);
-  EXPECT_TRUE(save().Flag5);
+  EXPECT_TRUE(save().done(Step::BottleOpen));
 }
 
 TEST_F(Zoom2Locks, ADamagedButtonStateKeepsItsPictureAndStepsOn) {
@@ -123,7 +123,7 @@ TEST_F(Zoom2Locks, StatueIgnoresItsCodeBeforeTheChefHasTheSkillet) {
   EXPECT_EQ(buttonSprite("BronzeBtn3"), "West_02_BronzeNum3");
   wait(1);
   EXPECT_EQ(count("se SE/SE_Game_Correct"), 0);
-  EXPECT_FALSE(save().Flag26);
+  EXPECT_FALSE(save().done(Step::BronzeStatueSet));
   // the stored code waits; reopening before step 23 leaves it as it is
   press("BackButton");
   openView(20);
@@ -145,15 +145,15 @@ TEST_F(Zoom2Locks, AfterTheSkilletTheStatueIsReArmedAndOpensByATap) {
   EXPECT_EQ(buttonSprite("BronzeBtn3"), "West_02_BronzeNum0");
   EXPECT_EQ(picture(), "West_02_Bronze1");
   wait(1);
-  EXPECT_FALSE(save().Flag26);
+  EXPECT_FALSE(save().done(Step::BronzeStatueSet));
   tapTimes("BronzeBtn3", 3);
   wait(0.51);
   EXPECT_EQ(count("se SE/SE_Game_Correct"), 1);
-  EXPECT_TRUE(save().Flag26);
+  EXPECT_TRUE(save().done(Step::BronzeStatueSet));
   EXPECT_EQ(picture(), "West_02_Bronze2");
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(active("BronzeBtn" + std::to_string(k)));
   press("Zoom2Btn1");
-  EXPECT_TRUE(save().Flag27);
+  EXPECT_TRUE(save().done(Step::ThinStickFound));
   EXPECT_EQ(save().Item11, 1);
   EXPECT_EQ(picture(), "West_02_Bronze3");
 }
@@ -169,7 +169,7 @@ TEST_F(Zoom2Locks, AStatueCodeOffTargetIsNotTouchedByTheReArm) {
   EXPECT_EQ(save().Bronze3, 2);
   press("BronzeBtn3");
   wait(0.51);
-  EXPECT_TRUE(save().Flag26);
+  EXPECT_TRUE(save().done(Step::BronzeStatueSet));
 }
 
 // ---- the pond goddess ------------------------------------------------------------
@@ -279,7 +279,7 @@ TEST_F(Zoom2Pond, TakingAnOfferedAxeSendsHerAway) {
     EXPECT_FALSE(levelOpen());
     EXPECT_FALSE(blocked());
     EXPECT_EQ(save().PondZ1, 0);
-    EXPECT_FALSE(save().Flag42);
+    EXPECT_FALSE(save().done(Step::ThreeAxesGot));
     auto se = soundsSince(from, t0);
     ASSERT_EQ(se.size(), 2u);
     EXPECT_EQ(se[0].second, "SE/SE_Game_Touch");
@@ -360,9 +360,9 @@ TEST_F(Zoom2Pond, DecliningBothAxesBringsBackTheFallenOneAndTakingItGivesTheThre
   wait(1.6);
   EXPECT_EQ(picture(), "South_02_PondZ7");
   wait(1.55);  // 5.56 s
-  EXPECT_FALSE(save().Flag42);
+  EXPECT_FALSE(save().done(Step::ThreeAxesGot));
   wait(0.05);
-  EXPECT_TRUE(save().Flag42);
+  EXPECT_TRUE(save().done(Step::ThreeAxesGot));
   EXPECT_EQ(save().Item16, 1);
   EXPECT_FALSE(levelOpen());
   EXPECT_FALSE(blocked());
@@ -388,7 +388,7 @@ TEST_F(Zoom2Pond, BackInTheReturnStateClosesAndStopsTheBlinking) {
   float settled = overlayAlpha();
   wait(6);
   EXPECT_EQ(overlayAlpha(), settled);
-  EXPECT_FALSE(save().Flag42);
+  EXPECT_FALSE(save().done(Step::ThreeAxesGot));
   // the next visit starts from the calm pond
   openView(15);
   EXPECT_EQ(save().PondZ1, 0);

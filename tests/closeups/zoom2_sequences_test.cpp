@@ -176,7 +176,7 @@ TEST_F(Zoom2Fixture, TheBackButtonCannotInterruptTheBell) {
   press("BackButton");
   EXPECT_TRUE(levelOpen());
   wait(13.1);
-  EXPECT_TRUE(save().Flag20);
+  EXPECT_TRUE(save().done(Step::BellRung));
   EXPECT_EQ(picture(), "South_02_GozaZ10");
   EXPECT_TRUE(active("Zoom2Btn3"));
 }

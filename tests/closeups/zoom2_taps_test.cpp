@@ -141,7 +141,7 @@ TEST_P(Zoom2BothAxes, TheSelectedOneDecides) {
   ASSERT_FALSE(sounds.empty());
   EXPECT_EQ(sounds[0].second, chosen == 16 ? "SE/SE_Game_Axe3" : "SE/SE_Game_Axe1");
   wait(7);
-  EXPECT_EQ(save().Flag43, chosen == 16);
+  EXPECT_EQ(save().done(Step::LogCut), chosen == 16);
   EXPECT_EQ(save().Item16, chosen == 16 ? 2 : 1);
 }
 
@@ -160,7 +160,7 @@ TEST_F(Zoom2Taps, BellOnTheMatRingsEvenWithTheBellSelected) {
   EXPECT_EQ(sounds[0].second, "SE/SE_Game_Bell");
   EXPECT_TRUE(blocked());
   wait(25.1);
-  EXPECT_TRUE(save().Flag20);
+  EXPECT_TRUE(save().done(Step::BellRung));
   EXPECT_EQ(count("se SE/SE_Game_putItems"), 0);
 }
 

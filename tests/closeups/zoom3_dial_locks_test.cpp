@@ -228,14 +228,14 @@ TEST_F(Zoom3Test, TopPurpleDrawerFromANewGame) {
   press("DraPxBtn3");
   pressTimes("DraPxBtn4", 2);
   wait(1);
-  EXPECT_FALSE(save().Flag47);
+  EXPECT_FALSE(save().done(Step::TopPurpleDrawerOpen));
 
   save().Flag46 = true;
   open3(9);
   EXPECT_EQ(save().DraPx4, 3);
   pressTimes("DraPxBtn4", 3);
   wait(0.5);
-  EXPECT_TRUE(save().Flag47);
+  EXPECT_TRUE(save().done(Step::TopPurpleDrawerOpen));
 }
 
 TEST_F(Zoom3Test, MiddleBlueDrawerShowsItsFixedColumnWithTheButtons) {
@@ -272,7 +272,7 @@ TEST_F(Zoom3Test, SeveralPendingRechecksReleaseOnce) {
   wait(0.1);
   pressTimes("DraBxBtn5", 2);
   wait(1);
-  EXPECT_TRUE(save().Flag3);
+  EXPECT_TRUE(save().done(Step::TopBlueDrawerOpen));
   EXPECT_EQ(count("se SE/SE_Game_Correct"), 1);
 }
 

@@ -195,14 +195,14 @@ TEST_F(Zoom3Test, ClosingHidesThePanelAndStopsTakingTaps) {
   EXPECT_EQ(g->alpha, 0);
   EXPECT_EQ(zoom3()->Zoom3Num, 2) << "the level remembers its last view";
   press("Zoom3Btn1");
-  EXPECT_FALSE(save().Flag4) << "a closed level takes no taps";
+  EXPECT_FALSE(save().done(Step::SlingshotFound)) << "a closed level takes no taps";
 }
 
 TEST_F(Zoom3Test, AReleaseWhileClosedRedrawsTheLastViewBehindTheHiddenPanel) {
   startWith({2});
   open3(2);
   zoom3()->closeZoom3();
-  dynamic_cast<GameDirector*>(obj("GameDirector")->behaviours().front().get())->releaseFlag(3);
+  dynamic_cast<GameDirector*>(obj("GameDirector")->behaviours().front().get())->releaseFlag(Step::TopBlueDrawerOpen);
   EXPECT_EQ(picture(), "East_03_DraBx2");
   EXPECT_FALSE(zoom3Open());
   EXPECT_EQ(obj("Zoom3Canvas")->group()->alpha, 0);

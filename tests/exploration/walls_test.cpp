@@ -451,9 +451,9 @@ TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
   wait(0.51);
   EXPECT_TRUE(blocked());
   EXPECT_EQ(obj("SouthImage")->image()->sprite, "South_00_Bg13");
-  EXPECT_FALSE(save().Flag30);
+  EXPECT_FALSE(save().done(Step::MealEaten));
   wait(2.4);
-  EXPECT_TRUE(save().Flag30);
+  EXPECT_TRUE(save().done(Step::MealEaten));
   EXPECT_FALSE(blocked());
   EXPECT_EQ(save().Item23, 2);
   EXPECT_EQ(save().Item25, 2);

@@ -122,15 +122,15 @@ TEST_F(ItemBox, TheEmptyStripDrawsSixSlotFramesThatTheSlotsCover) {
 TEST_F(ItemBox, UsingTheFirstOfThreeItemsClosesUpTheSlotsAndDropsTheSelection) {
   startHolding({2, 3, 4});
   press("ItemWhiteButton1");
-  ASSERT_TRUE(box().useItem(2));
+  ASSERT_TRUE(box().useItem(Item::Slingshot));
   save().Item2 = 2;
   box().changeItemBoxImage(0);
   EXPECT_EQ(slots(), (std::vector<int>{3, 4, 0, 0, 0, 0}));
   expectSlot(1, "ItemBoxImageC03", true);
   expectSlot(2, "ItemBoxImageC04", true);
   expectEmpty(3);
-  EXPECT_TRUE(box().useItem(0));
-  EXPECT_FALSE(box().useItem(3));
+  EXPECT_TRUE(box().useItem(Item::None));
+  EXPECT_FALSE(box().useItem(Item::Marble));
 }
 
 TEST_F(ItemBox, MoreThanSixHeldItemsLeaveTheSlotsAsTheyWere) {
@@ -159,21 +159,21 @@ TEST_F(ItemBox, SelectingASlotGivesThePreviousOneItsWhiteButtonBack) {
   EXPECT_FALSE(shown("ItemWhiteButton2"));
   EXPECT_TRUE(shown("ItemButton2"));
   EXPECT_EQ(count("se SE/SE_Common_Select"), 1);
-  EXPECT_TRUE(box().useItem(2));
-  EXPECT_FALSE(box().useItem(4));
+  EXPECT_TRUE(box().useItem(Item::Slingshot));
+  EXPECT_FALSE(box().useItem(Item::Coconut));
 }
 
 TEST_F(ItemBox, UseItemAnswersForTheSelectedSlotOnly) {
   startHolding({2, 3});
-  EXPECT_FALSE(box().useItem(3));
-  EXPECT_TRUE(box().useItem(0));
+  EXPECT_FALSE(box().useItem(Item::Marble));
+  EXPECT_TRUE(box().useItem(Item::None));
   press("ItemWhiteButton2");  // the marble
-  EXPECT_TRUE(box().useItem(3));
-  EXPECT_FALSE(box().useItem(2));
-  EXPECT_FALSE(box().useItem(0));
+  EXPECT_TRUE(box().useItem(Item::Marble));
+  EXPECT_FALSE(box().useItem(Item::Slingshot));
+  EXPECT_FALSE(box().useItem(Item::None));
   // asking consumes nothing
   EXPECT_EQ(save().Item3, 1);
-  EXPECT_TRUE(box().useItem(3));
+  EXPECT_TRUE(box().useItem(Item::Marble));
 }
 
 TEST_F(ItemBox, TappingTheSelectedSlotAgainEnlargesItsItemOnce) {
@@ -202,13 +202,13 @@ TEST_F(ItemBox, AnAnnouncedItemIsSelectedUntilItsViewClosesWhileADoubleTappedOne
   EXPECT_TRUE(shown("ItemViewImage"));
   EXPECT_EQ(obj("ItemViewImage")->image()->sprite, "ItemBoxImageZ03");
   // the new item counts as selected, though every slot still looks unselected
-  EXPECT_TRUE(box().useItem(3));
+  EXPECT_TRUE(box().useItem(Item::Marble));
   for (int N = 1; N <= 4; ++N) EXPECT_TRUE(shown("ItemWhiteButton" + std::to_string(N))) << N;
   wait(0.3);
   press("BackButton");
   wait(0.3);
   EXPECT_FALSE(shown("ItemViewImage"));
-  EXPECT_TRUE(box().useItem(0));
+  EXPECT_TRUE(box().useItem(Item::None));
   for (int N = 1; N <= 4; ++N) EXPECT_TRUE(shown("ItemWhiteButton" + std::to_string(N))) << N;
   for (int N = 5; N <= 6; ++N) EXPECT_FALSE(shown("ItemWhiteButton" + std::to_string(N))) << N;
 
@@ -219,7 +219,7 @@ TEST_F(ItemBox, AnAnnouncedItemIsSelectedUntilItsViewClosesWhileADoubleTappedOne
   press("BackButton");
   wait(0.3);
   EXPECT_FALSE(shown("ItemViewImage"));
-  EXPECT_TRUE(box().useItem(2));
+  EXPECT_TRUE(box().useItem(Item::Slingshot));
   EXPECT_FALSE(shown("ItemWhiteButton2"));
 }
 
@@ -229,7 +229,7 @@ TEST_F(ItemBox, AnnouncingAnItemThatNoSlotShowsSelectsNothing) {
   box().changeItemBoxImage(7);
   EXPECT_TRUE(shown("ItemViewImage"));
   EXPECT_EQ(obj("ItemViewImage")->image()->sprite, "ItemBoxImageZ07");
-  EXPECT_TRUE(box().useItem(0));
+  EXPECT_TRUE(box().useItem(Item::None));
   EXPECT_EQ(count("se SE/SE_Game_getItem"), 1);
 }
 
@@ -243,11 +243,11 @@ TEST_F(ItemBox, HidingTheBoxKeepsTheSelectionUntilTheNextRebuild) {
     EXPECT_FALSE(shown("ItemButton" + n));
     EXPECT_FALSE(shown("ItemWhiteButton" + n));
   }
-  EXPECT_TRUE(box().useItem(2));
+  EXPECT_TRUE(box().useItem(Item::Slingshot));
   EXPECT_EQ(slots(), (std::vector<int>{2, 3, 0, 0, 0, 0}));
   box().changeItemBoxImage(0);
   expectSlot(1, "ItemBoxImageC02", true);
-  EXPECT_TRUE(box().useItem(0));
+  EXPECT_TRUE(box().useItem(Item::None));
 }
 
 // A scene hides the whole box, strip and all: empty frames would tell the player the items are
@@ -267,7 +267,7 @@ TEST_F(ItemBox, AScriptedSceneHidesTheStripWithTheSlotsUntilItsStepRebuildsThem)
   EXPECT_LT(back->group()->alpha, 0.5f);
   EXPECT_NE(engine().tap(back->position())->name, "BackButton");
   wait(7.5);
-  ASSERT_TRUE(save().Flag14);
+  ASSERT_TRUE(save().done(Step::SharkBoyMet));
   EXPECT_TRUE(obj("ItemBoxBg")->activeInHierarchy());
   expectSlot(1, "ItemBoxImageC01", true);
   EXPECT_EQ(back->group()->alpha, 1);

@@ -101,7 +101,7 @@ TEST_F(ItemSigns, ATapOnAnEmptySlotOrTheStripLetsGoOfTheSelection) {
     EXPECT_EQ(engine().tap(at)->name, "ItemBoxBg");
     EXPECT_EQ(box().Box, 0);
     EXPECT_TRUE(obj("ItemWhiteButton2")->activeSelf());
-    EXPECT_TRUE(box().useItem(0));
+    EXPECT_TRUE(box().useItem(Item::None));
     EXPECT_EQ(count("se SE/SE_Common_Select"), 1);
   }
   // with nothing selected the strip only swallows the tap
@@ -116,7 +116,7 @@ TEST_F(ItemSigns, ANewItemsSlotLightsUpOnceAndTheOrderStaysByNumber) {
     s.Item5 = 1;
   });
   EXPECT_FALSE(obj("ItemBoxFlash")->activeSelf());
-  controller<GameDirector>()->releaseFlag(6);  // the marble, item 3, goes in front
+  controller<GameDirector>()->releaseFlag(Step::MarbleFound);  // the marble, item 3, goes in front
   EXPECT_EQ(save().Box1, 3);
   EXPECT_EQ(save().Box2, 4);
   wait(0.15);

@@ -145,7 +145,7 @@ TEST_F(ItemView, HarpoonTogglesBetweenTwoPictures) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"ItemBoxImageZ09x", "ItemBoxImageZ09", "ItemBoxImageZ09x"}));
   EXPECT_EQ(count("se SE/SE_Game_Select"), 3);
-  EXPECT_FALSE(save().Flag23);
+  EXPECT_FALSE(save().done(Step::HarpoonGot));
 }
 
 struct Combination {
@@ -208,7 +208,7 @@ TEST_F(ItemView, AnAnnouncedItemCombinesWithTheNextSelection) {
   EXPECT_EQ(count("se SE/SE_Game_putItems"), 1);
   EXPECT_EQ(picture(), "ItemBoxImageZ02x");
   wait(1.81);
-  EXPECT_TRUE(save().Flag7);
+  EXPECT_TRUE(save().done(Step::SlingshotLoaded));
 }
 
 // A tap on the card that neither steps its picture nor combines closes the card alone, with the

@@ -211,7 +211,7 @@ TEST_F(HintOverlayTest, HintSurvivesAnOutOfOrderRelease) {
   });
   auto* director = controller<GameDirector>();
   ASSERT_NE(director, nullptr);
-  director->releaseFlag(5);
+  director->releaseFlag(Step::BottleOpen);
   wait(3);
   EXPECT_TRUE(save().Hint);
   EXPECT_EQ(save().HintNum, 3);
@@ -220,7 +220,7 @@ TEST_F(HintOverlayTest, HintSurvivesAnOutOfOrderRelease) {
   EXPECT_EQ(shown(), *answerText(3));
   press("HintCloseBtn");
 
-  director->releaseFlag(3);
+  director->releaseFlag(Step::TopBlueDrawerOpen);
   wait(3);
   EXPECT_FALSE(save().Hint);
   EXPECT_EQ(save().HintNum, 4);

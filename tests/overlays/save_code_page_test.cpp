@@ -143,7 +143,7 @@ TEST_F(SaveCodePage, AGameWithProgressAsksBeforeItIsReplaced) {
 
   wait(5.5);
   EXPECT_EQ(count("scene 03_GameScene"), 1);
-  EXPECT_TRUE(save().Flag12);
+  EXPECT_TRUE(save().done(Step::CoconutOpened));
   EXPECT_EQ(save().HintNum, 13);
   EXPECT_FLOAT_EQ(page().alpha, 0);
   EXPECT_EQ(save().toJson(), *readSaveFile());
@@ -155,7 +155,7 @@ TEST_F(SaveCodePage, AFreshGameTakesTheCodeWithoutAQuestion) {
   enter(codeOfAGameWellOn());
   EXPECT_FALSE(obj("CodeConfirm")->activeSelf());
   EXPECT_EQ(count("save"), 1);
-  EXPECT_TRUE(save().Flag12);
+  EXPECT_TRUE(save().done(Step::CoconutOpened));
 }
 
 // Away and back: the pause sheet lies over the field, which takes typing again once tapped, with
@@ -190,7 +190,7 @@ TEST_F(SaveCodePage, TheBackGestureClosesWhatIsOpenInTurn) {
   EXPECT_FLOAT_EQ(obj("MenuCanvas")->group()->alpha, 1);
   EXPECT_TRUE(back(engine()));
   EXPECT_FLOAT_EQ(obj("MenuCanvas")->group()->alpha, 0);
-  EXPECT_FALSE(save().Flag12);
+  EXPECT_FALSE(save().done(Step::CoconutOpened));
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_P(TitleResetTest, ResetKeepsClearAndAttAndRestoresTheDefaults) {
   EXPECT_EQ(s.ATT, c.att);
   EXPECT_TRUE(s.Tutorial);
   EXPECT_TRUE(s.DL);
-  EXPECT_FALSE(s.Flag1);
+  EXPECT_FALSE(s.done(Step::OysterKnifeFound));
   EXPECT_EQ(s.Item1, 0);
   EXPECT_EQ(s.HintNum, 1);
   EXPECT_FALSE(s.Hint);
@@ -224,7 +224,7 @@ TEST_F(TitleTest, ResetNoLeavesTheRecordAlone) {
   EXPECT_FLOAT_EQ(group("CanvasReset").alpha, 0);
   EXPECT_FALSE(takesInput(group("CanvasReset")));
   EXPECT_EQ(count("save"), 0);
-  EXPECT_TRUE(save().Flag1);
+  EXPECT_TRUE(save().done(Step::OysterKnifeFound));
   EXPECT_EQ(press("CreditBtn")->name, "CreditBtn");
 }
 

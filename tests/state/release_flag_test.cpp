@@ -179,7 +179,7 @@ TEST_F(ReleaseFlagTest, NumbersWithoutAStepSayItAndOnlyRedrawAndSave) {
 TEST_F(ReleaseFlagTest, HintStageMovesOnlyWithTheHintedStep) {
   SaveData& s = save();
   s.Hint = true;
-  director->releaseFlag(1);
+  director->releaseFlag(Step::OysterKnifeFound);
   EXPECT_EQ(s.HintNum, 2);
   EXPECT_FALSE(s.Hint);
 
@@ -187,17 +187,17 @@ TEST_F(ReleaseFlagTest, HintStageMovesOnlyWithTheHintedStep) {
   ASSERT_EQ(s.HintNum, 13);
   s.Hint = true;
 
-  director->releaseFlag(16);  // out of order
-  EXPECT_TRUE(s.Flag16);
+  director->releaseFlag(Step::KappaGirlMet);  // out of order
+  EXPECT_TRUE(s.done(Step::KappaGirlMet));
   EXPECT_EQ(s.HintNum, 13);
   EXPECT_TRUE(s.Hint);
 
-  director->releaseFlag(13);
+  director->releaseFlag(Step::StrawMatFound);
   EXPECT_EQ(s.HintNum, 14);
   EXPECT_FALSE(s.Hint);
-  director->releaseFlag(14);
+  director->releaseFlag(Step::SharkBoyMet);
   EXPECT_EQ(s.HintNum, 15);
-  director->releaseFlag(15);
+  director->releaseFlag(Step::MatOnBellMark);
   EXPECT_EQ(s.HintNum, 17) << "step 16 was done already";
 
   // the stage on disk is the one just reached
@@ -226,16 +226,16 @@ TEST_F(ReleaseFlagTest, FlagOneIsNeverLookedAtForTheStage) {
   for (int k = 2; k <= 54; ++k) s.setFlag(k, true);
   s.Flag1 = false;
   s.HintNum = 30;
-  director->releaseFlag(30);
+  director->releaseFlag(Step::MealEaten);
   EXPECT_EQ(s.HintNum, 55);
-  EXPECT_FALSE(s.Flag1);
+  EXPECT_FALSE(s.done(Step::OysterKnifeFound));
 }
 
 TEST_F(ReleaseFlagTest, ReleasingAStepAgainRepeatsIt) {
-  director->releaseFlag(1);
-  director->releaseFlag(2);
+  director->releaseFlag(Step::OysterKnifeFound);
+  director->releaseFlag(Step::ShellsOpened);
   ASSERT_EQ(save().Item1, 2);
-  director->releaseFlag(1);
+  director->releaseFlag(Step::OysterKnifeFound);
   EXPECT_EQ(save().Item1, 1);
   EXPECT_EQ(count("se SE/SE_Game_getItem"), 2);
   EXPECT_EQ(count("save"), 3);

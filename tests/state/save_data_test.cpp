@@ -139,12 +139,12 @@ TEST_F(SaveDataTest, DeleteResetsTheSameObjectAndLeavesTheFile) {
     s.HintNum = 6;
   });
   SaveData& s = save();
-  ASSERT_TRUE(s.Flag5);
+  ASSERT_TRUE(s.done(Step::BottleOpen));
   const std::string onDisk = readSaveFile().value();
 
   s.Delete();
   EXPECT_EQ(&save(), &s);
-  EXPECT_FALSE(s.Flag5);
+  EXPECT_FALSE(s.done(Step::BottleOpen));
   EXPECT_EQ(s.Item3, 0);
   EXPECT_EQ(s.HintNum, 1);
   EXPECT_EQ(s.toJson(), freshText());
@@ -154,14 +154,14 @@ TEST_F(SaveDataTest, DeleteResetsTheSameObjectAndLeavesTheFile) {
   // the file is never read again in this process
   writeSaveFile("{\"Flag9\":true}");
   s.Reload();
-  EXPECT_FALSE(save().Flag9);
+  EXPECT_FALSE(save().done(Step::CoconutFound));
   EXPECT_EQ(save().HintNum, 1);
 }
 
 TEST_F(SaveDataTest, MissingKeysKeepDefaultsOnLoadAndCurrentValuesOnReload) {
   writeSaveFile("{\"Flag3\":true,\"HintNum\":4,\"NotAField\":12}");
   SaveData& s = save();
-  EXPECT_TRUE(s.Flag3);
+  EXPECT_TRUE(s.done(Step::TopBlueDrawerOpen));
   EXPECT_EQ(s.HintNum, 4);
   EXPECT_EQ(s.MBoxZ1, 1);
   EXPECT_EQ(s.DraPx2, 3);
@@ -170,8 +170,8 @@ TEST_F(SaveDataTest, MissingKeysKeepDefaultsOnLoadAndCurrentValuesOnReload) {
   s.Flag3 = false;
   s.Flag4 = true;
   s.Reload();
-  EXPECT_TRUE(s.Flag3);
-  EXPECT_TRUE(s.Flag4);
+  EXPECT_TRUE(s.done(Step::TopBlueDrawerOpen));
+  EXPECT_TRUE(s.done(Step::SlingshotFound));
   EXPECT_TRUE(linesMatching("warning").empty()) << traceText();
 }
 
@@ -198,7 +198,7 @@ TEST_F(SaveDataTest, StoredMapIsDecodedOrKeptAsItsText) {
     lines.clear();
     writeSaveFile("{\"Flag2\":true,\"_sampleDictJson\":\"" + c.dictText + "\"}");
     SaveData& s = save();
-    EXPECT_TRUE(s.Flag2);
+    EXPECT_TRUE(s.done(Step::ShellsOpened));
     EXPECT_EQ(s.SampleDict, c.loaded);
     EXPECT_EQ(linesMatching("warning").size(), c.warns ? 1u : 0u) << traceText();
     s.Save();
@@ -214,8 +214,8 @@ TEST_F(SaveDataTest, ValuesOfTheWrongKindKeepTheirDefaults) {
       "\"Item5\":99999999999999999999999,\"Item6\":null,\"HintNum\":12,\"Box1\":[3],\"SampleString\":5,"
       "\"SampleIntList\":[1,\"x\"],\"SampleBool\":{},\"Tutorial\":false,\"DraPx1\":-2147483648}");
   SaveData& s = save();
-  EXPECT_FALSE(s.Flag1);
-  EXPECT_TRUE(s.Flag2);
+  EXPECT_FALSE(s.done(Step::OysterKnifeFound));
+  EXPECT_TRUE(s.done(Step::ShellsOpened));
   EXPECT_EQ(s.Item1, 0);
   EXPECT_EQ(s.Item2, 0);
   EXPECT_EQ(s.Item3, 2147483647);
@@ -260,7 +260,7 @@ TEST_F(SaveDataTest, UnusableFilesAreMovedAsideWhole) {
     writeSaveFile(text);
 
     SaveData& s = save();
-    EXPECT_FALSE(s.Flag1);
+    EXPECT_FALSE(s.done(Step::OysterKnifeFound));
     EXPECT_EQ(s.toJson(), freshText());
     EXPECT_EQ(linesMatching("warning SaveData:").size(), 1u) << traceText();
     EXPECT_FALSE(std::filesystem::exists(saveFilePath()));
@@ -294,7 +294,7 @@ TEST_F(SaveDataTest, LongFilesUpTo1MBLoad) {
     SaveData::ResetForTests();
     writeSaveFile(c.text);
     SaveData& s = save();
-    EXPECT_EQ(s.Flag1, c.flag1);
+    EXPECT_EQ(s.done(Step::OysterKnifeFound), c.flag1);
     EXPECT_EQ(s.HintNum, c.hintNum);
     EXPECT_TRUE(corruptFiles().empty());
   }
@@ -337,7 +337,7 @@ TEST_F(SaveDataTest, FailedWriteLogsAnErrorAndKeepsTheOldFile) {
   EXPECT_EQ(readSaveFile().value(), old);
   EXPECT_EQ(count("save"), 0);
   EXPECT_EQ(linesMatching("error SaveData:").size(), 1u) << traceText();
-  EXPECT_TRUE(s.Flag2);
+  EXPECT_TRUE(s.done(Step::ShellsOpened));
 }
 
 // A number outside its family reads as nothing, writes nothing and says which number it was.
@@ -357,7 +357,7 @@ TEST_F(SaveDataTest, NumbersOutsideTheirFamilyLogAnError) {
   s.setFlag(54, true);
   s.setItem(26, 2);
   s.setBox(6, 26);
-  EXPECT_TRUE(s.Flag54 && s.flag(1) == s.Flag1);
+  EXPECT_TRUE(s.done(Step::PaddleDug) && s.flag(1) == s.done(Step::OysterKnifeFound));
   EXPECT_EQ(s.Item26 + s.item(1), 2);
   EXPECT_EQ(s.Box6, 26);
   EXPECT_EQ(s.box(1), 0);
@@ -433,7 +433,7 @@ TEST_F(SaveDataTest, DumpShowsTheRecordWithoutLoadingIt) {
   SaveData::ResetForTests();
   writeSaveFile("{\"Flag8\":true}");
   EXPECT_EQ(engine().saveSnapshot(), "null");
-  EXPECT_TRUE(save().Flag8);
+  EXPECT_TRUE(save().done(Step::CoconutShotDown));
 }
 
 }  // namespace
