@@ -18,7 +18,7 @@ namespace {
 // a full-screen picture that only shows things and never takes a tap
 GameObject& overlay(GameObject& canvas, const char* name, const char* sprite) {
   GameObject& o = canvas.addChild(name);
-  o.size = {578, 1028};
+  o.size = kGameScreen;
   o.addImage(sprite).raycastTarget = false;
   o.SetActive(false);
   return o;
@@ -31,7 +31,7 @@ void Zoom1BtnController::build(GameScene& g) {
 
   // the miss area lies under the swimming target, so a tap beside the target misses
   BeachBtn2 = &g.Zoom1Canvas->addChild("BeachBtn2");
-  BeachBtn2->size = {578, 1028};
+  BeachBtn2->size = kGameScreen;
   BeachBtn2->addImage().color = {1, 1, 1, 0};
   BeachBtn2->addButton([this] { BeachBtn2Down(); });
   BeachBtn2->SetActive(false);
@@ -60,7 +60,7 @@ void Zoom1BtnController::build(GameScene& g) {
   });
 
   GameObject& black = g.CanvasBlackGame->addChild("PanelBlack");
-  black.size = {578, 1028};
+  black.size = kGameScreen;
   // shows the walking picture as the panel fades in
   PanelBlack = &black.addImage();
   PanelBlack->raycastTarget = false;

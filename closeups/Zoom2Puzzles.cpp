@@ -53,7 +53,7 @@ void Zoom2BtnController::buildPuzzles(GameObject& c) {
 
   // the goddess's question blinks over the whole pond; taps go to the axes beneath
   South_02_PondZNum = &c.addChild("South_02_PondZNum");
-  South_02_PondZNum->size = {578, 1028};
+  South_02_PondZNum->size = kGameScreen;
   South_02_PondZNum->addImage("South_02_PondZNum0").raycastTarget = false;
   South_02_PondZNum->SetActive(false);
 

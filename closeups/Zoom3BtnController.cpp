@@ -150,12 +150,12 @@ void Zoom3BtnController::build(GameScene& g) {
 
   // the TV's programme (full-screen pictures) and the crab only show; taps go to the picture beneath
   North_03_TvNum = &c.addChild("North_03_TvNum");
-  North_03_TvNum->size = {578, 1028};
+  North_03_TvNum->size = kGameScreen;
   North_03_TvNum->addImage("North_03_TvNum0").raycastTarget = false;
   North_03_TvNum->SetActive(false);
   // the crab's six steps, left in the sand under it once its run is over
   CrabSteps = &c.addChild("North_03_RockyZZ_Steps");
-  CrabSteps->size = {578, 1028};
+  CrabSteps->size = kGameScreen;
   CrabSteps->addImage("North_03_RockyZZ_Steps").raycastTarget = false;
   CrabSteps->SetActive(false);
   // unit size, so the crab's scale is its size in world units

@@ -18,7 +18,7 @@ void ZoomLevel::buildPicture(GameObject& c, int level) {
   group = c.group() ? c.group() : &c.addGroup();
   std::string n = std::to_string(level);
   GameObject& pictureObj = c.addChild("Zoom" + n + "Image");
-  pictureObj.size = {578, 1028};
+  pictureObj.size = kGameScreen;
   picture = &pictureObj.addImage();
 }
 

@@ -8,7 +8,7 @@ namespace tv {
 
 void EastBtnController::build(GameScene& g) {
   EastImage = &buildWallPicture(*g.EastCanvas, "EastImage");
-  EastImage->localPosition = {578, 0};
+  EastImage->localPosition = {kGameScreen.x, 0};
   EastBtn1 = &buildWallHotspot(*EastImage, "EastBtn1", -60, -200, 200, 130, [this] { EastBtn1Down(); });
   EastBtn2 = &buildWallHotspot(*EastImage, "EastBtn2", -100, 70, 230, 210, [this] { EastBtn2Down(); });
   EastBtn3 = &buildWallHotspot(*EastImage, "EastBtn3", 130, -150, 190, 200, [this] { EastBtn3Down(); });

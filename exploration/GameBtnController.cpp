@@ -15,7 +15,7 @@ namespace tv {
 
 namespace {
 
-constexpr float kScreenWidth = 578;
+constexpr float kScreenWidth = kGameScreen.x;
 constexpr double kTurnSeconds = 0.27;
 // dark driftwood, the colour of the story pages' surround
 constexpr Color kFrameColour{0.227f, 0.165f, 0.133f, 1};
@@ -65,7 +65,7 @@ void GameBtnController::build(GameScene& g) {
   blocker.addImage().color = {1, 1, 1, 0};
 
   Game_ImgNowLoading = &g.CanvasLoading2->addChild("Game_ImgNowLoading");
-  Game_ImgNowLoading->size = {578, 1028};
+  Game_ImgNowLoading->size = kGameScreen;
   Game_ImgNowLoading->addImage();
 }
 

@@ -28,7 +28,7 @@ GameObject* canvas(Scene& s, const char* name, int order) {
   GameObject& c = s.add(name);
   c.addCanvas().sortingOrder = order;
   c.addGroup();
-  c.size = {578, 1028};
+  c.size = kGameScreen;
   return &c;
 }
 

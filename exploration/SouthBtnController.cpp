@@ -14,7 +14,7 @@ namespace tv {
 
 void SouthBtnController::build(GameScene& g) {
   SouthImage = &buildWallPicture(*g.SouthCanvas, "SouthImage");
-  SouthImage->localPosition = {578, 0};
+  SouthImage->localPosition = {kGameScreen.x, 0};
   SouthBtn1 = &buildWallHotspot(*SouthImage, "SouthBtn1", -145, 120, 140, 440, [this] { SouthBtn1Down(); });
   SouthBtn2 = &buildWallHotspot(*SouthImage, "SouthBtn2", 0, 40, 150, 260, [this] { SouthBtn2Down(); });
   SouthBtn3 = &buildWallHotspot(*SouthImage, "SouthBtn3", 145, -110, 140, 200, [this] { SouthBtn3Down(); });

@@ -7,7 +7,7 @@ namespace tv {
 
 GameObject& buildWallPicture(GameObject& canvas, const char* name) {
   GameObject& p = canvas.addChild(name);
-  p.size = {578, 1028};
+  p.size = kGameScreen;
   p.addImage();
   return p;
 }

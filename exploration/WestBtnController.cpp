@@ -8,7 +8,7 @@ namespace tv {
 
 void WestBtnController::build(GameScene& g) {
   WestImage = &buildWallPicture(*g.WestCanvas, "WestImage");
-  WestImage->localPosition = {-578, 0};
+  WestImage->localPosition = {-kGameScreen.x, 0};
   WestBtn1 = &buildWallHotspot(*WestImage, "WestBtn1", -160, 110, 120, 220, [this] { WestBtn1Down(); });
   WestBtn2 = &buildWallHotspot(*WestImage, "WestBtn2", -40, -60, 140, 200, [this] { WestBtn2Down(); });
   WestBtn3 = &buildWallHotspot(*WestImage, "WestBtn3", 115, 30, 190, 360, [this] { WestBtn3Down(); });

@@ -82,7 +82,7 @@ void ItemImageController::build(GameScene& g) {
   // the box's strip behind the six slots: a tap on it, or on an empty slot, lets go of the selection
   GameObject& strip = c.addChild("ItemBoxBg");
   strip.localPosition = {0, kSlotY};
-  strip.size = {578, 110};
+  strip.size = {kGameScreen.x, 110};
   strip.addImage("UI_ItemBoxBg").color.a = 0.6f;
   strip.addButton([this] { ItemBoxBgDown_Game(); });
 

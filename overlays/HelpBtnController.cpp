@@ -19,7 +19,7 @@ void HelpBtnController::build(GameScene& g) {
   backdrop.addImage().color = {1, 0.973f, 0.902f, 1};
 
   HelpImages = &g.HelpCanvas->addChild("HelpImages");
-  HelpImages->size = {578, 1028};
+  HelpImages->size = kGameScreen;
   HelpImages->addImage(Help_Img_Bg1);
   HelpImages->addButton([this] { HelpImagesBtnDown(); });
 

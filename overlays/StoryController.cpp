@@ -20,7 +20,7 @@ void StoryController::build(GameScene& g) {
   backdrop.addImage().color = {0.227f, 0.165f, 0.133f, 1};
 
   StoryImages = &g.StoryCanvas->addChild("StoryImages");
-  StoryImages->size = {578, 1028};
+  StoryImages->size = kGameScreen;
   StoryImages->addImage(Story_Img_Bg1);
   StoryImages->addButton([this] { StoryImagesBtnDown(); });
 }

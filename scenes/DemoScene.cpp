@@ -36,9 +36,9 @@ void buildDemoScene(Scene& scene) {
   scene.camera = &cam.addCamera();
   GameObject& canvas = scene.add("DemoCanvas");
   canvas.addCanvas();
-  canvas.size = {578, 1028};
+  canvas.size = kGameScreen;
   GameObject& bg = canvas.addChild("DemoBg");
-  bg.size = {578, 1028};
+  bg.size = kGameScreen;
   bg.addImage().color = {0.55f, 0.8f, 0.95f, 1};
   GameObject& pic = canvas.addChild("DemoPicture");
   pic.size = {300, 300};

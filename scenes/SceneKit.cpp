@@ -98,7 +98,7 @@ GameObject& addSceneCanvas(Scene& scene, const std::string& name, int order) {
   GameObject& c = scene.add(name);
   c.addCanvas().sortingOrder = order;
   c.addGroup();
-  c.size = {578, 1028};
+  c.size = kGameScreen;
   return c;
 }
 

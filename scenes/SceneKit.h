@@ -15,7 +15,7 @@ class Scene;
 // Phones narrower than 0.55 (width / height) show more height: a larger camera and taller canvases.
 bool isTallScreen();
 inline constexpr float kTallCameraSize = 627.13f;
-inline constexpr Vec2 kTallReferenceResolution{578, 1254.26f};
+inline constexpr Vec2 kTallReferenceResolution{kGameScreen.x, 1254.26f};
 // The camera of a tall screen: 627.13, or more where the screen is so narrow that 627.13 would cut
 // the sides of the 578-unit-wide pictures and put the wall arrows off the screen.
 float tallCameraSize();

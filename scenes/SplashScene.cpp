@@ -12,7 +12,7 @@ void buildSplashScene(Scene& s) {
   // the logo picture is white around the maker's mark, and the white runs on to the edges of tall screens
   addPanel(canvas, "SplashBg", {1, 1, 1, 1});
   GameObject& logo = canvas.addChild("SplashLogo");
-  logo.size = {578, 1028};
+  logo.size = kGameScreen;
   logo.addImage("Splash_Logo");
 
   auto& director = s.add("SplashDirector").addBehaviour<SplashDirector>();

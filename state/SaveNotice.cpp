@@ -30,7 +30,7 @@ GameObject& addSheet(GameObject& parent, const std::string& name, Vec2 size, Col
 GameObject& build(Scene& s) {
   GameObject& c = s.add("SaveNoticeCanvas");
   c.addCanvas().sortingOrder = kOrder;
-  c.size = {578, 1028};
+  c.size = kGameScreen;
   c.addGroup().blocksRaycasts = false;
   // near the top of the game screen, where it hides the least of a picture or a prompt
   GameObject& panel = addSheet(c, "SaveNoticePanel", {520, 112}, kInk);
