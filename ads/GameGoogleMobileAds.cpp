@@ -13,9 +13,9 @@ namespace tv {
 
 namespace {
 
-constexpr double kStartDelay = 4.5;     // the loading screen is gone by then
+constexpr double kStartDelay = 4.5;  // the loading screen is gone by then
 constexpr double kReShowInterval = 0.1;
-constexpr int kReShowLimit = 10;        // a pending show waits up to a second for its ad
+constexpr int kReShowLimit = 10;  // a pending show waits up to a second for its ad
 constexpr double kReconnectInterval = 30;
 
 std::string unitId(const char* key) { return engine().settings().get(key); }
@@ -42,14 +42,14 @@ void GameGoogleMobileAds::RequestBanner() {
   for (auto* view : {&bannerView1, &bannerView2, &bannerView3, &bannerView4})
     if (*view) (*view)->Destroy();
 
-  bannerView1 = ads().CreateBannerView(unitId("ad_unit_top_banner"), AdSize::AdaptiveFullWidth, AdPosition::Top,
-                                       "bannerView1");
-  bannerView2 = ads().CreateBannerView(unitId("ad_unit_bottom_banner"), AdSize::AdaptiveFullWidth,
-                                       AdPosition::Bottom, "bannerView2");
-  bannerView3 = ads().CreateBannerView(unitId("ad_unit_menu_rectangle"), AdSize::MediumRectangle,
-                                       AdPosition::Bottom, "bannerView3");
-  bannerView4 = ads().CreateBannerView(unitId("ad_unit_pause_rectangle"), AdSize::MediumRectangle,
-                                       AdPosition::Center, "bannerView4");
+  bannerView1 =
+      ads().CreateBannerView(unitId("ad_unit_top_banner"), AdSize::AdaptiveFullWidth, AdPosition::Top, "bannerView1");
+  bannerView2 = ads().CreateBannerView(unitId("ad_unit_bottom_banner"), AdSize::AdaptiveFullWidth, AdPosition::Bottom,
+                                       "bannerView2");
+  bannerView3 = ads().CreateBannerView(unitId("ad_unit_menu_rectangle"), AdSize::MediumRectangle, AdPosition::Bottom,
+                                       "bannerView3");
+  bannerView4 = ads().CreateBannerView(unitId("ad_unit_pause_rectangle"), AdSize::MediumRectangle, AdPosition::Center,
+                                       "bannerView4");
 
   AdRequest request;
   bannerView1->LoadAd(request);
@@ -185,16 +185,11 @@ void GameGoogleMobileAds::fullScreenAdClosed() {
 
 BannerView* GameGoogleMobileAds::banner(int n) {
   switch (n) {
-    case 1:
-      return bannerView1.get();
-    case 2:
-      return bannerView2.get();
-    case 3:
-      return bannerView3.get();
-    case 4:
-      return bannerView4.get();
-    default:
-      return nullptr;
+    case 1: return bannerView1.get();
+    case 2: return bannerView2.get();
+    case 3: return bannerView3.get();
+    case 4: return bannerView4.get();
+    default: return nullptr;
   }
 }
 

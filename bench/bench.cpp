@@ -44,9 +44,9 @@ struct Result {
   std::string stderrText;
   double wall = 0;
   double startClockMs = 0;  // when it was started, on the monotonic clock
-  long idleSwitches = -1;  // context switches of all its threads over the second half of the run
-  long rssKb = -1;  // resident memory just before it was ended
-  long threads = -1;  // its threads then
+  long idleSwitches = -1;   // context switches of all its threads over the second half of the run
+  long rssKb = -1;          // resident memory just before it was ended
+  long threads = -1;        // its threads then
 };
 
 double clockMs() {
@@ -163,8 +163,7 @@ int reference(const std::string& png, int frames) {
     SDL_RenderCopy(r, tex, nullptr, nullptr);
     SDL_RenderPresent(r);
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-    }
+    while (SDL_PollEvent(&ev)) {}
   };
   const double t0 = cpuSeconds();
   for (int i = 0; i < frames; ++i) {
@@ -182,10 +181,10 @@ int reference(const std::string& png, int frames) {
   const double t2 = cpuSeconds();
   for (int i = 0; i < frames; ++i) frame(tex);
   const double t3 = cpuSeconds();
-  std::printf("reference, %s in a %dx%d window: %.2f ms of CPU a frame over %d frames; the copy and present "
-              "alone %.2f ms\n",
-              png.substr(png.rfind('/') + 1).c_str(), w, h, (t1 - t0) * 1000 / frames, frames,
-              (t3 - t2) * 1000 / frames);
+  std::printf(
+      "reference, %s in a %dx%d window: %.2f ms of CPU a frame over %d frames; the copy and present "
+      "alone %.2f ms\n",
+      png.substr(png.rfind('/') + 1).c_str(), w, h, (t1 - t0) * 1000 / frames, frames, (t3 - t2) * 1000 / frames);
   SDL_DestroyTexture(tex);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(win);
@@ -297,8 +296,10 @@ int main(int argc, char** argv) {
     std::string own, soft;
     const double ownMs = median({}, own);
     const double softMs = median({"SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_RENDER_DRIVER=software"}, soft);
-    std::printf("bare SDL window: first frame %.1f ms after the start with the renderer SDL picks (%s), %.1f ms with "
-                "its software renderer (medians of 5)\n", ownMs, own.c_str(), softMs);
+    std::printf(
+        "bare SDL window: first frame %.1f ms after the start with the renderer SDL picks (%s), %.1f ms with "
+        "its software renderer (medians of 5)\n",
+        ownMs, own.c_str(), softMs);
     return ownMs < 0 || softMs < 0 ? 1 : 0;
   }
 
@@ -365,11 +366,12 @@ int main(int argc, char** argv) {
   if (const char* s = std::strstr(w.stderrText.c_str(), "stats frames "))
     std::sscanf(s, "stats frames %ld first-frame-ms %lf last-frame-ms %lf", &frames, &firstMs, &lastMs);
   const double cpu = seconds(w.use.ru_utime) + seconds(w.use.ru_stime);
-  std::printf("window, %s, %.0f s: first frame %.1f ms, frames %ld, last frame at %.1f s, cpu %.3f s (%.2f ms a frame), "
-              "peak memory %.1f MB, context switches %ld, %.1f a second over the last %.0f s; renderer %s, first frame "
-              "%.1f ms after the start, at the end %.1f MB resident in %ld threads\n",
-              scene.c_str(), idle, firstMs, frames, lastMs / 1000, cpu, frames > 0 ? cpu * 1000 / frames : 0.0,
-              w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw, w.idleSwitches / (idle / 2), idle / 2,
-              rendererOf(w).c_str(), firstFrameAfterStart(w), w.rssKb / 1024.0, w.threads);
+  std::printf(
+      "window, %s, %.0f s: first frame %.1f ms, frames %ld, last frame at %.1f s, cpu %.3f s (%.2f ms a frame), "
+      "peak memory %.1f MB, context switches %ld, %.1f a second over the last %.0f s; renderer %s, first frame "
+      "%.1f ms after the start, at the end %.1f MB resident in %ld threads\n",
+      scene.c_str(), idle, firstMs, frames, lastMs / 1000, cpu, frames > 0 ? cpu * 1000 / frames : 0.0,
+      w.use.ru_maxrss / 1024.0, w.use.ru_nvcsw + w.use.ru_nivcsw, w.idleSwitches / (idle / 2), idle / 2,
+      rendererOf(w).c_str(), firstFrameAfterStart(w), w.rssKb / 1024.0, w.threads);
   return frames < 0 ? 1 : 0;
 }

@@ -123,9 +123,7 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       ActiveBtn1(156, -120, 250, 258);
       break;
-    case 1:
-      refreshBeach();
-      break;
+    case 1: refreshBeach(); break;
     case 2:  // the small island
       if (s.done(Step::SquidGiven)) {
         setPicture("North_01_Isla7");
@@ -323,7 +321,9 @@ void Zoom1BtnController::refreshBeach() {
   }
   if (!s.done(Step::SharkBoyMet)) ActiveBtn2(120, 50, 338, 396);
   if (s.done(Step::BellRung) && !s.done(Step::SquidGiven)) ActiveBtn3(118, 42, 314, 520);
-  if ((s.done(Step::MealEaten) && !s.done(Step::SquidCaught)) || (s.done(Step::HarpoonGiven) && !s.done(Step::FishCaught))) kappaGirlCall();
+  if ((s.done(Step::MealEaten) && !s.done(Step::SquidCaught)) ||
+      (s.done(Step::HarpoonGiven) && !s.done(Step::FishCaught)))
+    kappaGirlCall();
 }
 
 // The kappa girl waits to be sent fishing; starting the fishing silences what is still to come.
@@ -506,7 +506,9 @@ void Zoom1BtnController::sharkBoyFalls() {
   itemImageController->ItemBoxHide();
   gameBtnController->onForegroundCanvas();
   ActiveF1(1, -114, 206, 177, 185);
-  setPicture(s.done(Step::MarbleFound) ? "North_01_Beach6" : s.done(Step::BottleOpen) ? "North_01_Beach5" : "North_01_Beach4");
+  setPicture(s.done(Step::MarbleFound)  ? "North_01_Beach6"
+             : s.done(Step::BottleOpen) ? "North_01_Beach5"
+                                        : "North_01_Beach4");
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Shark2");
     setPicture("North_01_Beach7");

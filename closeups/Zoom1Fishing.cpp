@@ -36,8 +36,8 @@ void Zoom1BtnController::startFishing(bool squid) {
     BeachBtn1->SetActive(true);
     BeachBtn1->setPosition({squid ? 500.0f : -500.0f, 60});
     BeachBtn2->SetActive(true);
-    BeachCaption->text()->text = squid ? tr("泳ぐイカを タップして つかまえよう！")
-                                        : tr("泳ぐ魚を タップして つかまえよう！");
+    BeachCaption->text()->text =
+        squid ? tr("泳ぐイカを タップして つかまえよう！") : tr("泳ぐ魚を タップして つかまえよう！");
     BeachCaption->SetActive(true);
     // a loop left running by a refresh during an earlier attempt gives way to this one
     engine().cancel(beachTick_);
@@ -157,7 +157,9 @@ void Zoom1BtnController::GetFishing1() {
   itemImageController->ItemBoxHide();
   gameBtnController->onForegroundCanvas();
   sound().PlaySE("SE/SE_Game_Fishing3");
-  setPicture(s.done(Step::MarbleFound) ? "North_01_Beach21" : s.done(Step::BottleOpen) ? "North_01_Beach20" : "North_01_Beach19");
+  setPicture(s.done(Step::MarbleFound)  ? "North_01_Beach21"
+             : s.done(Step::BottleOpen) ? "North_01_Beach20"
+                                        : "North_01_Beach19");
   delay(2.4, [this] {
     gameDirector->releaseFlag(Step::FishCaught);
     gameBtnController->offForegroundCanvas();

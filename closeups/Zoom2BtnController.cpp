@@ -13,9 +13,7 @@ namespace tv {
 
 namespace {
 // the sleeping shark boy's "…": beside him past the leaf, clear of his snores and of the top banner
-constexpr struct {
-  float x, y, w, h;
-} kSleeperDots{200, 370, 150, 105};
+constexpr struct { float x, y, w, h; } kSleeperDots{200, 370, 150, 105};
 }  // namespace
 
 void Zoom2BtnController::build(GameScene& g) {
@@ -112,9 +110,7 @@ void Zoom2BtnController::changeBgZoom2() {
       ActiveBtn1(152, -40, 210, 200);
       ActiveBtn2(-90, -38, 240, 290);
       break;
-    case 4:
-      setPicture("East_02_ShipZ1");
-      break;
+    case 4: setPicture("East_02_ShipZ1"); break;
     case 5:  // the blue drawers
       setPicture("East_02_DraB1");
       ActiveBtn1(89, 316, 400, 202);
@@ -129,9 +125,7 @@ void Zoom2BtnController::changeBgZoom2() {
       setPicture(s.done(Step::WoodenBoxOpen) ? "East_02_Stone3" : "East_02_Stone1");
       ActiveBtn1(-14, -76, 378, 286);
       break;
-    case 8:
-      setPicture("East_02_Skillet1");
-      break;
+    case 8: setPicture("East_02_Skillet1"); break;
     case 9:  // the bonfire
       if (s.done(Step::TorchFound)) {
         setPicture("East_02_Fire4");
@@ -143,12 +137,8 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(0, 40, 370, 640);
       }
       break;
-    case 10:
-      setPicture("East_02_OCliffZ1");
-      break;
-    case 11:
-      setPicture("East_02_LeafZ1");
-      break;
+    case 10: setPicture("East_02_OCliffZ1"); break;
+    case 11: setPicture("East_02_LeafZ1"); break;
     case 12:  // the straw mat where the shark boy fell
       if (s.done(Step::BellRung)) {
         setPicture("South_02_GozaZ10");
@@ -205,9 +195,7 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(0, 0, 578, 500);
       }
       break;
-    case 19:
-      setPicture("West_02_Crysta1");
-      break;
+    case 19: setPicture("West_02_Crysta1"); break;
     case 20:  // the lion bronze statue
       if (s.done(Step::ThinStickFound)) {
         setPicture("West_02_Bronze3");
@@ -219,9 +207,7 @@ void Zoom2BtnController::changeBgZoom2() {
         BronzeLock.display();
       }
       break;
-    case 21:
-      setPicture("West_02_FlowerZ1");
-      break;
+    case 21: setPicture("West_02_FlowerZ1"); break;
     case 22:  // the rusted box on the driftwood
       setPicture("West_02_MBox1");
       ActiveBtn1(0, 44, 578, 350);

@@ -112,8 +112,7 @@ void Zoom3BtnController::build(GameScene& g) {
   };
 
   // middle purple drawer: five colour rows
-  DraPyLock.states = {&SaveData::DraPy1, &SaveData::DraPy2, &SaveData::DraPy3, &SaveData::DraPy4,
-                      &SaveData::DraPy5};
+  DraPyLock.states = {&SaveData::DraPy1, &SaveData::DraPy2, &SaveData::DraPy3, &SaveData::DraPy4, &SaveData::DraPy5};
   DraPyLock.sprites = {"West_03_DraPyNum0", "West_03_DraPyNum1", "West_03_DraPyNum2", "West_03_DraPyNum3",
                        "West_03_DraPyNum4"};
   DraPyLock.target = {3, 4, 1, 0, 2};
@@ -309,9 +308,7 @@ void Zoom3BtnController::changeBgZoom3() {
         StoneZLock.display();
       }
       break;
-    case 7:
-      setPicture("South_03_PaperZ1");
-      break;
+    case 7: setPicture("South_03_PaperZ1"); break;
     case 8:
       if (d.done(Step::KnifeFound)) {
         setPicture("West_03_MBoxZ3");
@@ -365,8 +362,7 @@ void Zoom3BtnController::changeBgZoom3() {
       setPicture("West_03_ChestZ1");
       ChestZLock.display();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -391,32 +387,15 @@ void Zoom3BtnController::FCheck2() { zoom.fCheck2(); }
 
 void Zoom3BtnController::Zoom3Btn1Down() {
   switch (Zoom3Num) {
-    case 2:
-      gameDirector->releaseFlag(Step::SlingshotFound);
-      break;
-    case 3:
-      gameDirector->releaseFlag(Step::KeyFound);
-      break;
-    case 4:
-      gameDirector->releaseFlag(Step::BellFound);
-      break;
-    case 6:
-      gameDirector->releaseFlag(Step::SkilletFound);
-      break;
-    case 8:
-      gameDirector->releaseFlag(Step::KnifeFound);
-      break;
-    case 9:
-      gameDirector->releaseFlag(Step::StringFound);
-      break;
-    case 10:
-      gameDirector->releaseFlag(Step::BinocularsFound);
-      break;
-    case 11:
-      gameDirector->releaseFlag(Step::AxeFound);
-      break;
-    default:
-      break;
+    case 2: gameDirector->releaseFlag(Step::SlingshotFound); break;
+    case 3: gameDirector->releaseFlag(Step::KeyFound); break;
+    case 4: gameDirector->releaseFlag(Step::BellFound); break;
+    case 6: gameDirector->releaseFlag(Step::SkilletFound); break;
+    case 8: gameDirector->releaseFlag(Step::KnifeFound); break;
+    case 9: gameDirector->releaseFlag(Step::StringFound); break;
+    case 10: gameDirector->releaseFlag(Step::BinocularsFound); break;
+    case 11: gameDirector->releaseFlag(Step::AxeFound); break;
+    default: break;
   }
 }
 

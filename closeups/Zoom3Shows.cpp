@@ -46,29 +46,14 @@ void Zoom3BtnController::tvTick() {
   _TvOnNum = n + 1;
   Image& screen = *North_03_TvNum->image();
   switch (n) {
-    case 14:
-      screen.sprite = "North_03_TvNum1";
-      break;
-    case 29:
-      screen.sprite = "North_03_TvNum2";
-      break;
-    case 44:
-      screen.sprite = "North_03_TvNum3";
-      break;
-    case 59:
-      screen.sprite = "North_03_TvNum4";
-      break;
-    case 74:
-      screen.sprite = "North_03_TvNum5";
-      break;
-    case 89:
-      screen.sprite = "North_03_TvNum6";
-      break;
-    case 104:
-      _TvOnNum = 0;
-      break;
-    default:
-      break;
+    case 14: screen.sprite = "North_03_TvNum1"; break;
+    case 29: screen.sprite = "North_03_TvNum2"; break;
+    case 44: screen.sprite = "North_03_TvNum3"; break;
+    case 59: screen.sprite = "North_03_TvNum4"; break;
+    case 74: screen.sprite = "North_03_TvNum5"; break;
+    case 89: screen.sprite = "North_03_TvNum6"; break;
+    case 104: _TvOnNum = 0; break;
+    default: break;
   }
   if (_TvOn) TvOn2();
 }
@@ -128,9 +113,7 @@ void Zoom3BtnController::crabTick() {
       moveTo(crab, kCrabLeft, kCrabMove).play();
       break;
     case 30:
-    case 43:
-      moveTo(crab, kCrabRight, kCrabMove).play();
-      break;
+    case 43: moveTo(crab, kCrabRight, kCrabMove).play(); break;
     case 69:
       crabPose("North_03_RockyZZ_O0", kSideways);
       moveTo(crab, kCrabRight, kCrabMove).play();
@@ -139,16 +122,13 @@ void Zoom3BtnController::crabTick() {
     case 20:
     case 33:
     case 46:
-    case 59:
-      moveTo(crab, kCrabHome, kCrabMove).play();
-      break;
+    case 59: moveTo(crab, kCrabHome, kCrabMove).play(); break;
     case 72:
       moveTo(crab, kCrabHome, kCrabMove).play();
       _RockyZZOn = false;
       showCrabSteps();
       return;
-    default:
-      break;
+    default: break;
   }
   if (_RockyZZOn) RockyZZOn2();
 }

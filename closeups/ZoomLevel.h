@@ -36,7 +36,8 @@ class ZoomLevel {
   // Puts the bubble where it will pop up, without showing it.
   void activeFZ(float x, float y, float w, float h);
   // Shows the bubble unless one is showing: sounds in order, sprite (empty keeps the last).
-  void activeF(float x, float y, float w, float h, const std::string& sprite, std::initializer_list<const char*> sounds);
+  void activeF(float x, float y, float w, float h, const std::string& sprite,
+               std::initializer_list<const char*> sounds);
   // A character's silent "…" at (x, y) with a w by h size, drawn only: no sound, and the reaction
   // bubble's loop is left alone. Not while a reaction bubble shows, which answers already.
   void showDots(float x, float y, float w, float h);
@@ -51,8 +52,8 @@ class ZoomLevel {
   GameObject* dots = nullptr;  // "Zoom<N>Dots"
   std::vector<GameObject*> hotspots;
   int FNum = 0;
-  bool ready = true;   // isZoom<N>F: no bubble showing
-  bool cancel = false; // Cancel<N>F
+  bool ready = true;    // isZoom<N>F: no bubble showing
+  bool cancel = false;  // Cancel<N>F
 
  private:
   void hideBubble();

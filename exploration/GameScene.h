@@ -76,8 +76,8 @@ void buildGameScene(Scene& scene);
 // Drawing order of the game scene's canvases (higher is drawn later, on top).
 namespace layer {
 inline constexpr int Game = 0, Flame = 1, Wall = 2, Zoom1 = 10, Zoom2 = 11, Zoom3 = 12, GameButton = 20, Menu = 30,
-                     Hint = 31, Help = 32, Story = 33, SaveCode = 34, Black = 40, White = 41, Loading = 50, Background = 60,
-                     Foreground = 100;
+                     Hint = 31, Help = 32, Story = 33, SaveCode = 34, Black = 40, White = 41, Loading = 50,
+                     Background = 60, Foreground = 100;
 }
 
 }  // namespace tv

@@ -21,11 +21,11 @@ struct Options {
   std::string scene = "01_SplashScene";
   std::string settings;
   std::string assetsDir;  // default: assets/ beside the executable
-  std::string lang;        // "ja" or "en": the language to play in, over the player's pick
+  std::string lang;       // "ja" or "en": the language to play in, over the player's pick
   // the device's language tag or locale, followed while the player has picked none; empty (a C or
   // POSIX locale) plays English; none at all (headless) plays the game's own Japanese
   std::optional<std::string> deviceLang;
-  std::string soundExt = ".wav";  // the form the sounds are shipped in
+  std::string soundExt = ".wav";   // the form the sounds are shipped in
   std::string spriteExt = ".png";  // and the pictures
 };
 

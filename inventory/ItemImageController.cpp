@@ -30,9 +30,7 @@ constexpr float kBackWaiting = 0.4f;
 constexpr float kFlashIn = 0.15f;
 constexpr float kFlashOut = 0.65f;
 // the refused item's shake: side to side, dying out, a quarter of a second in all
-constexpr struct {
-  float dx, seconds;
-} kShake[] = {{7, 0.05f}, {-7, 0.07f}, {4, 0.06f}, {0, 0.07f}};
+constexpr struct { float dx, seconds; } kShake[] = {{7, 0.05f}, {-7, 0.07f}, {4, 0.06f}, {0, 0.07f}};
 
 // "ItemBoxImageC07", "ItemBoxImageZ26": the slot and view pictures of item n.
 std::string itemSprite(char kind, int n) {
@@ -87,12 +85,13 @@ void ItemImageController::build(GameScene& g) {
   strip.addButton([this] { ItemBoxBgDown_Game(); });
 
   // per slot: the slot button (the selected look), the white button over it, the picture on top
-  std::function<void()> slotDown[6] = {
-      [this] { ItemButton1Down_Game(); }, [this] { ItemButton2Down_Game(); }, [this] { ItemButton3Down_Game(); },
-      [this] { ItemButton4Down_Game(); }, [this] { ItemButton5Down_Game(); }, [this] { ItemButton6Down_Game(); }};
-  std::function<void()> whiteDown[6] = {[this] { ItemWhiteButton1Down_Game(); }, [this] { ItemWhiteButton2Down_Game(); },
-                                        [this] { ItemWhiteButton3Down_Game(); }, [this] { ItemWhiteButton4Down_Game(); },
-                                        [this] { ItemWhiteButton5Down_Game(); }, [this] { ItemWhiteButton6Down_Game(); }};
+  std::function<void()> slotDown[6] = {[this] { ItemButton1Down_Game(); }, [this] { ItemButton2Down_Game(); },
+                                       [this] { ItemButton3Down_Game(); }, [this] { ItemButton4Down_Game(); },
+                                       [this] { ItemButton5Down_Game(); }, [this] { ItemButton6Down_Game(); }};
+  std::function<void()> whiteDown[6] = {
+      [this] { ItemWhiteButton1Down_Game(); }, [this] { ItemWhiteButton2Down_Game(); },
+      [this] { ItemWhiteButton3Down_Game(); }, [this] { ItemWhiteButton4Down_Game(); },
+      [this] { ItemWhiteButton5Down_Game(); }, [this] { ItemWhiteButton6Down_Game(); }};
   Image** pictures[6] = {&ItemBoxImage1, &ItemBoxImage2, &ItemBoxImage3,
                          &ItemBoxImage4, &ItemBoxImage5, &ItemBoxImage6};
   for (int N = 1; N <= 6; ++N) {
@@ -161,9 +160,7 @@ Image* ItemImageController::slotPicture(int N) const {
   }
 }
 
-int ItemImageController::slotItem(int N) const {
-  return N >= 1 && N <= 6 ? SaveData::Instance().box(N) : 0;
-}
+int ItemImageController::slotItem(int N) const { return N >= 1 && N <= 6 ? SaveData::Instance().box(N) : 0; }
 
 void ItemImageController::changeItemBoxImage(int Num) {
   SaveData& s = SaveData::Instance();

@@ -102,7 +102,7 @@ class ItemImageController : public Behaviour {
   TimerId backHide_ = 0;
   GameObject* flash_ = nullptr;
   std::vector<GameObject*> slotPictures_;  // slot 1 first
-  int flashRun_ = 0;  // a later flash outlives the end of an earlier one
+  int flashRun_ = 0;                       // a later flash outlives the end of an earlier one
   // one tap's asks of useItem with an item selected: a refusal shakes the slot unless one was taken
   bool asked_ = false;
   bool taken_ = false;

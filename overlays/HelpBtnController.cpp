@@ -69,9 +69,7 @@ void HelpBtnController::HelpImagesBtnDown() {
       HelpImages->image()->sprite = Help_Img_Bg3;
       NextHelp();
       break;
-    case 2:
-      closeHelp();
-      break;
+    case 2: closeHelp(); break;
   }
 }
 

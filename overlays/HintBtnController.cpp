@@ -25,9 +25,9 @@ void HintBtnController::build(GameScene& g) {
   _title = &addLabel(window, "HintTitle", {0, 267}, {300, 50}, tr("ヒント"), 34);
 
   HintText1 = &addLabel(window, "HintText1", {0, 200}, {510, 70}, "", 26);
-  HintText2 = &addLabel(window, "HintText2", {0, 80}, {510, 140},
-                        tr("動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。"),
-                        24);
+  HintText2 =
+      &addLabel(window, "HintText2", {0, 80}, {510, 140},
+                tr("動画を最後まで見ると、\nこのステージのヒントと答えが\nどちらも見られるようになります。"), 24);
   if (engine().language().english()) {
     // a translation's lines are wrapped at the box's width, each centred, clear of the card's edge
     HintText3 = &addLabel(window, "HintText3", {0, 10}, {450, 420}, "", 32);
@@ -39,14 +39,12 @@ void HintBtnController::build(GameScene& g) {
     HintText3->text()->align = TextAlign::Left;
   }
   HintText4 = &addLabel(window, "HintText4", {0, 100}, {510, 160},
-                        tr("ただいま動画広告を\n表示できません。\n時間をおいてお試しください。"),
-                        28);
-  HintYesBtn = &addSpriteButton(window, "HintYesBtn", {-120, -130}, {200, 80}, "Hint_Btn_Yes",
-                                [this] { HintYesBtnDown(); });
-  HintNoBtn = &addSpriteButton(window, "HintNoBtn", {120, -130}, {200, 80}, "Hint_Btn_No",
-                               [this] { HintNoBtnDown(); });
-  HintCloseBtn = &addSpriteButton(window, "HintCloseBtn", {0, -240}, {200, 80}, "Hint_Btn_Close",
-                                  [this] { HintCloseBtnDown(); });
+                        tr("ただいま動画広告を\n表示できません。\n時間をおいてお試しください。"), 28);
+  HintYesBtn =
+      &addSpriteButton(window, "HintYesBtn", {-120, -130}, {200, 80}, "Hint_Btn_Yes", [this] { HintYesBtnDown(); });
+  HintNoBtn = &addSpriteButton(window, "HintNoBtn", {120, -130}, {200, 80}, "Hint_Btn_No", [this] { HintNoBtnDown(); });
+  HintCloseBtn =
+      &addSpriteButton(window, "HintCloseBtn", {0, -240}, {200, 80}, "Hint_Btn_Close", [this] { HintCloseBtnDown(); });
 }
 
 void HintBtnController::connect(GameScene& g) {
@@ -70,8 +68,8 @@ void HintBtnController::openHint(int Num) {
   HintText3->SetActive(false);
   HintText4->SetActive(false);
   HintCloseBtn->SetActive(false);
-  HintText1->text()->text = Num != 0 ? tr("動画広告を視聴して答えを見ますか？")
-                                      : tr("動画広告を視聴してヒントを見ますか？");
+  HintText1->text()->text =
+      Num != 0 ? tr("動画広告を視聴して答えを見ますか？") : tr("動画広告を視聴してヒントを見ますか？");
 }
 
 void HintBtnController::closeHint() {

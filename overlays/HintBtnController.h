@@ -31,7 +31,7 @@ class HintBtnController : public Behaviour {
   GameObject* HintText4 = nullptr;
 
  private:
-  int HintOrAnswer = 0;  // 0 the hint, 1 the answer
+  int HintOrAnswer = 0;          // 0 the hint, 1 the answer
   GameObject* _title = nullptr;  // the window's heading: hint or answer
 };
 

@@ -18,7 +18,7 @@ namespace {
 constexpr double kAdNoticeSeconds = 1.5;
 // the menu's button pictures, a little smaller so two fit side by side inside the window's rim
 constexpr Vec2 kButton{220, 77};
-}
+}  // namespace
 
 void MenuBtnController::build(GameScene& g) {
   GameObject& canvas = *g.MenuCanvas;

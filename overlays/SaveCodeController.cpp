@@ -44,13 +44,11 @@ void SaveCodeController::build(GameScene& g) {
   addPanel(canvas, "CodeBg", kDimColor);
   GameObject& window = addWindow(canvas, "CodeWindow", {0, 120}, {560, 668}, "Code_Bg");
   addLabel(window, "CodeAbout", {0, 212}, {500, 60},
-           tr("このコードがあれば、ほかのスマホや\nブラウザでも つづきから遊べます。"),
-           21);
+           tr("このコードがあれば、ほかのスマホや\nブラウザでも つづきから遊べます。"), 21);
   CodeText = &addLabel(window, "CodeText", {0, 122}, {500, 116}, "", 29);
   addSpriteButton(window, "CodeCopyBtn", {-90, 18}, {170, 64}, "Code_Btn_Copy", [this] { CodeCopyBtnDown(); });
   CodeStatus = &addLabel(window, "CodeStatus", {110, 18}, {210, 60}, "", 20);
-  addLabel(window, "CodeEnterAbout", {0, -62}, {500, 40},
-           tr("コードを入れて つづきから遊ぶ"), 22);
+  addLabel(window, "CodeEnterAbout", {0, -62}, {500, 40}, tr("コードを入れて つづきから遊ぶ"), 22);
   CodeField = &addSpriteButton(window, "CodeField", {0, -118}, {500, 64}, "Code_Field", [this] { CodeFieldDown(); });
   CodeFieldText = &addLabel(*CodeField, "CodeFieldText", {0, 0}, {480, 56}, "", 15);
   inkColor_ = CodeFieldText->text()->color;
@@ -62,8 +60,7 @@ void SaveCodeController::build(GameScene& g) {
   CodeConfirm = &addPanel(canvas, "CodeConfirm", kDimColor);
   GameObject& ask = addWindow(*CodeConfirm, "CodeConfirmWindow", {0, 120}, {480, 330}, "Code_Confirm_Bg");
   addLabel(ask, "CodeConfirmText", {0, 20}, {420, 110},
-           tr("いまのゲームは、コードのゲームに\n置きかわります。よろしいですか？"),
-           22);
+           tr("いまのゲームは、コードのゲームに\n置きかわります。よろしいですか？"), 22);
   addSpriteButton(ask, "CodeYesBtn", {-110, -100}, {180, 72}, "Code_Btn_Yes", [this] { CodeYesBtnDown(); });
   addSpriteButton(ask, "CodeNoBtn", {110, -100}, {180, 72}, "Code_Btn_No", [this] { CodeNoBtnDown(); });
   CodeConfirm->SetActive(false);
@@ -91,8 +88,7 @@ void SaveCodeController::openSaveCode() {
   SaveCodeCanvas->alpha = 1;
   CodeConfirm->SetActive(false);
   auto code = saveCodeOf(SaveData::Instance());
-  CodeText->text()->text = code ? inLines(*code)
-                                : tr("このゲームは コードにできません。");
+  CodeText->text()->text = code ? inLines(*code) : tr("このゲームは コードにできません。");
   CodeStatus->text()->text = "";
   CodeMessage->text()->text = "";
   showField("");

@@ -74,9 +74,7 @@ void StoryController::StoryImagesBtnDown() {
         closeStory();
       }
       break;
-    case 2:
-      closeStory();
-      break;
+    case 2: closeStory(); break;
     case 3:
       if (StoryNum == 0) {
         page.sprite = Story_Img_Bg7;

@@ -106,7 +106,8 @@ void AdNetwork::load(const std::shared_ptr<AdScreen>& f) {
     }
     trace(f->slot, "failed");
     f->phase = AdPhase::Idle;
-    if (f->ad) deliver(f->ad->OnAdFailedToLoad, std::string(e_.device().internetReachable ? "No fill" : "Network error"));
+    if (f->ad)
+      deliver(f->ad->OnAdFailedToLoad, std::string(e_.device().internetReachable ? "No fill" : "Network error"));
   });
 }
 
@@ -263,15 +264,9 @@ void AdNetwork::sync(AdBanner& b) {
   float h = b.obj->size.y;
   float y = 0;
   switch (b.position) {
-    case AdPosition::Top:
-      y = half - h / 2;
-      break;
-    case AdPosition::Bottom:
-      y = -half + h / 2;
-      break;
-    case AdPosition::Center:
-      y = 0;
-      break;
+    case AdPosition::Top: y = half - h / 2; break;
+    case AdPosition::Bottom: y = -half + h / 2; break;
+    case AdPosition::Center: y = 0; break;
   }
   b.obj->setPosition({0, y});
 }

@@ -39,8 +39,8 @@ struct AdScreen {
   bool rewarded = false;
   AdPhase phase = AdPhase::Idle;
   std::uint64_t load = 0;
-  int secondsLeft = 0;   // of the rewarded video before it earns its reward
-  double openedAt = 0;   // when it was shown
+  int secondsLeft = 0;  // of the rewarded video before it earns its reward
+  double openedAt = 0;  // when it was shown
   int creative = 0;
   FullScreenAd* ad = nullptr;  // the game's handle, null once it is gone
   RewardedAd* rewardedAd = nullptr;

@@ -67,8 +67,8 @@ class Ads {
   // Starts the SDK; `done` (optional) runs when it is ready. Loads do not wait for it.
   virtual void Initialize(std::function<void()> done = {}) = 0;
   // `viewName` is how the view is known on screen and in the trace ("bannerView1").
-  virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
-                                                       AdPosition position, const std::string& viewName) = 0;
+  virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position,
+                                                       const std::string& viewName) = 0;
   virtual std::unique_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) = 0;
   virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
 };

@@ -23,14 +23,10 @@ enum Promotion { kApps, kLine, kShare, kReview, kPromotions };
 
 const char* promotionName(int p) {
   switch (p) {
-    case kApps:
-      return "Apps";
-    case kLine:
-      return "Line";
-    case kShare:
-      return "Share";
-    default:
-      return "Review";
+    case kApps: return "Apps";
+    case kLine: return "Line";
+    case kShare: return "Share";
+    default: return "Review";
   }
 }
 
@@ -215,19 +211,14 @@ class HouseNetwork final : public AdNetwork {
   void open(int promotion) {
     const Settings& st = engine().settings();
     switch (promotion) {
-      case kApps:
-        engine().device().OpenURL(st.get("link_store_developer"));
-        break;
-      case kLine:
-        engine().device().OpenURL(st.get("link_line_add_friend"));
-        break;
+      case kApps: engine().device().OpenURL(st.get("link_store_developer")); break;
+      case kLine: engine().device().OpenURL(st.get("link_line_add_friend")); break;
       case kShare:
-        engine().device().OpenURL(st.get("link_tweet_intent") + "?text=" +
-                                  urlEncode(st.get(engine().language().english() ? "ads.house.share_text.en" : "ads.house.share_text")));
+        engine().device().OpenURL(
+            st.get("link_tweet_intent") + "?text=" +
+            urlEncode(st.get(engine().language().english() ? "ads.house.share_text.en" : "ads.house.share_text")));
         break;
-      default:
-        engine().device().OpenURL(st.get("link_store_app"));
-        break;
+      default: engine().device().OpenURL(st.get("link_store_app")); break;
     }
   }
 

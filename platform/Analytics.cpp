@@ -9,8 +9,6 @@ void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> do
   Engine::get().delay(0, [done = std::move(done)] { done(DependencyStatus::Available); });
 }
 
-void Analytics::LogEvent(const std::string& name) {
-  Engine::get().trace("analytics", name);
-}
+void Analytics::LogEvent(const std::string& name) { Engine::get().trace("analytics", name); }
 
 }  // namespace tv

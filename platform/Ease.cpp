@@ -10,12 +10,9 @@ float evaluate(Ease ease, float t) {
   if (t >= 1) return 1;
   constexpr float pi = std::numbers::pi_v<float>;
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InOutSine:
-      return -0.5f * (std::cos(pi * t) - 1);
-    case Ease::OutQuad:
-      return -t * (t - 2);
+    case Ease::Linear: return t;
+    case Ease::InOutSine: return -0.5f * (std::cos(pi * t) - 1);
+    case Ease::OutQuad: return -t * (t - 2);
     case Ease::OutElastic: {
       // amplitude 1.70158, period 0.3 of the duration: a springy overshoot that settles
       const float amplitude = 1.70158f;

@@ -118,27 +118,27 @@ void Engine::advanceTo(double t) {
 void Engine::startTween(float duration, Ease ease, std::function<std::function<void(float)>()> begin,
                         std::function<void()> complete, double delaySeconds, const void* target) {
   std::uint64_t id = ++tweenSeq_;
-  TimerId start = delay(delaySeconds, [this, id, target, duration, ease, begin = std::move(begin),
-                                       complete = std::move(complete)]() {
-    std::erase_if(waitingTweens_, [id](const WaitingTween& w) { return w.id == id; });
-    std::function<void(float)> apply = begin();
-    if (duration <= 0) {
-      apply(1);
-      if (complete) complete();
-      return;
-    }
-    tweens_.push_back(ActiveTween{id, target, now_, duration, ease, apply});
-    std::uint64_t gen = generation_;
-    delay(duration, [this, id, gen, complete]() {
-      if (gen != generation_) return;
-      auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const ActiveTween& a) { return a.id == id; });
-      if (it == tweens_.end()) return;
-      auto apply = it->apply;
-      tweens_.erase(it);
-      apply(evaluate(Ease::Linear, 1));
-      if (complete) complete();
-    });
-  });
+  TimerId start = delay(
+      delaySeconds, [this, id, target, duration, ease, begin = std::move(begin), complete = std::move(complete)]() {
+        std::erase_if(waitingTweens_, [id](const WaitingTween& w) { return w.id == id; });
+        std::function<void(float)> apply = begin();
+        if (duration <= 0) {
+          apply(1);
+          if (complete) complete();
+          return;
+        }
+        tweens_.push_back(ActiveTween{id, target, now_, duration, ease, apply});
+        std::uint64_t gen = generation_;
+        delay(duration, [this, id, gen, complete]() {
+          if (gen != generation_) return;
+          auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const ActiveTween& a) { return a.id == id; });
+          if (it == tweens_.end()) return;
+          auto apply = it->apply;
+          tweens_.erase(it);
+          apply(evaluate(Ease::Linear, 1));
+          if (complete) complete();
+        });
+      });
   waitingTweens_.push_back(WaitingTween{id, start, target});
 }
 
@@ -190,9 +190,8 @@ std::vector<GameObject*> Engine::drawList() const {
     visitTree(*r, [&](GameObject& o) {
       if (o.canvas()) canvases.push_back(&o);
     });
-  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->canvas()->sortingOrder < b->canvas()->sortingOrder;
-  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](GameObject* a, GameObject* b) { return a->canvas()->sortingOrder < b->canvas()->sortingOrder; });
   for (GameObject* c : canvases) {
     if (!c->canvas()->enabled || !c->activeInHierarchy()) continue;
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
@@ -242,7 +241,7 @@ GameObject* Engine::hitTest(Vec2 p) const {
   // nothing beyond the screen can be touched: the walls not faced wait there for their turn
   const float halfH = scene_ && scene_->camera ? scene_->camera->orthographicSize : kGameScreen.y / 2;
   const float halfW = std::min(kGameScreen.x / 2, halfH * static_cast<float>(device_->screenWidth) /
-                                           static_cast<float>(std::max(1, device_->screenHeight)));
+                                                      static_cast<float>(std::max(1, device_->screenHeight)));
   if (std::fabs(p.x) > halfW || std::fabs(p.y) > halfH) return nullptr;
   auto list = drawList();
   std::size_t above = 0;  // the margins of buttons drawn from here up may take the tap

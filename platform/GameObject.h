@@ -74,10 +74,10 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject& addChild(std::string childName);
-  GameObject* findChild(const std::string& childName) const;   // direct children only
+  GameObject* findChild(const std::string& childName) const;  // direct children only
   // Removes a direct child with everything below it; pointers to them become invalid.
   void destroyChild(GameObject* child);
-  GameObject* findDescendant(const std::string& objName);      // this or below, tree order
+  GameObject* findDescendant(const std::string& objName);  // this or below, tree order
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;

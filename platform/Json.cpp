@@ -1,8 +1,8 @@
 #include "platform/Json.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -133,10 +133,14 @@ struct JsonParser {
     for (int k = 0; k < 4; ++k) {
       char c = s[i++];
       cp <<= 4;
-      if (c >= '0' && c <= '9') cp |= static_cast<unsigned>(c - '0');
-      else if (c >= 'a' && c <= 'f') cp |= static_cast<unsigned>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') cp |= static_cast<unsigned>(c - 'A' + 10);
-      else return fail("bad escape");
+      if (c >= '0' && c <= '9')
+        cp |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        cp |= static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        cp |= static_cast<unsigned>(c - 'A' + 10);
+      else
+        return fail("bad escape");
     }
     return true;
   }
@@ -207,7 +211,7 @@ struct JsonParser {
         return false;
       }
     }
-  // NOLINTNEXTLINE(readability-function-cognitive-complexity): the JSON grammar of a number, step by step
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): the JSON grammar of a number, step by step
   }
   // NOLINTNEXTLINE(readability-function-cognitive-complexity): the JSON grammar of a number, step by step
   bool number(Json& out) {
@@ -215,8 +219,10 @@ struct JsonParser {
     bool isInt = true;
     if (s[i] == '-') ++i;
     if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return fail("bad number");
-    if (s[i] == '0') ++i;
-    else while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    if (s[i] == '0')
+      ++i;
+    else
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
     if (i < s.size() && s[i] == '.') {
       isInt = false;
       ++i;
@@ -272,8 +278,10 @@ struct JsonParser {
         Json v;
         if (!value(v, depth + 1)) return false;
         auto [at, fresh] = seen.try_emplace(key, out.members_.size());
-        if (fresh) out.members_.emplace_back(std::move(key), std::move(v));
-        else out.members_[at->second].second = std::move(v);
+        if (fresh)
+          out.members_.emplace_back(std::move(key), std::move(v));
+        else
+          out.members_[at->second].second = std::move(v);
         ws();
         if (i < s.size() && s[i] == ',') {
           ++i;

@@ -20,8 +20,16 @@ class Json {
   Json(double v) : type_(Type::Double), d_(v) {}
   Json(const char* s) : type_(Type::String), s_(s) {}
   Json(std::string s) : type_(Type::String), s_(std::move(s)) {}
-  static Json array() { Json j; j.type_ = Type::Array; return j; }
-  static Json object() { Json j; j.type_ = Type::Object; return j; }
+  static Json array() {
+    Json j;
+    j.type_ = Type::Array;
+    return j;
+  }
+  static Json object() {
+    Json j;
+    j.type_ = Type::Object;
+    return j;
+  }
 
   Type type() const { return type_; }
   bool isBool() const { return type_ == Type::Bool; }
@@ -38,7 +46,10 @@ class Json {
   const std::vector<Json>& items() const { return items_; }
   const std::vector<std::pair<std::string, Json>>& members() const { return members_; }
 
-  Json& push(Json v) { items_.push_back(std::move(v)); return items_.back(); }
+  Json& push(Json v) {
+    items_.push_back(std::move(v));
+    return items_.back();
+  }
   Json& set(const std::string& key, Json v);  // appends, or replaces in place
   const Json* get(const std::string& key) const;
 

@@ -10,9 +10,7 @@
 namespace tv {
 
 namespace {
-std::string choicePath(const Storage& storage) {
-  return storage.persistentDataPath + "/" + Language::kChoiceFile;
-}
+std::string choicePath(const Storage& storage) { return storage.persistentDataPath + "/" + Language::kChoiceFile; }
 }  // namespace
 
 Lang Language::fromTag(std::string_view tag) {

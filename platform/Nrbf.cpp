@@ -96,14 +96,12 @@ constexpr std::int32_t kPairsId = 3;
 
 // The map's bucket primes; past the table it searches odd numbers itself.
 constexpr std::array<std::int32_t, 72> kPrimes = {
-    3,       7,       11,      17,      23,      29,      37,      47,      59,      71,
-    89,      107,     131,     163,     197,     239,     293,     353,     431,     521,
-    631,     761,     919,     1103,    1327,    1597,    1931,    2333,    2801,    3371,
-    4049,    4861,    5839,    7013,    8419,    10103,   12143,   14591,   17519,   21023,
-    25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,   108631,  130363,
-    156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
-    968897,  1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559,
-    5999471, 7199369};
+    3,      7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
+    131,    163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
+    1327,   1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+    12143,  14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
+    108631, 130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
+    968897, 1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
 constexpr std::int32_t kHashPrime = 101;
 constexpr std::int32_t kMaxPrimeArrayLength = 0x7FEFFFFD;
 
@@ -173,8 +171,7 @@ class Writer {
 // types; the assemblies are not compared, so any runtime's spelling of them is accepted.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the format's type names, case by case
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the format's type names, case by case
-bool isGenericOf(std::string_view name, std::string_view outer,
-                 std::initializer_list<std::string_view> arguments) {
+bool isGenericOf(std::string_view name, std::string_view outer, std::initializer_list<std::string_view> arguments) {
   if (!name.starts_with(outer)) return false;
   std::string_view rest = name.substr(outer.size());
   if (rest.size() < 2 || rest.front() != '[' || rest.back() != ']') return false;
@@ -225,8 +222,8 @@ struct Value {
   enum class Kind : std::uint8_t { Null, Primitive, Reference };
   Kind kind = Kind::Null;
   std::uint8_t primitive = 0;
-  std::int32_t id = 0;     // the object a reference points at
-  std::int64_t bits = 0;   // a primitive's value; wider types keep their raw bytes
+  std::int32_t id = 0;    // the object a reference points at
+  std::int64_t bits = 0;  // a primitive's value; wider types keep their raw bytes
 };
 
 struct MemberType {
@@ -256,8 +253,7 @@ struct Object {
 // byte, except for runs of nulls, which get a fixed allowance).
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> bytes)
-      : bytes_(bytes), valueBudget_(bytes.size() + kNullAllowance) {}
+  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes), valueBudget_(bytes.size() + kNullAllowance) {}
 
   std::optional<StringIntMap> read() {
     if (!readGraph() || !referencesResolve()) return std::nullopt;
@@ -389,10 +385,8 @@ class Reader {
       case record::kBinaryArray:
       case record::kArraySinglePrimitive:
       case record::kArraySingleObject:
-      case record::kArraySingleString:
-        return readArray(type, depth, id);
-      default:
-        return false;
+      case record::kArraySingleString: return readArray(type, depth, id);
+      default: return false;
     }
   }
 
@@ -423,16 +417,13 @@ class Reader {
   bool readAdditionalInfo(MemberType& type) {
     switch (type.binary) {
       case binary::kPrimitive:
-      case binary::kPrimitiveArray:
-        return byte(type.primitive) && validPrimitive(type.primitive);
-      case binary::kSystemClass:
-        return skipText();
+      case binary::kPrimitiveArray: return byte(type.primitive) && validPrimitive(type.primitive);
+      case binary::kSystemClass: return skipText();
       case binary::kClass: {
         std::int32_t library = 0;
         return skipText() && int32(library) && libraries_.contains(library);
       }
-      default:
-        return true;
+      default: return true;
     }
   }
 
@@ -452,7 +443,7 @@ class Reader {
     }
     return true;
   }
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of array record of the format
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of array record of the format
 
   // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of array record of the format
   bool readArray(std::uint8_t type, int depth, std::int32_t& id) {
@@ -533,9 +524,7 @@ class Reader {
       if (!readLibrary() || !byte(type)) return false;
     }
     switch (type) {
-      case record::kObjectNull:
-        out = Value{};
-        return true;
+      case record::kObjectNull: out = Value{}; return true;
       case record::kObjectNullMultiple256: {
         std::uint8_t count = 0;
         if (nulls == nullptr || !byte(count) || count == 0) return false;
@@ -613,10 +602,8 @@ class Reader {
         u = lead;
         return skip(more);
       }
-      case primitive::kDecimal:
-        return skipText();
-      default:
-        return false;
+      case primitive::kDecimal: return skipText();
+      default: return false;
     }
     out.bits = static_cast<std::int64_t>(u);
     return true;
@@ -830,9 +817,7 @@ std::vector<std::uint8_t> writeStringIntMap(const StringIntEntries& entries) {
   return w.takeBuffer();
 }
 
-std::optional<StringIntMap> readStringIntMap(std::span<const std::uint8_t> bytes) {
-  return Reader(bytes).read();
-}
+std::optional<StringIntMap> readStringIntMap(std::span<const std::uint8_t> bytes) { return Reader(bytes).read(); }
 
 std::string serializeStringIntMap(const StringIntEntries& entries) {
   return base64::encode(writeStringIntMap(entries));

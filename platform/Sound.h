@@ -1,8 +1,8 @@
 #pragma once
 // The sound manager: effects and music by resource path ("SE/SE_Game_Touch", "BGM/BGM_Game").
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tv {

@@ -12,7 +12,7 @@ class Storage {
  public:
   std::string persistentDataPath = ".";
 
-  bool exists(const std::string& path) const;             // a regular file
+  bool exists(const std::string& path) const;  // a regular file
   // At most `limit` bytes: a longer file reads as its first `limit` bytes.
   std::optional<std::string> readAllText(const std::string& path, std::size_t limit = SIZE_MAX) const;
   // Writes through a temporary file in the same folder, flushed and renamed over the

@@ -29,35 +29,43 @@ void Tween::play(double delay) const { Engine::get().startTween(duration, ease, 
 void killTweens(const void* target) { Engine::get().killTweens(target); }
 
 Tween fadeGroup(CanvasGroup& g, float to, float duration) {
-  return valueTween(&g, duration, to, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
+  return valueTween(
+      &g, duration, to, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
 }
 
 Tween fadeImage(Image& img, float to, float duration) {
-  return valueTween(&img, duration, to, [&img] { return img.color.a; }, [&img](float v) { img.color.a = v; });
+  return valueTween(
+      &img, duration, to, [&img] { return img.color.a; }, [&img](float v) { img.color.a = v; });
 }
 
 Tween fadeText(Text& txt, float to, float duration) {
-  return valueTween(&txt, duration, to, [&txt] { return txt.color.a; }, [&txt](float v) { txt.color.a = v; });
+  return valueTween(
+      &txt, duration, to, [&txt] { return txt.color.a; }, [&txt](float v) { txt.color.a = v; });
 }
 
 Tween moveTo(GameObject& o, Vec2 to, float duration) {
-  return valueTween(&o, duration, to, [&o] { return o.position(); }, [&o](Vec2 v) { o.setPosition(v); });
+  return valueTween(
+      &o, duration, to, [&o] { return o.position(); }, [&o](Vec2 v) { o.setPosition(v); });
 }
 
 Tween moveLocalTo(GameObject& o, Vec2 to, float duration) {
-  return valueTween(&o, duration, to, [&o] { return o.localPosition; }, [&o](Vec2 v) { o.localPosition = v; });
+  return valueTween(
+      &o, duration, to, [&o] { return o.localPosition; }, [&o](Vec2 v) { o.localPosition = v; });
 }
 
 Tween moveLocalX(GameObject& o, float x, float duration) {
-  return valueTween(&o, duration, x, [&o] { return o.localPosition.x; }, [&o](float v) { o.localPosition.x = v; });
+  return valueTween(
+      &o, duration, x, [&o] { return o.localPosition.x; }, [&o](float v) { o.localPosition.x = v; });
 }
 
 Tween moveLocalY(GameObject& o, float y, float duration) {
-  return valueTween(&o, duration, y, [&o] { return o.localPosition.y; }, [&o](float v) { o.localPosition.y = v; });
+  return valueTween(
+      &o, duration, y, [&o] { return o.localPosition.y; }, [&o](float v) { o.localPosition.y = v; });
 }
 
 Tween scaleTo(GameObject& o, Vec2 to, float duration) {
-  return valueTween(&o, duration, to, [&o] { return o.localScale; }, [&o](Vec2 v) { o.localScale = v; });
+  return valueTween(
+      &o, duration, to, [&o] { return o.localScale; }, [&o](Vec2 v) { o.localScale = v; });
 }
 
 Sequence& Sequence::append(Tween s) {

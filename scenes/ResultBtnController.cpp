@@ -47,14 +47,15 @@ void ResultBtnController::Start() {
 }
 
 std::string ResultBtnController::shareText(const std::string& androidLink, const std::string& iphoneLink) {
-  return trWith("脱出成功！\n"
-                "\n"
-                "【Torvanel】\n"
-                "Android：%s \n"
-                "iPhone：%s \n"
-                "\n"
-                "#脱出ゲーム #VelmoraApps",
-                {androidLink, iphoneLink});
+  return trWith(
+      "脱出成功！\n"
+      "\n"
+      "【Torvanel】\n"
+      "Android：%s \n"
+      "iPhone：%s \n"
+      "\n"
+      "#脱出ゲーム #VelmoraApps",
+      {androidLink, iphoneLink});
 }
 
 void ResultBtnController::TweetBtnDown() {

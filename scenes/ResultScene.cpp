@@ -49,10 +49,8 @@ void buildResultScene(Scene& s) {
   addPanel(review, "ReviewBg", kDimColor);
   GameObject& reviewWin = addWindow(review, "ReviewWindow", {0, 0}, {500, 380}, "Result_Review_Bg");
   addLabel(reviewWin, "ReviewText", {0, 30}, {440, 110},
-           tr("遊んでいただき\nありがとうございます！\nレビューで応援してください"),
-           26);
-  addSpriteButton(reviewWin, "ReviewBtnYes", {-110, -110}, {200, 80}, "Result_Btn_Yes",
-                  [c] { c->ReviewBtnYesDown(); });
+           tr("遊んでいただき\nありがとうございます！\nレビューで応援してください"), 26);
+  addSpriteButton(reviewWin, "ReviewBtnYes", {-110, -110}, {200, 80}, "Result_Btn_Yes", [c] { c->ReviewBtnYesDown(); });
   addSpriteButton(reviewWin, "ReviewBtnNo", {110, -110}, {200, 80}, "Result_Btn_No", [c] { c->ReviewBtnNoDown(); });
 
   GameObject& white = addSceneCanvas(s, "CanvasWhiteResult", 40);

@@ -90,7 +90,9 @@ void fitSheet(GameObject& sheet) {
   keepFitted(sheet, [](GameObject& o) { o.size = sheetSize(); });
 }
 
-Vec2 visibleScreenSize() { return isTallScreen() ? tallReferenceResolution() : Vec2{kGameScreen.x, 2 * wideCameraSize()}; }
+Vec2 visibleScreenSize() {
+  return isTallScreen() ? tallReferenceResolution() : Vec2{kGameScreen.x, 2 * wideCameraSize()};
+}
 
 Vec2 sheetSize() { return {kGameScreen.x, std::max(kTallReferenceResolution.y, visibleScreenSize().y)}; }
 

@@ -1,7 +1,7 @@
 #include "scenes/Scenes.h"
 
-#include "platform/Engine.h"
 #include "exploration/GameScene.h"
+#include "platform/Engine.h"
 #include "scenes/DemoScene.h"
 #include "scenes/ResultScene.h"
 #include "scenes/SplashScene.h"

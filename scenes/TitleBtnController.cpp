@@ -2,9 +2,9 @@
 
 #include "platform/Device.h"
 #include "platform/Language.h"
-#include "platform/Storage.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
+#include "platform/Storage.h"
 #include "platform/Tween.h"
 #include "scenes/SceneKit.h"
 #include "state/SaveData.h"

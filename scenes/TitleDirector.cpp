@@ -7,7 +7,8 @@ namespace tv {
 void TitleDirector::Start() { OnScreenResized(); }
 
 void TitleDirector::OnScreenResized() {
-  fitScreen(*cameraTitle, {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle});
+  fitScreen(*cameraTitle,
+            {CanvasTitle, CanvasDL, CanvasReset, CanvasCredit, CanvasLoading1, CanvasATT, CanvasWhiteTitle});
 }
 
 }  // namespace tv

@@ -93,8 +93,7 @@ void buildTitleScene(Scene& s) {
   addPanel(att, "ATTBg", kDimColor);
   GameObject& attWin = addWindow(att, "ATTWindow", {0, 0}, {500, 420}, "Title_ATT_Bg");
   addLabel(attWin, "ATTText", {0, 40}, {440, 150},
-           tr("次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。"),
-           24);
+           tr("次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。"), 24);
   addTextButton(attWin, "ATTBtn", {0, -120}, {200, 64}, tr("次へ"), [c] { c->ATTBtnDown(); });
   GameObject& attObj = s.add("AttObjC");
   attObj.addBehaviour<AttObjC>();

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# The tree's habits, checked: clang-tidy's checks (.clang-tidy) on the C++ sources but the tests',
-# ESLint (web/test/eslint.config.js) on the page's scripts, the build's and the browser test's.
-# scripts/test.sh runs it.
+# The tree's habits, checked: clang-format's layout (.clang-format) of every C++ file, clang-tidy's
+# checks (.clang-tidy) on the C++ sources but the tests', ESLint (web/test/eslint.config.js) on the
+# page's scripts, the build's and the browser test's. scripts/test.sh runs it; FIX=1 lays the C++
+# files out in place instead of checking them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${FIX:-0}" = 1 ]; then
+  git ls-files '*.cpp' '*.h' | xargs clang-format -i
+else
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+fi
 
 # a configure of its own: clang's view of the same flags, without the precompiled headers gcc made
 cmake -S . -B build-tidy -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \

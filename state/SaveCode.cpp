@@ -33,16 +33,16 @@ struct LockField {
 
 // Every lock and sequence state, with the values its buttons step through.
 const LockField kLocks[] = {
-    {&SaveData::DraBx1, 0, 2},  {&SaveData::DraBx2, 0, 2},  {&SaveData::DraBx3, 0, 2},  {&SaveData::DraBx4, 0, 2},
-    {&SaveData::DraBx5, 0, 2},  {&SaveData::Bottle1, 0, 4}, {&SaveData::Bottle2, 0, 4}, {&SaveData::Bottle3, 0, 4},
-    {&SaveData::Bottle4, 0, 4}, {&SaveData::MBoxZ1, 1, 4},  {&SaveData::DraBz1, 0, 3},  {&SaveData::DraBz2, 0, 3},
-    {&SaveData::DraBz3, 0, 3},  {&SaveData::DraBz4, 0, 3},  {&SaveData::DraBz5, 0, 3},  {&SaveData::DraBz6, 0, 3},
-    {&SaveData::StoneZ1, 0, 3}, {&SaveData::StoneZ2, 0, 3}, {&SaveData::StoneZ3, 0, 3}, {&SaveData::StoneZ4, 0, 3},
-    {&SaveData::StoneZ5, 0, 3}, {&SaveData::Bronze1, 0, 4}, {&SaveData::Bronze2, 0, 4}, {&SaveData::Bronze3, 0, 4},
-    {&SaveData::DraPy1, 0, 5},  {&SaveData::DraPy2, 0, 5},  {&SaveData::DraPy3, 0, 5},  {&SaveData::DraPy4, 0, 5},
-    {&SaveData::DraPy5, 0, 5},  {&SaveData::DraPz1, 1, 6},  {&SaveData::Woods1, 1, 6},  {&SaveData::WoodsNum1, 0, 3},
-    {&SaveData::PondZ1, 0, 3},  {&SaveData::DraBy1, 0, 4},  {&SaveData::DraBy2, 0, 4},  {&SaveData::DraBy3, 0, 4},
-    {&SaveData::DraBy4, 0, 4},  {&SaveData::DraPx1, 0, 4},  {&SaveData::DraPx2, 0, 4},  {&SaveData::DraPx3, 0, 4},
+    {&SaveData::DraBx1, 0, 2},  {&SaveData::DraBx2, 0, 2},   {&SaveData::DraBx3, 0, 2},   {&SaveData::DraBx4, 0, 2},
+    {&SaveData::DraBx5, 0, 2},  {&SaveData::Bottle1, 0, 4},  {&SaveData::Bottle2, 0, 4},  {&SaveData::Bottle3, 0, 4},
+    {&SaveData::Bottle4, 0, 4}, {&SaveData::MBoxZ1, 1, 4},   {&SaveData::DraBz1, 0, 3},   {&SaveData::DraBz2, 0, 3},
+    {&SaveData::DraBz3, 0, 3},  {&SaveData::DraBz4, 0, 3},   {&SaveData::DraBz5, 0, 3},   {&SaveData::DraBz6, 0, 3},
+    {&SaveData::StoneZ1, 0, 3}, {&SaveData::StoneZ2, 0, 3},  {&SaveData::StoneZ3, 0, 3},  {&SaveData::StoneZ4, 0, 3},
+    {&SaveData::StoneZ5, 0, 3}, {&SaveData::Bronze1, 0, 4},  {&SaveData::Bronze2, 0, 4},  {&SaveData::Bronze3, 0, 4},
+    {&SaveData::DraPy1, 0, 5},  {&SaveData::DraPy2, 0, 5},   {&SaveData::DraPy3, 0, 5},   {&SaveData::DraPy4, 0, 5},
+    {&SaveData::DraPy5, 0, 5},  {&SaveData::DraPz1, 1, 6},   {&SaveData::Woods1, 1, 6},   {&SaveData::WoodsNum1, 0, 3},
+    {&SaveData::PondZ1, 0, 3},  {&SaveData::DraBy1, 0, 4},   {&SaveData::DraBy2, 0, 4},   {&SaveData::DraBy3, 0, 4},
+    {&SaveData::DraBy4, 0, 4},  {&SaveData::DraPx1, 0, 4},   {&SaveData::DraPx2, 0, 4},   {&SaveData::DraPx3, 0, 4},
     {&SaveData::DraPx4, 0, 4},  {&SaveData::ChestZ1, 0, 10}, {&SaveData::ChestZ2, 0, 10}, {&SaveData::ChestZ3, 0, 10},
 };
 
@@ -61,8 +61,8 @@ const std::vector<Carried>& carried() {
     for (const LockField& l : kLocks)
       t.push_back({[f = l.field](const SaveData& s) { return s.*f; }, [f = l.field](SaveData& s, int v) { s.*f = v; },
                    l.lowest, l.count});
-    t.push_back({[](const SaveData& s) { return s.HintNum; }, [](SaveData& s, int v) { s.HintNum = v; }, 1,
-                 kStepCount + 1});
+    t.push_back(
+        {[](const SaveData& s) { return s.HintNum; }, [](SaveData& s, int v) { s.HintNum = v; }, 1, kStepCount + 1});
     t.push_back({[](const SaveData& s) { return s.Hint ? 1 : 0; }, [](SaveData& s, int v) { s.Hint = v != 0; }, 0, 2});
     return t;
   }();
@@ -156,10 +156,8 @@ bool isSeparator(char32_t cp) {
     case U'\u2012':
     case U'\u2013':
     case U'\u2014':
-    case U'\u2212':
-      return true;
-    default:
-      return false;
+    case U'\u2212': return true;
+    default: return false;
   }
 }
 
@@ -264,22 +262,14 @@ bool hasCodeProgress(const SaveData& s) {
 
 std::string saveCodeMessage(const SaveCodeReading& reading) {
   switch (reading.error) {
-    case SaveCodeError::None:
-      return "";
-    case SaveCodeError::Empty:
-      return tr("コードを入力してください。");
-    case SaveCodeError::BadCharacter:
-      return trWith("「%s」はコードに使われない文字です。", {reading.detail});
-    case SaveCodeError::WrongLength:
-      return trWith("コードは48文字です（入力は%s文字）。", {reading.detail});
-    case SaveCodeError::Mistyped:
-      return tr("コードが正しくありません。\n1文字ずつ確かめてください。");
-    case SaveCodeError::OldVersion:
-      return tr("古いバージョンのゲームのコードです。\nこのバージョンでは使えません。");
-    case SaveCodeError::NewerVersion:
-      return tr("新しいバージョンのゲームのコードです。\nゲームを更新してください。");
-    case SaveCodeError::NotAGame:
-      return tr("このコードはゲームの記録ではありません。");
+    case SaveCodeError::None: return "";
+    case SaveCodeError::Empty: return tr("コードを入力してください。");
+    case SaveCodeError::BadCharacter: return trWith("「%s」はコードに使われない文字です。", {reading.detail});
+    case SaveCodeError::WrongLength: return trWith("コードは48文字です（入力は%s文字）。", {reading.detail});
+    case SaveCodeError::Mistyped: return tr("コードが正しくありません。\n1文字ずつ確かめてください。");
+    case SaveCodeError::OldVersion: return tr("古いバージョンのゲームのコードです。\nこのバージョンでは使えません。");
+    case SaveCodeError::NewerVersion: return tr("新しいバージョンのゲームのコードです。\nゲームを更新してください。");
+    case SaveCodeError::NotAGame: return tr("このコードはゲームの記録ではありません。");
   }
   return "";
 }

@@ -27,40 +27,47 @@ struct Field {
   Member member;
 };
 
-#define TV_FIELD(f) Field{#f, &SaveData::f}
+#define TV_FIELD(f) \
+  Field { #f, &SaveData::f }
 
 // Every persisted field, in file order.
 const Field kFields[] = {
-    TV_FIELD(Flag1), TV_FIELD(Flag2), TV_FIELD(Flag3), TV_FIELD(Flag4), TV_FIELD(Flag5), TV_FIELD(Flag6),
-    TV_FIELD(Flag7), TV_FIELD(Flag8), TV_FIELD(Flag9), TV_FIELD(Flag10), TV_FIELD(Flag11), TV_FIELD(Flag12),
-    TV_FIELD(Flag13), TV_FIELD(Flag14), TV_FIELD(Flag15), TV_FIELD(Flag16), TV_FIELD(Flag17), TV_FIELD(Flag18),
-    TV_FIELD(Flag19), TV_FIELD(Flag20), TV_FIELD(Flag21), TV_FIELD(Flag22), TV_FIELD(Flag23), TV_FIELD(Flag24),
-    TV_FIELD(Flag25), TV_FIELD(Flag26), TV_FIELD(Flag27), TV_FIELD(Flag28), TV_FIELD(Flag29), TV_FIELD(Flag30),
-    TV_FIELD(Flag31), TV_FIELD(Flag32), TV_FIELD(Flag33), TV_FIELD(Flag34), TV_FIELD(Flag35), TV_FIELD(Flag36),
-    TV_FIELD(Flag37), TV_FIELD(Flag38), TV_FIELD(Flag39), TV_FIELD(Flag40), TV_FIELD(Flag41), TV_FIELD(Flag42),
-    TV_FIELD(Flag43), TV_FIELD(Flag44), TV_FIELD(Flag45), TV_FIELD(Flag46), TV_FIELD(Flag47), TV_FIELD(Flag48),
-    TV_FIELD(Flag49), TV_FIELD(Flag50), TV_FIELD(Flag51), TV_FIELD(Flag52), TV_FIELD(Flag53), TV_FIELD(Flag54),
-    TV_FIELD(Item1), TV_FIELD(Item2), TV_FIELD(Item3), TV_FIELD(Item4), TV_FIELD(Item5), TV_FIELD(Item6),
-    TV_FIELD(Item7), TV_FIELD(Item8), TV_FIELD(Item9), TV_FIELD(Item10), TV_FIELD(Item11), TV_FIELD(Item12),
-    TV_FIELD(Item13), TV_FIELD(Item14), TV_FIELD(Item15), TV_FIELD(Item16), TV_FIELD(Item17), TV_FIELD(Item18),
-    TV_FIELD(Item19), TV_FIELD(Item20), TV_FIELD(Item21), TV_FIELD(Item22), TV_FIELD(Item23), TV_FIELD(Item24),
-    TV_FIELD(Item25), TV_FIELD(Item26),
-    TV_FIELD(Box1), TV_FIELD(Box2), TV_FIELD(Box3), TV_FIELD(Box4), TV_FIELD(Box5), TV_FIELD(Box6),
-    TV_FIELD(DraBx1), TV_FIELD(DraBx2), TV_FIELD(DraBx3), TV_FIELD(DraBx4), TV_FIELD(DraBx5),
-    TV_FIELD(Bottle1), TV_FIELD(Bottle2), TV_FIELD(Bottle3), TV_FIELD(Bottle4),
-    TV_FIELD(MBoxZ1),
-    TV_FIELD(DraBz1), TV_FIELD(DraBz2), TV_FIELD(DraBz3), TV_FIELD(DraBz4), TV_FIELD(DraBz5), TV_FIELD(DraBz6),
-    TV_FIELD(StoneZ1), TV_FIELD(StoneZ2), TV_FIELD(StoneZ3), TV_FIELD(StoneZ4), TV_FIELD(StoneZ5),
-    TV_FIELD(Bronze1), TV_FIELD(Bronze2), TV_FIELD(Bronze3),
-    TV_FIELD(DraPy1), TV_FIELD(DraPy2), TV_FIELD(DraPy3), TV_FIELD(DraPy4), TV_FIELD(DraPy5),
-    TV_FIELD(DraPz1), TV_FIELD(Woods1), TV_FIELD(WoodsNum1), TV_FIELD(PondZ1),
-    TV_FIELD(DraBy1), TV_FIELD(DraBy2), TV_FIELD(DraBy3), TV_FIELD(DraBy4),
-    TV_FIELD(DraPx1), TV_FIELD(DraPx2), TV_FIELD(DraPx3), TV_FIELD(DraPx4),
-    TV_FIELD(ChestZ1), TV_FIELD(ChestZ2), TV_FIELD(ChestZ3),
-    TV_FIELD(Tutorial), TV_FIELD(DL), TV_FIELD(Clear), TV_FIELD(Hint), TV_FIELD(HintNum), TV_FIELD(BGM),
-    TV_FIELD(SE), TV_FIELD(Admob_I), TV_FIELD(ATT),
-    TV_FIELD(SampleInt), TV_FIELD(SampleString), TV_FIELD(SampleBool), TV_FIELD(SampleIntList),
-    TV_FIELD(_sampleDictJson),
+    TV_FIELD(Flag1),        TV_FIELD(Flag2),      TV_FIELD(Flag3),         TV_FIELD(Flag4),
+    TV_FIELD(Flag5),        TV_FIELD(Flag6),      TV_FIELD(Flag7),         TV_FIELD(Flag8),
+    TV_FIELD(Flag9),        TV_FIELD(Flag10),     TV_FIELD(Flag11),        TV_FIELD(Flag12),
+    TV_FIELD(Flag13),       TV_FIELD(Flag14),     TV_FIELD(Flag15),        TV_FIELD(Flag16),
+    TV_FIELD(Flag17),       TV_FIELD(Flag18),     TV_FIELD(Flag19),        TV_FIELD(Flag20),
+    TV_FIELD(Flag21),       TV_FIELD(Flag22),     TV_FIELD(Flag23),        TV_FIELD(Flag24),
+    TV_FIELD(Flag25),       TV_FIELD(Flag26),     TV_FIELD(Flag27),        TV_FIELD(Flag28),
+    TV_FIELD(Flag29),       TV_FIELD(Flag30),     TV_FIELD(Flag31),        TV_FIELD(Flag32),
+    TV_FIELD(Flag33),       TV_FIELD(Flag34),     TV_FIELD(Flag35),        TV_FIELD(Flag36),
+    TV_FIELD(Flag37),       TV_FIELD(Flag38),     TV_FIELD(Flag39),        TV_FIELD(Flag40),
+    TV_FIELD(Flag41),       TV_FIELD(Flag42),     TV_FIELD(Flag43),        TV_FIELD(Flag44),
+    TV_FIELD(Flag45),       TV_FIELD(Flag46),     TV_FIELD(Flag47),        TV_FIELD(Flag48),
+    TV_FIELD(Flag49),       TV_FIELD(Flag50),     TV_FIELD(Flag51),        TV_FIELD(Flag52),
+    TV_FIELD(Flag53),       TV_FIELD(Flag54),     TV_FIELD(Item1),         TV_FIELD(Item2),
+    TV_FIELD(Item3),        TV_FIELD(Item4),      TV_FIELD(Item5),         TV_FIELD(Item6),
+    TV_FIELD(Item7),        TV_FIELD(Item8),      TV_FIELD(Item9),         TV_FIELD(Item10),
+    TV_FIELD(Item11),       TV_FIELD(Item12),     TV_FIELD(Item13),        TV_FIELD(Item14),
+    TV_FIELD(Item15),       TV_FIELD(Item16),     TV_FIELD(Item17),        TV_FIELD(Item18),
+    TV_FIELD(Item19),       TV_FIELD(Item20),     TV_FIELD(Item21),        TV_FIELD(Item22),
+    TV_FIELD(Item23),       TV_FIELD(Item24),     TV_FIELD(Item25),        TV_FIELD(Item26),
+    TV_FIELD(Box1),         TV_FIELD(Box2),       TV_FIELD(Box3),          TV_FIELD(Box4),
+    TV_FIELD(Box5),         TV_FIELD(Box6),       TV_FIELD(DraBx1),        TV_FIELD(DraBx2),
+    TV_FIELD(DraBx3),       TV_FIELD(DraBx4),     TV_FIELD(DraBx5),        TV_FIELD(Bottle1),
+    TV_FIELD(Bottle2),      TV_FIELD(Bottle3),    TV_FIELD(Bottle4),       TV_FIELD(MBoxZ1),
+    TV_FIELD(DraBz1),       TV_FIELD(DraBz2),     TV_FIELD(DraBz3),        TV_FIELD(DraBz4),
+    TV_FIELD(DraBz5),       TV_FIELD(DraBz6),     TV_FIELD(StoneZ1),       TV_FIELD(StoneZ2),
+    TV_FIELD(StoneZ3),      TV_FIELD(StoneZ4),    TV_FIELD(StoneZ5),       TV_FIELD(Bronze1),
+    TV_FIELD(Bronze2),      TV_FIELD(Bronze3),    TV_FIELD(DraPy1),        TV_FIELD(DraPy2),
+    TV_FIELD(DraPy3),       TV_FIELD(DraPy4),     TV_FIELD(DraPy5),        TV_FIELD(DraPz1),
+    TV_FIELD(Woods1),       TV_FIELD(WoodsNum1),  TV_FIELD(PondZ1),        TV_FIELD(DraBy1),
+    TV_FIELD(DraBy2),       TV_FIELD(DraBy3),     TV_FIELD(DraBy4),        TV_FIELD(DraPx1),
+    TV_FIELD(DraPx2),       TV_FIELD(DraPx3),     TV_FIELD(DraPx4),        TV_FIELD(ChestZ1),
+    TV_FIELD(ChestZ2),      TV_FIELD(ChestZ3),    TV_FIELD(Tutorial),      TV_FIELD(DL),
+    TV_FIELD(Clear),        TV_FIELD(Hint),       TV_FIELD(HintNum),       TV_FIELD(BGM),
+    TV_FIELD(SE),           TV_FIELD(Admob_I),    TV_FIELD(ATT),           TV_FIELD(SampleInt),
+    TV_FIELD(SampleString), TV_FIELD(SampleBool), TV_FIELD(SampleIntList), TV_FIELD(_sampleDictJson),
 };
 
 #undef TV_FIELD
@@ -94,8 +101,7 @@ std::string& cachedText() {
 std::optional<int> asInt32(const Json& v) {
   if (!v.isInt()) return std::nullopt;
   std::int64_t n = v.asInt();
-  if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
+  if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
   return static_cast<int>(n);
 }
 
@@ -139,14 +145,20 @@ static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
         [&](auto member) {
           using T = std::remove_reference_t<decltype(s.*member)>;
           if constexpr (std::is_same_v<T, bool>) {
-            if (v->isBool()) s.*member = v->asBool();
-            else reject(f.name, "true or false");
+            if (v->isBool())
+              s.*member = v->asBool();
+            else
+              reject(f.name, "true or false");
           } else if constexpr (std::is_same_v<T, int>) {
-            if (auto n = asInt32(*v)) s.*member = *n;
-            else reject(f.name, "a 32-bit integer");
+            if (auto n = asInt32(*v))
+              s.*member = *n;
+            else
+              reject(f.name, "a 32-bit integer");
           } else if constexpr (std::is_same_v<T, std::string>) {
-            if (v->isString()) s.*member = v->asString();
-            else reject(f.name, "a string");
+            if (v->isString())
+              s.*member = v->asString();
+            else
+              reject(f.name, "a string");
           } else {
             std::vector<int> list;
             bool ok = v->isArray();
@@ -159,8 +171,10 @@ static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
                 }
                 list.push_back(*n);
               }
-            if (ok) s.*member = std::move(list);
-            else reject(f.name, "a list of 32-bit integers");
+            if (ok)
+              s.*member = std::move(list);
+            else
+              reject(f.name, "a list of 32-bit integers");
           }
         },
         f.member);

@@ -15,7 +15,8 @@ constexpr float kFadeSeconds = 0.5f;
 // the artist's dark ink and the cream of the drawn buttons
 constexpr Color kInk{0.23f, 0.16f, 0.13f, 1};
 constexpr Color kFace{1, 0.97f, 0.9f, 1};
-constexpr const char* kText = N_("セーブできませんでした\n進み具合はゲームを開いている間だけ残ります\n空き容量や設定を確かめてください");
+constexpr const char* kText =
+    N_("セーブできませんでした\n進み具合はゲームを開いている間だけ残ります\n空き容量や設定を確かめてください");
 
 // Shown without a picture of its own or a tap target.
 GameObject& addSheet(GameObject& parent, const std::string& name, Vec2 size, Color color) {
@@ -57,9 +58,11 @@ void showSaveNotice() {
   const std::uint64_t mine = ++shown;
   delay(kShownSeconds, [c, mine] {
     if (mine != shown) return;
-    fadeGroup(*c->group(), 0, kFadeSeconds).onComplete([c, mine] {
-      if (mine == shown) c->SetActive(false);
-    }).play();
+    fadeGroup(*c->group(), 0, kFadeSeconds)
+        .onComplete([c, mine] {
+          if (mine == shown) c->SetActive(false);
+        })
+        .play();
   });
 }
 

@@ -5,34 +5,34 @@
 namespace tv {
 
 enum class Step {
-  OysterKnifeFound = 1,    // dug up in the sand before the small island
-  ShellsOpened,            // the oyster knife on the reef's shells
-  TopBlueDrawerOpen,       // pearl pattern
+  OysterKnifeFound = 1,  // dug up in the sand before the small island
+  ShellsOpened,          // the oyster knife on the reef's shells
+  TopBlueDrawerOpen,     // pearl pattern
   SlingshotFound,
-  BottleOpen,              // colour lock on the beach
+  BottleOpen,  // colour lock on the beach
   MarbleFound,
-  SlingshotLoaded,         // slingshot and marble combined
+  SlingshotLoaded,  // slingshot and marble combined
   CoconutShotDown,
   CoconutFound,
-  RustedBoxOpen,           // tap order on the driftwood
+  RustedBoxOpen,  // tap order on the driftwood
   KnifeFound,
-  CoconutOpened,           // coconut and knife combined
+  CoconutOpened,  // coconut and knife combined
   StrawMatFound,
   SharkBoyMet,
   MatOnBellMark,
   KappaGirlMet,
-  BottomBlueDrawerOpen,    // leaf shapes
+  BottomBlueDrawerOpen,  // leaf shapes
   BellFound,
   BellOnMat,
   BellRung,
-  WoodenBoxOpen,           // star positions, under the stone
+  WoodenBoxOpen,  // star positions, under the stone
   SkilletFound,
-  HarpoonGot,              // the skillet to the kappa chef
-  HarpoonGiven,            // to the kappa girl
+  HarpoonGot,    // the skillet to the kappa chef
+  HarpoonGiven,  // to the kappa girl
   FishCaught,
-  BronzeStatueSet,         // the lion statue's circles
+  BronzeStatueSet,  // the lion statue's circles
   ThinStickFound,
-  FishSkewered,            // fish and thin stick combined
+  FishSkewered,  // fish and thin stick combined
   FishGrilled,
   MealEaten,
   TorchFound,
@@ -46,17 +46,17 @@ enum class Step {
   AxeFound,
   JungleForkWalked,
   AxeInPond,
-  ThreeAxesGot,            // from the pond goddess
+  ThreeAxesGot,  // from the pond goddess
   LogCut,
-  MiddleBlueDrawerOpen,    // rarity chart
+  MiddleBlueDrawerOpen,  // rarity chart
   KeyFound,
   SunkenDoorOpen,
-  TopPurpleDrawerOpen,     // missing corners
+  TopPurpleDrawerOpen,  // missing corners
   StringFound,
-  RaftMade,                // log and string combined
+  RaftMade,  // log and string combined
   RaftAfloat,
   VinesCut,
-  ChestOpen,               // three digits
+  ChestOpen,  // three digits
   ShovelFound,
   PaddleDug,
 };

@@ -54,7 +54,8 @@ bool number(const std::string& s, double& out) {
 std::string dumpObject(const GameObject& o) { return objectJson(o).dump(); }
 
 std::string dumpState(Engine& e) {
-  std::string out = "{\"scene\":" + jsonQuote(e.scene() ? e.scene()->name : "") + ",\"time\":" + formatNumber(tidy(e.now()));
+  std::string out =
+      "{\"scene\":" + jsonQuote(e.scene() ? e.scene()->name : "") + ",\"time\":" + formatNumber(tidy(e.now()));
   out += ",\"save\":" + (e.saveSnapshot ? e.saveSnapshot() : std::string("null"));
   out += ",\"objects\":[";
   bool first = true;

@@ -31,16 +31,12 @@ int runHeadless(const Options& opt) {
   while (true) {
     auto step = driver.next(e);
     switch (step.kind) {
-      case ScriptDriver::Step::Kind::Wait:
-        e.advance(step.seconds);
-        break;
+      case ScriptDriver::Step::Kind::Wait: e.advance(step.seconds); break;
       case ScriptDriver::Step::Kind::End:
       case ScriptDriver::Step::Kind::Quit:
         if (TTF_WasInit()) TTF_Quit();
         return 0;
-      case ScriptDriver::Step::Kind::Error:
-        std::cerr << "script error: " << step.error << "\n";
-        return 2;
+      case ScriptDriver::Step::Kind::Error: std::cerr << "script error: " << step.error << "\n"; return 2;
     }
   }
 }

@@ -65,7 +65,8 @@ class MixerAudio : public AudioOut {
   }
   void fadeOutEffect(const std::string& path, float seconds) override {
     auto it = channels_.find(path);
-    if (it != channels_.end() && Mix_Playing(it->second)) Mix_FadeOutChannel(it->second, static_cast<int>(seconds * 1000));
+    if (it != channels_.end() && Mix_Playing(it->second))
+      Mix_FadeOutChannel(it->second, static_cast<int>(seconds * 1000));
   }
   void playMusic(const std::string& file, float volume, bool loop) override {
     wake();
@@ -97,8 +98,10 @@ class MixerAudio : public AudioOut {
     if (parked_ || !device_) return;
     SDL_LockAudioDevice(device_);
     const bool music = Mix_PlayingMusic() && !Mix_PausedMusic() && rate_ * bgm_ > 0;
-    if (Mix_Playing(-1) == 0 && !music) parked_ = true;
-    else SDL_UnlockAudioDevice(device_);
+    if (Mix_Playing(-1) == 0 && !music)
+      parked_ = true;
+    else
+      SDL_UnlockAudioDevice(device_);
   }
 
  private:

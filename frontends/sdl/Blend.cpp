@@ -94,8 +94,10 @@ void across(const std::uint8_t* row, const std::vector<Tap>& tx, const std::uint
   for (; n + 2 <= tx.size(); n += 2) {
     const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * tx[n].i));
     const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * tx[n + 1].i));
-    const __m128i ma = _mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * n)));
-    const __m128i mb = _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * n + 8)));
+    const __m128i ma =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * n)));
+    const __m128i mb = _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * n + 8)));
     const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(ma, mb), _mm_unpackhi_epi64(ma, mb));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * n), _mm_srli_epi16(sum, 7));
   }

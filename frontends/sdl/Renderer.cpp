@@ -94,7 +94,8 @@ bool coveredBy(const SDL_Rect& r, const std::vector<SDL_Rect>& covers, std::size
                            {r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h},
                            {r.x, in.y, in.x - r.x, in.h},
                            {in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h}};
-  return std::all_of(std::begin(left), std::end(left), [&](const SDL_Rect& p) { return coveredBy(p, covers, from + 1); });
+  return std::all_of(std::begin(left), std::end(left),
+                     [&](const SDL_Rect& p) { return coveredBy(p, covers, from + 1); });
 }
 
 // Every pixel fully opaque.
@@ -116,16 +117,19 @@ void convertPixels(const SDL_Surface* s, const ByteOrder& from, void* dst, int p
     const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
     Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst) + y * pitch);
     for (int x = 0; x < s->w; ++x, p += from.size) {
-      Uint32 v = fill | Uint32{p[from.r]} << (8 * to.r) | Uint32{p[from.g]} << (8 * to.g) | Uint32{p[from.b]} << (8 * to.b);
+      Uint32 v =
+          fill | Uint32{p[from.r]} << (8 * to.r) | Uint32{p[from.g]} << (8 * to.g) | Uint32{p[from.b]} << (8 * to.b);
       if (to.a >= 0 && from.a >= 0) v |= Uint32{p[from.a]} << (8 * to.a);
       d[x] = v;
     }
   }
 }
 // 32-bit pixels stretched smoothly, by the game's own loop where both sides are at least 2 pixels.
-bool stretchPixels(const void* src, int sw, int sh, int srcPitch, void* dst, int dw, int dh, int dstPitch, Uint32 format) {
+bool stretchPixels(const void* src, int sw, int sh, int srcPitch, void* dst, int dw, int dh, int dstPitch,
+                   Uint32 format) {
   if (sw >= 2 && sh >= 2 && dw >= 1 && dh >= 1) {
-    stretchLinear(static_cast<const Uint32*>(src), sw, sh, srcPitch, static_cast<Uint32*>(dst), dw, dh, dstPitch, 0, 0, dw, dh);
+    stretchLinear(static_cast<const Uint32*>(src), sw, sh, srcPitch, static_cast<Uint32*>(dst), dw, dh, dstPitch, 0, 0,
+                  dw, dh);
     return true;
   }
   SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(src), sw, sh, 32, srcPitch, format);
@@ -154,8 +158,9 @@ const std::string& textFontFile(bool english) {
 SDL_Surface* renderText(TTF_Font* f, const std::string& text, int wrap, int align) {
   if (!f || text.empty()) return nullptr;
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-  TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                               : TTF_WRAPPED_ALIGN_CENTER);
+  TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                             : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_CENTER);
 #endif
   return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
                                         static_cast<Uint32>(std::max(wrap, 1)));
@@ -292,7 +297,8 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t byt
       void* pixels = nullptr;
       int pitch = 0;
       std::vector<Uint32> rows;
-      const bool locked = shape.access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+      const bool locked =
+          shape.access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
       if (!locked) {
         rows.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
         pixels = rows.data();
@@ -313,7 +319,8 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, bool* opaque, std::size_t byt
     SDL_FreeSurface(c);
     if (!(c = o)) return nullptr;
   }
-  const TexShape shape{c->format->format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, c->w, c->h};
+  const TexShape shape{c->format->format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, c->w,
+                       c->h};
   SDL_Texture* t = newTexture(shape, bytes);
   if (t && SDL_UpdateTexture(t, nullptr, c->pixels, c->pitch) != 0) {
     SDL_DestroyTexture(t);
@@ -496,8 +503,8 @@ bool Renderer::drawStraight(Tex& t, const SDL_Rect& cell, const Color& tint, Uin
       SDL_UnlockTexture(t.tex);
       return false;
     }
-    stretchLinear(static_cast<const Uint32*>(pixels), t.w, t.h, pitch, static_cast<Uint32*>(to->pixels), cell.w,
-                  cell.h, to->pitch, r.x - cell.x, r.y - cell.y, r.w, r.h);
+    stretchLinear(static_cast<const Uint32*>(pixels), t.w, t.h, pitch, static_cast<Uint32*>(to->pixels), cell.w, cell.h,
+                  to->pitch, r.x - cell.x, r.y - cell.y, r.w, r.h);
     // the scratch holds the part that shows, from its top left corner
     rows = static_cast<const Uint8*>(to->pixels);
     pitch = to->pitch;
@@ -548,7 +555,7 @@ void Renderer::fill(const SDL_Rect& cell, SDL_Color c) {
   for (int y = r.y; y < r.y + r.h; ++y)
     blendFill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) + r.x, r.w, colour,
               c.a);
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
@@ -598,7 +605,7 @@ void Renderer::drawLayer(Engine& e, const Layer& l, float k) {
         SDL_RenderCopyF(r_, tt, nullptr, &td);
       }
     }
-  // NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): waits for the renderer's split into cache, blitter and frame builder
   }
 }
 
@@ -656,7 +663,8 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
   // the whole output covered needs no clear; the game screen covered, only the bars beside it
   const SDL_Rect whole{0, 0, ow, oh};
   // by one opaque layer, or by a few large ones between them
-  bool screenCovered = std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) { return contains(c, clip); });
+  bool screenCovered =
+      std::any_of(covers_.begin(), covers_.end(), [&](const SDL_Rect& c) { return contains(c, clip); });
   if (!screenCovered) {
     std::vector<SDL_Rect> large;
     for (const SDL_Rect& c : covers_)
@@ -681,7 +689,8 @@ void Renderer::draw(Engine& e, SDL_Rect view) {
     SDL_Surface* s = target_;
     if (!s)
       if (SDL_Window* w = SDL_RenderGetWindow(r_)) s = SDL_GetWindowSurface(w);
-    if (s && s->format->BytesPerPixel == 4 && s->format->Amask == 0 && !SDL_MUSTLOCK(s) && s->w == ow && s->h == oh) direct_ = s;
+    if (s && s->format->BytesPerPixel == 4 && s->format->Amask == 0 && !SDL_MUSTLOCK(s) && s->w == ow && s->h == oh)
+      direct_ = s;
   }
   clip_ = clip;
   SDL_RenderSetClipRect(r_, &clip);

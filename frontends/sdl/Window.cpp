@@ -133,7 +133,8 @@ void* bigAlloc(std::size_t n, bool zero) {
       }
       unmap(k);
     }
-  char* raw = static_cast<char*>(mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  char* raw =
+      static_cast<char*>(mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   if (raw == MAP_FAILED) return nullptr;
   char* p = raw + (kHuge - reinterpret_cast<std::uintptr_t>(raw) % kHuge) % kHuge;
   if (p > raw) munmap(raw, static_cast<std::size_t>(p - raw));
@@ -216,9 +217,9 @@ int runWindow(const Options& opt) {
     maxH = dm.h * 9 / 10;
   }
   double k = std::min(1.0, std::min(static_cast<double>(maxW) / opt.screenW, static_cast<double>(maxH) / opt.screenH));
-  SDL_Window* win = SDL_CreateWindow("Torvanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(opt.screenW * k), static_cast<int>(opt.screenH * k),
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* win =
+      SDL_CreateWindow("Torvanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(opt.screenW * k),
+                       static_cast<int>(opt.screenH * k), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win) {
     std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -250,8 +251,9 @@ int runWindow(const Options& opt) {
       std::cerr << "script error: " << why << "\n";
       return 2;
     }
-    driver = std::make_unique<ScriptDriver>(opt.script == "-" ? std::cin : scriptFile,
-                                            [](const std::string& l) { std::cout << l << '\n' << std::flush; });
+    driver = std::make_unique<ScriptDriver>(opt.script == "-" ? std::cin : scriptFile, [](const std::string& l) {
+      std::cout << l << '\n' << std::flush;
+    });
     driver->screenshot = [&e](const std::string& f) {
       return saveScreenshot(e, f, e.device().screenWidth, e.device().screenHeight);
     };
@@ -300,7 +302,8 @@ int runWindow(const Options& opt) {
       lastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
       if (++frames == 1) {
         firstFrameMs = lastFrameMs;
-        firstFrameClockMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        firstFrameClockMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
       }
       drawn = e.changeCount();
       forceDraw = false;
@@ -321,9 +324,7 @@ int runWindow(const Options& opt) {
         continue;
       }
       switch (ev.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
+        case SDL_QUIT: running = false; break;
         case SDL_MOUSEBUTTONDOWN:
           if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
             int lw = 0, lh = 0, pw = 0, ph = 0;
@@ -343,7 +344,8 @@ int runWindow(const Options& opt) {
           if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) back(e);
           if (ev.key.keysym.sym == SDLK_F12) {
             std::string f = "screenshot-" + std::to_string(std::time(nullptr)) + ".png";
-            if (saveScreenshot(e, f, e.device().screenWidth, e.device().screenHeight)) e.device().Log("screenshot " + f);
+            if (saveScreenshot(e, f, e.device().screenWidth, e.device().screenHeight))
+              e.device().Log("screenshot " + f);
           }
           break;
         case SDL_WINDOWEVENT:
@@ -358,14 +360,9 @@ int runWindow(const Options& opt) {
             if (ow > 0 && oh > 0) e.resizeScreen(ow, oh);
           }
           break;
-        case SDL_APP_WILLENTERBACKGROUND:
-          goBackground();
-          break;
-        case SDL_APP_DIDENTERFOREGROUND:
-          comeBack();
-          break;
-        default:
-          break;
+        case SDL_APP_WILLENTERBACKGROUND: goBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: comeBack(); break;
+        default: break;
       }
       got = SDL_PollEvent(&ev);
     }

@@ -11,7 +11,9 @@
 #include "platform/Assets.h"
 #include "platform/Storage.h"
 
-// Module.torvanelFiles is the page's side (web/app.js).
+// Module.torvanelFiles is the page's side (web/app.js). The bodies are JavaScript, which
+// clang-format would take for C++.
+// clang-format off
 EM_JS(int, tv_js_exists, (const char* path), { return Module.torvanelFiles.exists(UTF8ToString(path)) ? 1 : 0; });
 
 EM_JS(char*, tv_js_read, (const char* path), {
@@ -32,6 +34,7 @@ EM_JS(int, tv_js_move, (const char* from, const char* to), {
 });
 
 EM_JS(int, tv_js_shipped, (const char* file), { return Module.torvanelFiles.shipped(UTF8ToString(file)) ? 1 : 0; });
+// clang-format on
 
 namespace tv {
 

@@ -48,8 +48,10 @@ TEST_F(AdsSim, LoadsAnswerAfterHalfASecondByNetworkAndFill) {
     const char* answer;
     const char* error;
   };
-  for (Case c : {Case{true, true, "ad interstitial loaded", ""}, Case{false, true, "ad interstitial failed", "Network error"},
-                 Case{true, false, "ad interstitial failed", "No fill"}, Case{false, false, "ad interstitial failed", "Network error"}}) {
+  for (Case c :
+       {Case{true, true, "ad interstitial loaded", ""}, Case{false, true, "ad interstitial failed", "Network error"},
+        Case{true, false, "ad interstitial failed", "No fill"},
+        Case{false, false, "ad interstitial failed", "Network error"}}) {
     SCOPED_TRACE(std::string("online ") + (c.online ? "yes" : "no") + ", fills " + (c.fills ? "yes" : "no"));
     lines.clear();
     device().internetReachable = c.online;
@@ -190,8 +192,9 @@ TEST_F(AdsSim, AnInterstitialCoversTheGamePausesItAndResumesItWhenClosed) {
   EXPECT_EQ(obj("AdScreen"), nullptr);
   EXPECT_FALSE(engine().paused());
   EXPECT_EQ(calls, (std::vector<std::string>{"opening, paused no", "closed, paused no"}));
-  EXPECT_EQ(adEvents(), (std::vector<std::string>{"ad interstitial load", "ad interstitial loaded", "ad interstitial show",
-                                                  "ad interstitial opened", "pause", "resume", "ad interstitial closed"}));
+  EXPECT_EQ(adEvents(),
+            (std::vector<std::string>{"ad interstitial load", "ad interstitial loaded", "ad interstitial show",
+                                      "ad interstitial opened", "pause", "resume", "ad interstitial closed"}));
   ad->Show();  // used up
   EXPECT_EQ(obj("AdScreen"), nullptr);
 }

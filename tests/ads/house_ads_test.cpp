@@ -205,14 +205,33 @@ TEST_F(HouseAds, TheInterstitialIsAPromotionWhoseCloseButtonComesAfterASecond) {
   press("AdClose");
   wait(0);
   EXPECT_EQ(obj("AdScreen"), nullptr);
-  EXPECT_EQ(events(), (std::vector<std::string>{
-                          "ad interstitial show", "ad interstitial opened", "ad banner1 hide", "ad banner3 hide",
-                          "volume bgm 0", "pause", "log バックグラウンドへ移行", "ad banner1 hide", "ad banner2 hide",
-                          "ad banner3 hide", "save", "tap 0.0 0.0 AdPicture", "tap 0.0 -286.0 AdPicture",
-                          "tap 0.0 0.0 AdPicture", "tap 0.0 -286.0 AdOpen", "url " + setting("link_store_developer"),
-                          "tap 239.0 464.0 AdClose", "resume", "log バックグラウンドから復帰", "ad banner1 show",
-                          "ad banner3 show", "ad interstitial closed", "ad banner1 show", "ad banner3 show",
-                          "volume bgm 1", "ad interstitial destroy", "ad interstitial load"}));
+  EXPECT_EQ(events(), (std::vector<std::string>{"ad interstitial show",
+                                                "ad interstitial opened",
+                                                "ad banner1 hide",
+                                                "ad banner3 hide",
+                                                "volume bgm 0",
+                                                "pause",
+                                                "log バックグラウンドへ移行",
+                                                "ad banner1 hide",
+                                                "ad banner2 hide",
+                                                "ad banner3 hide",
+                                                "save",
+                                                "tap 0.0 0.0 AdPicture",
+                                                "tap 0.0 -286.0 AdPicture",
+                                                "tap 0.0 0.0 AdPicture",
+                                                "tap 0.0 -286.0 AdOpen",
+                                                "url " + setting("link_store_developer"),
+                                                "tap 239.0 464.0 AdClose",
+                                                "resume",
+                                                "log バックグラウンドから復帰",
+                                                "ad banner1 show",
+                                                "ad banner3 show",
+                                                "ad interstitial closed",
+                                                "ad banner1 show",
+                                                "ad banner3 show",
+                                                "volume bgm 1",
+                                                "ad interstitial destroy",
+                                                "ad interstitial load"}));
   // the next one promotes the next thing
   wait(0.5);
   gameAds().showIS();
@@ -328,9 +347,8 @@ TEST(AdsProvider, ChosenByTheFrontendAndTheSettings) {
     const char* provider;  // "ads.provider" in a --settings file, empty for none
     bool house;
   };
-  const Case cases[] = {{false, false, "", true},        {true, false, "", false},
-                        {false, true, "", false},        {true, false, "house", true},
-                        {false, false, "test", false},   {false, false, "elsewhere", true},
+  const Case cases[] = {{false, false, "", true},     {true, false, "", false},      {false, true, "", false},
+                        {true, false, "house", true}, {false, false, "test", false}, {false, false, "elsewhere", true},
                         {true, true, "house", true}};
   std::string dir = (std::filesystem::temp_directory_path() / "tv-ads-provider-XXXXXX").string();
   ASSERT_NE(::mkdtemp(dir.data()), nullptr);

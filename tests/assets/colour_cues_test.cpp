@@ -115,9 +115,7 @@ constexpr double kInner = 0.82;  // the samples stay inside the badge's rim
 // The mark as the viewer sees it: on a kGrid square over the badge's inner disc, the distance of
 // each (bilinearly sampled) point's colour from the badge's own colour, the samples' median.
 std::vector<double> signature(const Rgba& png, const Mark& mk, const Matrix& m) {
-  auto lab = [&](int x, int y) {
-    return seenAs(png.at(std::clamp(x, 0, png.w - 1), std::clamp(y, 0, png.h - 1)), m);
-  };
+  auto lab = [&](int x, int y) { return seenAs(png.at(std::clamp(x, 0, png.w - 1), std::clamp(y, 0, png.h - 1)), m); };
   std::vector<std::array<double, 2>> at;
   for (int i = 0; i < kGrid; ++i)
     for (int j = 0; j < kGrid; ++j) {
@@ -140,7 +138,8 @@ std::vector<double> signature(const Rgba& png, const Mark& mk, const Matrix& m) 
     auto d = [&](double dx, double dy) {
       return deltaE(lab(static_cast<int>(x0 + dx), static_cast<int>(y0 + dy)), badge);
     };
-    out.push_back((1 - ax) * (1 - ay) * d(0, 0) + ax * (1 - ay) * d(1, 0) + (1 - ax) * ay * d(0, 1) + ax * ay * d(1, 1));
+    out.push_back((1 - ax) * (1 - ay) * d(0, 0) + ax * (1 - ay) * d(1, 0) + (1 - ax) * ay * d(0, 1) +
+                  ax * ay * d(1, 1));
   }
   return out;
 }
@@ -181,8 +180,7 @@ TEST(ColourCues, EveryColourOfEveryClueAndButtonCarriesItsOwnMarkForEveryVision)
       auto png = loadPng((fs::path(TV_BINARY_DIR) / "assets/sprites" / (pic.sprite + ".png")).string());
       ASSERT_TRUE(png) << pic.sprite;
       for (const Mark& mk : found) {
-        EXPECT_TRUE(mk.r >= 8 && mk.x - mk.r >= 0 && mk.y - mk.r >= 0 && mk.x + mk.r <= png->w &&
-                    mk.y + mk.r <= png->h)
+        EXPECT_TRUE(mk.r >= 8 && mk.x - mk.r >= 0 && mk.y - mk.r >= 0 && mk.x + mk.r <= png->w && mk.y + mk.r <= png->h)
             << pic.sprite << " " << mk.colour << ": a mark too small to read or off the picture";
         marks.push_back(mk);
       }

@@ -68,8 +68,7 @@ std::optional<Size> svgSize(const std::string& text) {
 
 std::optional<Size> pngSize(const fs::path& p) {
   const std::string b = readFile(p);
-  if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0)
-    return std::nullopt;
+  if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0) return std::nullopt;
   auto be32 = [&](size_t at) {
     uint32_t v = 0;
     for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
@@ -92,35 +91,35 @@ TEST(SpriteList, HoldsEveryNamedFamily) {
     bool twoDigits;
   };
   const Family families[] = {
-      {"North_00_Bg", 1, 10, false},     {"East_00_Bg", 1, 7, false},        {"South_00_Bg", 1, 13, false},
-      {"West_00_Bg", 1, 2, false},       {"North_01_Rocky", 1, 2, false},    {"North_01_Beach", 1, 28, false},
-      {"North_01_Isla", 1, 7, false},    {"East_01_Ship", 1, 2, false},      {"East_01_UCliff", 1, 5, false},
-      {"East_01_OCliff", 1, 3, false},   {"South_01_PTree", 1, 4, false},    {"South_01_Woods", 1, 5, false},
-      {"South_01_WoodsNum", 1, 3, false}, {"South_01_Pond", 1, 2, false},    {"South_01_Goza", 1, 6, false},
-      {"West_01_Cave", 1, 4, false},     {"West_01_DWood", 1, 2, false},     {"North_02_Shell", 1, 3, false},
-      {"North_02_Bottle", 1, 3, false},  {"North_02_BottleNum", 0, 3, false}, {"East_02_Padd", 1, 2, false},
-      {"East_02_Stone", 1, 2, false},    {"East_02_Fire", 1, 4, false},      {"South_02_GozaZ", 1, 12, false},
-      {"South_02_WoodsZ", 1, 2, false},  {"South_02_Wood", 1, 4, false},     {"South_02_PondZ", 1, 8, false},
-      {"South_02_PondZNum", 0, 1, false}, {"South_02_Paper", 1, 2, false},   {"West_02_Chest", 1, 4, false},
-      {"West_02_Bronze", 1, 3, false},   {"West_02_BronzeNum", 0, 3, false}, {"West_02_Door", 1, 5, false},
-      {"North_03_RockyZZ_O", 0, 1, false}, {"North_03_TvNum", 0, 6, false},  {"East_03_DraBx", 1, 3, false},
-      {"East_03_DraBxNum", 0, 1, false}, {"East_03_DraBy", 1, 3, false},     {"East_03_DraByNum", 0, 3, false},
-      {"East_03_DraBz", 1, 3, false},    {"East_03_DraBzNum", 0, 2, false},  {"East_03_StoneZ", 1, 3, false},
-      {"East_03_StoneZNum", 0, 2, false}, {"West_03_ChestZNum", 0, 9, false}, {"West_03_DraPx", 1, 3, false},
-      {"West_03_DraPxNum", 0, 3, false}, {"West_03_DraPy", 1, 3, false},     {"West_03_DraPyNum", 0, 4, false},
-      {"West_03_DraPz", 1, 3, false},    {"West_03_MBoxZ", 1, 3, false},     {"F", 1, 26, false},
-      {"ItemBoxImageC", 0, 26, true},    {"ItemBoxImageZ", 1, 26, true},     {"Story_Img_Bg", 1, 11, false},
+      {"North_00_Bg", 1, 10, false},       {"East_00_Bg", 1, 7, false},         {"South_00_Bg", 1, 13, false},
+      {"West_00_Bg", 1, 2, false},         {"North_01_Rocky", 1, 2, false},     {"North_01_Beach", 1, 28, false},
+      {"North_01_Isla", 1, 7, false},      {"East_01_Ship", 1, 2, false},       {"East_01_UCliff", 1, 5, false},
+      {"East_01_OCliff", 1, 3, false},     {"South_01_PTree", 1, 4, false},     {"South_01_Woods", 1, 5, false},
+      {"South_01_WoodsNum", 1, 3, false},  {"South_01_Pond", 1, 2, false},      {"South_01_Goza", 1, 6, false},
+      {"West_01_Cave", 1, 4, false},       {"West_01_DWood", 1, 2, false},      {"North_02_Shell", 1, 3, false},
+      {"North_02_Bottle", 1, 3, false},    {"North_02_BottleNum", 0, 3, false}, {"East_02_Padd", 1, 2, false},
+      {"East_02_Stone", 1, 2, false},      {"East_02_Fire", 1, 4, false},       {"South_02_GozaZ", 1, 12, false},
+      {"South_02_WoodsZ", 1, 2, false},    {"South_02_Wood", 1, 4, false},      {"South_02_PondZ", 1, 8, false},
+      {"South_02_PondZNum", 0, 1, false},  {"South_02_Paper", 1, 2, false},     {"West_02_Chest", 1, 4, false},
+      {"West_02_Bronze", 1, 3, false},     {"West_02_BronzeNum", 0, 3, false},  {"West_02_Door", 1, 5, false},
+      {"North_03_RockyZZ_O", 0, 1, false}, {"North_03_TvNum", 0, 6, false},     {"East_03_DraBx", 1, 3, false},
+      {"East_03_DraBxNum", 0, 1, false},   {"East_03_DraBy", 1, 3, false},      {"East_03_DraByNum", 0, 3, false},
+      {"East_03_DraBz", 1, 3, false},      {"East_03_DraBzNum", 0, 2, false},   {"East_03_StoneZ", 1, 3, false},
+      {"East_03_StoneZNum", 0, 2, false},  {"West_03_ChestZNum", 0, 9, false},  {"West_03_DraPx", 1, 3, false},
+      {"West_03_DraPxNum", 0, 3, false},   {"West_03_DraPy", 1, 3, false},      {"West_03_DraPyNum", 0, 4, false},
+      {"West_03_DraPz", 1, 3, false},      {"West_03_MBoxZ", 1, 3, false},      {"F", 1, 26, false},
+      {"ItemBoxImageC", 0, 26, true},      {"ItemBoxImageZ", 1, 26, true},      {"Story_Img_Bg", 1, 11, false},
       {"Help_Img_Bg", 1, 3, false},
   };
   const char* singles[] = {
       "North_01_Beach_O0", "North_01_Beach_O1", "North_01_Beach_O2", "North_01_Beach_O4", "North_01_Beach_O6",
-      "North_01_Beach_O7", "East_01_Leaf1", "West_01_Flower1", "North_02_RockyZ1", "North_02_IslaZ1",
-      "East_02_ShipZ1", "East_02_DraB1", "East_02_Skillet1", "East_02_OCliffZ1", "East_02_LeafZ1",
-      "West_02_DraP1", "West_02_Crysta1", "West_02_FlowerZ1", "West_02_MBox1", "North_03_RockyZZ1",
-      "North_03_Tv1", "South_03_PaperZ1", "West_03_ChestZ1", "ItemBoxImageZ02x", "ItemBoxImageZ04x",
-      "ItemBoxImageZ06x", "ItemBoxImageZ06y", "ItemBoxImageZ09x", "ItemBoxImageZ10x", "ItemBoxImageZ17x",
-      "Title_Btn_New", "Title_Btn_Load", "Title_Btn_Apps_A", "Title_Loading", "Game_Loading",
-      "Menu_Btn_BGM1", "Menu_Btn_BGM2", "Menu_Btn_SE1", "Menu_Btn_SE2", "South_01_WoodsNum",
+      "North_01_Beach_O7", "East_01_Leaf1",     "West_01_Flower1",   "North_02_RockyZ1",  "North_02_IslaZ1",
+      "East_02_ShipZ1",    "East_02_DraB1",     "East_02_Skillet1",  "East_02_OCliffZ1",  "East_02_LeafZ1",
+      "West_02_DraP1",     "West_02_Crysta1",   "West_02_FlowerZ1",  "West_02_MBox1",     "North_03_RockyZZ1",
+      "North_03_Tv1",      "South_03_PaperZ1",  "West_03_ChestZ1",   "ItemBoxImageZ02x",  "ItemBoxImageZ04x",
+      "ItemBoxImageZ06x",  "ItemBoxImageZ06y",  "ItemBoxImageZ09x",  "ItemBoxImageZ10x",  "ItemBoxImageZ17x",
+      "Title_Btn_New",     "Title_Btn_Load",    "Title_Btn_Apps_A",  "Title_Loading",     "Game_Loading",
+      "Menu_Btn_BGM1",     "Menu_Btn_BGM2",     "Menu_Btn_SE1",      "Menu_Btn_SE2",      "South_01_WoodsNum",
   };
   const std::set<std::string> listed(gameSprites().begin(), gameSprites().end());
   for (const auto& f : families) {

@@ -207,7 +207,8 @@ TEST_F(Zoom1Fishing, ACaptionSaysWhatToDoWhileTheTargetSwims) {
     std::initializer_list<int> state;
     const char* line;
   };
-  for (Case c : {Case{kFishState, "泳ぐ魚を タップして つかまえよう！"}, Case{kSquidState, "泳ぐイカを タップして つかまえよう！"}}) {
+  for (Case c : {Case{kFishState, "泳ぐ魚を タップして つかまえよう！"},
+                 Case{kSquidState, "泳ぐイカを タップして つかまえよう！"}}) {
     SCOPED_TRACE(c.line);
     TearDown();
     SetUp();

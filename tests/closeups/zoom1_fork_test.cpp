@@ -98,8 +98,8 @@ TEST_F(Zoom1Fork, LooksCycleWithEveryStepRightOrWrong) {
     walk(a);
     looks.push_back(picture());
   }
-  EXPECT_EQ(looks, (std::vector<std::string>{"South_01_Woods4", "South_01_Woods5", "South_01_Woods3",
-                                              "South_01_Woods4", "South_01_Woods5"}));
+  EXPECT_EQ(looks, (std::vector<std::string>{"South_01_Woods4", "South_01_Woods5", "South_01_Woods3", "South_01_Woods4",
+                                             "South_01_Woods5"}));
 }
 
 struct Entry {
@@ -167,8 +167,12 @@ const std::vector<Entry> kEntries = {
     {"UpAtSixCountsAsAFirstStep", true, 6, {U}, {2}, false},
     {"OddSavedStateCountsAsTheStart", true, 9, {U}, {2}, false},
     // four right, then starting over: that up is the sequence's fifth step, so the left after it is wrong
-    {"StartingOverAfterFourRightIsTheFifthUp", true, 1, {U, L, R, R, U, L, R, R, U, R},
-     {2, 3, 4, 5, 6, 1, 1, 1, 2, 1}, false},
+    {"StartingOverAfterFourRightIsTheFifthUp",
+     true,
+     1,
+     {U, L, R, R, U, L, R, R, U, R},
+     {2, 3, 4, 5, 6, 1, 1, 1, 2, 1},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, Zoom1ForkEntries, ::testing::ValuesIn(kEntries),

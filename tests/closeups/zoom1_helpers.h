@@ -29,7 +29,7 @@ class Zoom1Test : public GameFixture {
 
   // Turns to the view's wall and taps the wall hotspot that opens it.
   void openView(int view) {
-    static const char* const opener[] = {"NorthBtn1", "NorthBtn2", "NorthBtn3", "EastBtn1", "EastBtn2",
+    static const char* const opener[] = {"NorthBtn1", "NorthBtn2", "NorthBtn3", "EastBtn1",  "EastBtn2",
                                          "EastBtn3",  "EastBtn4",  "SouthBtn1", "SouthBtn2", "SouthBtn3",
                                          "WestBtn1",  "WestBtn2",  "WestBtn3"};
     int turnsRight = view <= 2 ? 0 : view <= 6 ? 1 : view <= 9 ? 2 : 0;

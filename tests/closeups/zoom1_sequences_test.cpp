@@ -59,8 +59,8 @@ TEST_F(Zoom1Taps, SharkBoyFallsOnItsTimelineAndSendsThePlayerSouth) {
 }
 
 TEST_F(Zoom1Taps, SharkBoyPictureKeepsTheBottleState) {
-  for (auto [flags, want] : {std::pair<std::vector<int>, const char*>{{5}, "North_01_Beach5"},
-                             {{5, 6}, "North_01_Beach6"}}) {
+  for (auto [flags, want] :
+       {std::pair<std::vector<int>, const char*>{{5}, "North_01_Beach5"}, {{5, 6}, "North_01_Beach6"}}) {
     TearDown();
     SetUp();
     startFrom([&](SaveData& s) {
@@ -194,8 +194,8 @@ TEST_F(Zoom1Taps, CoconutShotNeedsTheLoadedSlingshot) {
 }
 
 TEST_F(Zoom1Taps, ClearingTheStrawMatViewLastsUntilItIsOpenedAgain) {
-  for (auto [flags, cleared] : {std::pair<std::vector<int>, const char*>{{14}, "South_01_Goza1"},
-                                {{14, 15}, "South_01_Goza5"}}) {
+  for (auto [flags, cleared] :
+       {std::pair<std::vector<int>, const char*>{{14}, "South_01_Goza1"}, {{14, 15}, "South_01_Goza5"}}) {
     TearDown();
     SetUp();
     startFrom([&](SaveData& s) {
@@ -298,12 +298,10 @@ TEST_F(Zoom1Taps, HotspotsOpenTheirSecondLevelViews) {
     int zoom2View;
   };
   const std::vector<Case> cases = {
-      {0, {34}, 1, 0},     {0, {34}, 2, 1},     {1, {}, 1, 2},       {3, {16}, 1, 11},
-      {4, {20}, 1, 4},     {5, {}, 1, 5},       {5, {}, 2, 7},       {5, {23}, 3, 8},
-      {5, {23}, 4, 9},     {5, {}, 5, 6},       {6, {}, 2, 10},      {8, {}, 1, 13},
-      {8, {40}, 4, 14},    {8, {40}, 5, 15},    {8, {40}, 6, 16},    {9, {14}, 2, 12},
-      {10, {32}, 2, 19},   {10, {32}, 3, 17},   {10, {32}, 4, 18},   {11, {}, 1, 21},
-      {11, {}, 2, 20},     {12, {}, 1, 22},     {12, {}, 2, 23},
+      {0, {34}, 1, 0},   {0, {34}, 2, 1},  {1, {}, 1, 2},    {3, {16}, 1, 11}, {4, {20}, 1, 4},   {5, {}, 1, 5},
+      {5, {}, 2, 7},     {5, {23}, 3, 8},  {5, {23}, 4, 9},  {5, {}, 5, 6},    {6, {}, 2, 10},    {8, {}, 1, 13},
+      {8, {40}, 4, 14},  {8, {40}, 5, 15}, {8, {40}, 6, 16}, {9, {14}, 2, 12}, {10, {32}, 2, 19}, {10, {32}, 3, 17},
+      {10, {32}, 4, 18}, {11, {}, 1, 21},  {11, {}, 2, 20},  {12, {}, 1, 22},  {12, {}, 2, 23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("view " + std::to_string(c.view) + " hotspot " + std::to_string(c.hotspot));

@@ -55,7 +55,10 @@ const std::vector<ViewCase> kCases = {
     {"IslaSharkBoyThere", 2, {14, 20}, "North_01_Isla3", {{1, -170, -182, 100, 120}, {2, 91, 191, 396, 452}}},
     {"IslaSharkBoyThereKnifeTaken", 2, {1, 14, 20}, "North_01_Isla4", {{2, 91, 191, 396, 452}}},
     {"IslaSquidGiven", 2, {1, 20, 34}, "North_01_Isla7", {{3, 114, 240, 270, 270}}},
-    {"IslaSquidGivenKnifeStillThere", 2, {20, 34}, "North_01_Isla7",
+    {"IslaSquidGivenKnifeStillThere",
+     2,
+     {20, 34},
+     "North_01_Isla7",
      {{3, 114, 240, 270, 270}, {1, -170, -182, 100, 120}}},
 
     {"Leaf", 3, {16}, "East_01_Leaf1", {{1, -128, 68, 286, 368}, {2, 142, 4, 250, 380}}},
@@ -64,8 +67,7 @@ const std::vector<ViewCase> kCases = {
 
     {"CliffFootAtStart", 5, {}, "East_01_UCliff1", {{2, 187, -100, 204, 260}, clH1, clH5}},
     {"CliffFootBoxOpened", 5, {21}, "East_01_UCliff6", {{2, 187, -100, 204, 260}, clH1, clH5}},
-    {"CliffFootChefThere", 5, {23}, "East_01_UCliff2",
-     {{3, 187, 130, 204, 314}, {4, 187, -142, 204, 228}, clH1, clH5}},
+    {"CliffFootChefThere", 5, {23}, "East_01_UCliff2", {{3, 187, 130, 204, 314}, {4, 187, -142, 204, 228}, clH1, clH5}},
     {"CliffFootAfterMeal", 5, {23, 30}, "East_01_UCliff3", {clH1, clH4Low, clH5}},
     {"CliffFootTorchTaken", 5, {23, 30, 31}, "East_01_UCliff4", {clH1, clH4Low, clH5}},
     {"CliffFootPaddleTaken", 5, {23, 30, 31, 54}, "East_01_UCliff5", {clH1, clH4Low}},
@@ -79,7 +81,10 @@ const std::vector<ViewCase> kCases = {
 
     {"JungleAtStart", 8, {}, "South_01_Woods1", {{1, 0, -70, 180, 180}}},
     {"JungleMatTaken", 8, {13}, "South_01_Woods2", {{1, 0, -70, 180, 180}}},
-    {"JungleFork", 8, {13, 30}, "South_01_Woods3",
+    {"JungleFork",
+     8,
+     {13, 30},
+     "South_01_Woods3",
      {{1, -204, -34, 170, 270}, {2, 0, 68, 170, 270}, {3, 204, -34, 170, 270}}},
     {"Pond", 8, {13, 30, 40}, "South_01_Pond1", {{4, -232, -18, 114, 370}, pondH5, pondH6}},
     {"PondTreeFelled", 8, {13, 30, 40, 43}, "South_01_Pond2", {pondH5, pondH6}},

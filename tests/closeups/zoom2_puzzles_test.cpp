@@ -98,9 +98,7 @@ TEST_F(Zoom2Locks, AHalfEnteredCodeSurvivesARestart) {
 }
 
 TEST_F(Zoom2Locks, ADamagedButtonStateKeepsItsPictureAndStepsOn) {
-  startEdited([](SaveData& s) {
-    s.Bottle1 = 2;
-  });
+  startEdited([](SaveData& s) { s.Bottle1 = 2; });
   openView(2);
   ASSERT_EQ(buttonSprite("BottleBtn1"), "North_02_BottleNum2");
   save().Bottle1 = 7;
@@ -235,8 +233,8 @@ TEST_F(Zoom2Pond, TheQuestionBlinksEveryThreeSeconds) {
   };
   double start = 3.2;
   double base = engine().now() - start;
-  for (Point p : {Point{0.5, 0}, Point{0.95, 0}, Point{1.4, 0.5f}, Point{1.9, 1}, Point{2.4, 0.5f},
-                  Point{2.9, 0}, Point{3.95, 0}, Point{4.4, 0.5f}, Point{4.9, 1}}) {
+  for (Point p : {Point{0.5, 0}, Point{0.95, 0}, Point{1.4, 0.5f}, Point{1.9, 1}, Point{2.4, 0.5f}, Point{2.9, 0},
+                  Point{3.95, 0}, Point{4.4, 0.5f}, Point{4.9, 1}}) {
     engine().advanceTo(base + start + p.t);
     EXPECT_NEAR(overlayAlpha(), p.alpha, 0.03) << "at " << p.t;
   }
@@ -272,7 +270,7 @@ TEST_F(Zoom2Pond, TakingAnOfferedAxeSendsHerAway) {
     wait(0.6);
     ASSERT_TRUE(active("Zoom2F"));
     EXPECT_EQ(obj("Zoom2F")->image()->sprite, "F15");  // bubble 16 shares the sprite of 15
-    wait(1.81);  // 2.41 s
+    wait(1.81);                                        // 2.41 s
     EXPECT_EQ(picture(), "South_02_PondZ5");
     EXPECT_TRUE(levelOpen());
     wait(1.6);  // 4.01 s

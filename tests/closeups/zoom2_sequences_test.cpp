@@ -33,17 +33,36 @@ struct SequenceRow {
 void PrintTo(const SequenceRow& r, std::ostream* os) { *os << r.name; }
 
 const std::vector<SequenceRow> kSequences = {
-    {"A_shells", 0, {1}, 1, "Zoom2Btn1",
+    {"A_shells",
+     0,
+     {1},
+     1,
+     "Zoom2Btn1",
      {{0, "SE/SE_Game_Knife"}, {1.6, "SE/SE_Game_Shell"}},
-     {{0, "North_02_Shell2"}}, {}, {}, 1.6, 2, false},
-    {"B_paddle", 6, {53}, 20, "Zoom2Btn1",
-     {{0, "SE/SE_Game_Scoop"}},
-     {{0, "East_02_Padd2"}}, {}, {}, 1.6, 54, false},
-    {"C_bonfire", 9, {28}, 24, "Zoom2Btn1",
+     {{0, "North_02_Shell2"}},
+     {},
+     {},
+     1.6,
+     2,
+     false},
+    {"B_paddle", 6, {53}, 20, "Zoom2Btn1", {{0, "SE/SE_Game_Scoop"}}, {{0, "East_02_Padd2"}}, {}, {}, 1.6, 54, false},
+    {"C_bonfire",
+     9,
+     {28},
+     24,
+     "Zoom2Btn1",
      {{0, "SE/SE_Game_Motion"}, {0.8, "SE/SE_Game_Bonfire"}},
-     {{0, "East_02_Fire2"}}, {},
-     {{1.55, "0"}, {2.1, "0.5"}, {2.65, "1"}, {3.15, "1"}, {3.45, "0"}}, 3.2, 29, true},
-    {"D_bell", 12, {13, 14, 15, 19}, 0, "Zoom2Btn2",
+     {{0, "East_02_Fire2"}},
+     {},
+     {{1.55, "0"}, {2.1, "0.5"}, {2.65, "1"}, {3.15, "1"}, {3.45, "0"}},
+     3.2,
+     29,
+     true},
+    {"D_bell",
+     12,
+     {13, 14, 15, 19},
+     0,
+     "Zoom2Btn2",
      {{0, "SE/SE_Game_Bell"},
       {3.2, "SE/SE_Game_Eat"},
       {4.8, "SE/SE_Game_Run"},
@@ -66,22 +85,59 @@ const std::vector<SequenceRow> kSequences = {
       {10.4, "South_02_GozaZ7"},
       {14.6, "South_02_GozaZ8"},
       {19.8, "South_02_GozaZ9"}},
-     {{8.6, "F6"}, {12.6, "F7"}, {15.2, "F23"}, {17.8, "F24"}, {20.4, "F25"}, {23.0, "F26"}}, {}, 25.0, 20, true},
-    {"E_skillet", 12, {13, 14, 15, 19, 20, 21, 22}, 8, "Zoom2Btn3",
+     {{8.6, "F6"}, {12.6, "F7"}, {15.2, "F23"}, {17.8, "F24"}, {20.4, "F25"}, {23.0, "F26"}},
+     {},
+     25.0,
+     20,
+     true},
+    {"E_skillet",
+     12,
+     {13, 14, 15, 19, 20, 21, 22},
+     8,
+     "Zoom2Btn3",
      {{0, "SE/SE_Game_Heart"}, {1.6, "SE/SE_Game_Eat"}},
-     {{0, "South_02_GozaZ11"}, {1.6, "South_02_GozaZ12"}}, {}, {}, 3.2, 23, false},
-    {"F_axe", 14, {39, 40}, 15, "Zoom2Btn1",
+     {{0, "South_02_GozaZ11"}, {1.6, "South_02_GozaZ12"}},
+     {},
+     {},
+     3.2,
+     23,
+     false},
+    {"F_axe",
+     14,
+     {39, 40},
+     15,
+     "Zoom2Btn1",
      {{0, "SE/SE_Game_Axe1"}, {1.6, "SE/SE_Game_Hit"}, {4.0, "SE/SE_Game_Axe2"}},
      {{0, "South_02_Wood2"}, {1.6, "South_02_Wood3"}, {4.0, "South_02_Wood4"}},
-     {{2.2, "F14"}}, {}, 6.4, 41, true},
-    {"G_three_axes", 14, {39, 40, 41, 42}, 16, "Zoom2Btn1",
+     {{2.2, "F14"}},
+     {},
+     6.4,
+     41,
+     true},
+    {"G_three_axes",
+     14,
+     {39, 40, 41, 42},
+     16,
+     "Zoom2Btn1",
      {{0, "SE/SE_Game_Axe3"}},
-     {{0, "South_02_Wood1"}}, {},
-     {{0.5, "0.5"}, {1.05, "1"}, {1.55, "1"}, {1.85, "0"}}, 1.6, 43, false},
-    {"H_door", 23, {44, 45}, 18, "Zoom2Btn1",
+     {{0, "South_02_Wood1"}},
+     {},
+     {{0.5, "0.5"}, {1.05, "1"}, {1.55, "1"}, {1.85, "0"}},
+     1.6,
+     43,
+     false},
+    {"H_door",
+     23,
+     {44, 45},
+     18,
+     "Zoom2Btn1",
      {{0, "SE/SE_Game_putItems"}, {1.6, "SE/SE_Game_Key"}, {3.2, "SE/SE_Game_Hit"}},
      {{0, "West_02_Door2"}, {1.6, "West_02_Door3"}, {3.2, "West_02_Door4"}},
-     {{3.8, "F14"}}, {}, 5.6, 46, false},
+     {{3.8, "F14"}},
+     {},
+     5.6,
+     46,
+     false},
 };
 
 class Zoom2Sequences : public Zoom2Fixture, public ::testing::WithParamInterface<SequenceRow> {};
@@ -104,8 +160,7 @@ TEST_P(Zoom2Sequences, RunOnTimeAndReleaseTheirStep) {
   std::vector<Check> checks;
   std::string previous;
   for (const At& p : r.pictures) {
-    if (p.t > 0)
-      checks.push_back({p.t - 0.02, [this, p] { EXPECT_NE(picture(), p.what) << "early, due at " << p.t; }});
+    if (p.t > 0) checks.push_back({p.t - 0.02, [this, p] { EXPECT_NE(picture(), p.what) << "early, due at " << p.t; }});
     checks.push_back({p.t + 0.02, [this, p] { EXPECT_EQ(picture(), p.what) << "at " << p.t; }});
   }
   for (const At& b : r.bubbles)
@@ -115,8 +170,7 @@ TEST_P(Zoom2Sequences, RunOnTimeAndReleaseTheirStep) {
                       }});
   for (const At& w : r.white)
     checks.push_back({w.t, [this, w] {
-                        EXPECT_NEAR(obj("CanvasWhiteGame")->group()->alpha, std::stof(w.what), 0.05)
-                            << "at " << w.t;
+                        EXPECT_NEAR(obj("CanvasWhiteGame")->group()->alpha, std::stof(w.what), 0.05) << "at " << w.t;
                       }});
   for (double t = 0.05; t < r.releaseAt; t += 0.5)
     checks.push_back({t, [this, t] { EXPECT_TRUE(blocked()) << "unblocked at " << t; }});

@@ -21,9 +21,9 @@ void PrintTo(const StepRow& r, std::ostream* os) { *os << "step " << r.step; }
 // zoom2_scripts/stepNN.txt; walls: north at the start, RButton turns east, twice south,
 // LButton turns west
 const std::vector<StepRow> kSteps = {
-    {2, 1, {1}},    {5, 4, {}},     {6, 5, {}},     {13, 12, {}},   {15, 14, {6}},  {19, 18, {7}},  {20, 19, {}},
-    {23, 22, {8}},  {26, 25, {}},   {27, 26, {}},   {29, 28, {24}}, {31, 30, {}},   {41, 40, {15}}, {42, 41, {}},
-    {43, 42, {16}}, {46, 45, {18}}, {51, 50, {5}},  {53, 52, {}},   {54, 53, {20}},
+    {2, 1, {1}},    {5, 4, {}},     {6, 5, {}},    {13, 12, {}},   {15, 14, {6}},  {19, 18, {7}},  {20, 19, {}},
+    {23, 22, {8}},  {26, 25, {}},   {27, 26, {}},  {29, 28, {24}}, {31, 30, {}},   {41, 40, {15}}, {42, 41, {}},
+    {43, 42, {16}}, {46, 45, {18}}, {51, 50, {5}}, {53, 52, {}},   {54, 53, {20}},
 };
 
 class Zoom2Steps : public Zoom2Fixture, public ::testing::WithParamInterface<StepRow> {};
@@ -50,7 +50,9 @@ TEST_P(Zoom2Steps, AScriptFromASavedGameCompletesTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondLevel, Zoom2Steps, ::testing::ValuesIn(kSteps),
-                         [](const ::testing::TestParamInfo<StepRow>& i) { return "Step" + std::to_string(i.param.step); });
+                         [](const ::testing::TestParamInfo<StepRow>& i) {
+                           return "Step" + std::to_string(i.param.step);
+                         });
 
 }  // namespace
 }  // namespace tv::test

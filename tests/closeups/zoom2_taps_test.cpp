@@ -115,17 +115,16 @@ TEST_P(Zoom2ItemSpots, NothingWithoutTheItemAndItsActionWithIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, Zoom2ItemSpots,
-    ::testing::Values(ItemRow{0, {1}, 1, 1, "SE/SE_Game_Knife", "North_02_Shell2", 0},
-                      ItemRow{6, {}, 1, 20, "SE/SE_Game_Scoop", "East_02_Padd2", 0},
-                      ItemRow{9, {}, 1, 24, "SE/SE_Game_Motion", "East_02_Fire2", 0},
-                      ItemRow{12, {14}, 1, 6, "SE/SE_Game_Cushion", nullptr, 15},
-                      ItemRow{12, {14, 15}, 2, 7, "SE/SE_Game_putItems", nullptr, 19},
-                      ItemRow{14, {}, 1, 15, "SE/SE_Game_Axe1", "South_02_Wood2", 0},
-                      ItemRow{14, {41, 42}, 1, 16, "SE/SE_Game_Axe3", nullptr, 0},
-                      ItemRow{18, {32}, 1, 5, "SE/SE_Game_Knife", nullptr, 51},
-                      ItemRow{23, {}, 1, 18, "SE/SE_Game_putItems", "West_02_Door2", 0}));
+INSTANTIATE_TEST_SUITE_P(Items, Zoom2ItemSpots,
+                         ::testing::Values(ItemRow{0, {1}, 1, 1, "SE/SE_Game_Knife", "North_02_Shell2", 0},
+                                           ItemRow{6, {}, 1, 20, "SE/SE_Game_Scoop", "East_02_Padd2", 0},
+                                           ItemRow{9, {}, 1, 24, "SE/SE_Game_Motion", "East_02_Fire2", 0},
+                                           ItemRow{12, {14}, 1, 6, "SE/SE_Game_Cushion", nullptr, 15},
+                                           ItemRow{12, {14, 15}, 2, 7, "SE/SE_Game_putItems", nullptr, 19},
+                                           ItemRow{14, {}, 1, 15, "SE/SE_Game_Axe1", "South_02_Wood2", 0},
+                                           ItemRow{14, {41, 42}, 1, 16, "SE/SE_Game_Axe3", nullptr, 0},
+                                           ItemRow{18, {32}, 1, 5, "SE/SE_Game_Knife", nullptr, 51},
+                                           ItemRow{23, {}, 1, 18, "SE/SE_Game_putItems", "West_02_Door2", 0}));
 
 // Both axes held: the selected one decides, although the three axes are asked first.
 class Zoom2BothAxes : public Zoom2Taps, public ::testing::WithParamInterface<int> {};

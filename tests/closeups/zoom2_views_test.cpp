@@ -172,8 +172,8 @@ TEST_P(Zoom2SecondState, LastsUntilTheNextRefresh) {
 
 INSTANTIATE_TEST_SUITE_P(StoneAndBasket, Zoom2SecondState,
                          ::testing::Values(SecondState{7, "East_02_Stone2", "East_02_Stone1", {2, -24, -102, 270, 200}},
-                                           SecondState{16, "South_02_Paper2", "South_02_Paper1",
-                                                       {2, 90, -108, 280, 214}}));
+                                           SecondState{
+                                               16, "South_02_Paper2", "South_02_Paper1", {2, 90, -108, 280, 214}}));
 
 }  // namespace
 }  // namespace tv::test

@@ -30,10 +30,9 @@ TEST_F(Zoom3Shows, TvShowsEachPictureThreeSecondsRoundAndRound) {
     int picture;
   };
   // each change is checked a millisecond after it is due and ten before
-  const std::vector<Mark> marks = {{0, 0},      {2.99, 0},   {3.001, 1},  {5.99, 1},   {6.001, 2},
-                                   {8.99, 2},   {9.001, 3},  {12.001, 4}, {15.001, 5}, {18.001, 6},
-                                   {20.99, 6},  {21.001, 0}, {23.99, 0},  {24.001, 1}, {42.001, 0},
-                                   {45.001, 1}};
+  const std::vector<Mark> marks = {{0, 0},     {2.99, 0},   {3.001, 1},  {5.99, 1},   {6.001, 2}, {8.99, 2},
+                                   {9.001, 3}, {12.001, 4}, {15.001, 5}, {18.001, 6}, {20.99, 6}, {21.001, 0},
+                                   {23.99, 0}, {24.001, 1}, {42.001, 0}, {45.001, 1}};
   for (const Mark& m : marks) {
     at(t0, m.t);
     EXPECT_EQ(screen(), "North_03_TvNum" + std::to_string(m.picture)) << "at " << m.t << " s";
@@ -101,12 +100,10 @@ const char* const upwards = "North_03_RockyZZ_O1";
 
 // up, left, right, right, up, right: each out and back in 0.6 s moves
 const std::vector<CrabMove> kRun = {
-    {1.0, home, up, upwards, upright},      {1.6, up, home, upwards, upright},
-    {3.6, home, left, side, sideways},      {4.2, left, home, side, sideways},
-    {6.2, home, right, side, sideways},     {6.8, right, home, side, sideways},
-    {8.8, home, right, side, sideways},     {9.4, right, home, side, sideways},
-    {11.4, home, up, upwards, upright},     {12.0, up, home, upwards, upright},
-    {14.0, home, right, side, sideways},    {14.6, right, home, side, sideways},
+    {1.0, home, up, upwards, upright},  {1.6, up, home, upwards, upright},   {3.6, home, left, side, sideways},
+    {4.2, left, home, side, sideways},  {6.2, home, right, side, sideways},  {6.8, right, home, side, sideways},
+    {8.8, home, right, side, sideways}, {9.4, right, home, side, sideways},  {11.4, home, up, upwards, upright},
+    {12.0, up, home, upwards, upright}, {14.0, home, right, side, sideways}, {14.6, right, home, side, sideways},
 };
 
 TEST_F(Zoom3Shows, CrabRunsItsPathOnceAndRestsAtHome) {

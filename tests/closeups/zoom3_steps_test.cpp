@@ -13,10 +13,10 @@ namespace {
 
 struct StepCase {
   const char* name;
-  int firstStep;           // every step before it is done in the saved game
-  const char* script;      // in zoom3_scripts/
-  std::vector<int> steps;  // done at the end
-  std::vector<int> items;  // held at the end
+  int firstStep;                    // every step before it is done in the saved game
+  const char* script;               // in zoom3_scripts/
+  std::vector<int> steps;           // done at the end
+  std::vector<int> items;           // held at the end
   std::vector<std::string> expect;  // further lines of the output, in this order
 };
 
@@ -32,7 +32,11 @@ const std::vector<StepCase> kSteps = {
     {"MiddleBlueDrawer", 44, "steps44_45.txt", {44, 45}, {18}, {}},
     {"TopPurpleDrawer", 47, "steps47_48.txt", {47, 48}, {19}, {}},
     // the chest closes the third level; the back button then leaves the chest's close-up
-    {"TreasureChest", 52, "step52.txt", {52}, {},
+    {"TreasureChest",
+     52,
+     "step52.txt",
+     {52},
+     {},
      {"object {\"name\":\"Zoom3Canvas\",\"parent\":null,\"active\":true,\"x\":0,\"y\":0,\"w\":578,\"h\":1028,"
       "\"group\":{\"alpha\":0,\"interactable\":false",
       "object {\"name\":\"Zoom2Image\"", "\"sprite\":\"West_02_Chest3\"", "tap 0.0 -440.0 BackButton",

@@ -41,9 +41,15 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::string& b) 
 
 const std::vector<std::string> kAllPuzzleObjects = [] {
   std::vector<std::string> all;
-  for (auto [p, n] : std::vector<std::pair<std::string, int>>{{"DraBxBtn", 5}, {"DraBzBtn", 6}, {"StoneZBtn", 5},
-                                                              {"MBoxZBtn", 4}, {"DraByBtn", 4}, {"DraPxBtn", 4},
-                                                              {"DraPyBtn", 5}, {"ChestZBtn", 3}, {"DraPzBtn", 3}})
+  for (auto [p, n] : std::vector<std::pair<std::string, int>>{{"DraBxBtn", 5},
+                                                              {"DraBzBtn", 6},
+                                                              {"StoneZBtn", 5},
+                                                              {"MBoxZBtn", 4},
+                                                              {"DraByBtn", 4},
+                                                              {"DraPxBtn", 4},
+                                                              {"DraPyBtn", 5},
+                                                              {"ChestZBtn", 3},
+                                                              {"DraPzBtn", 3}})
     for (const auto& s : family(p, n)) all.push_back(s);
   all.push_back("East_03_DraByNum");
   all.push_back("North_03_TvNum");
@@ -137,9 +143,9 @@ struct TakeCase {
 void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<TakeCase> kTakes = {
-    {"Slingshot", 2, 3, 4, 2, "East_03_DraBx3"},     {"Key", 3, 44, 45, 18, "East_03_DraBy3"},
-    {"Bell", 4, 17, 18, 7, "East_03_DraBz3"},        {"Skillet", 6, 21, 22, 8, "East_03_StoneZ3"},
-    {"Knife", 8, 10, 11, 5, "West_03_MBoxZ3"},       {"String", 9, 47, 48, 19, "West_03_DraPx3"},
+    {"Slingshot", 2, 3, 4, 2, "East_03_DraBx3"},      {"Key", 3, 44, 45, 18, "East_03_DraBy3"},
+    {"Bell", 4, 17, 18, 7, "East_03_DraBz3"},         {"Skillet", 6, 21, 22, 8, "East_03_StoneZ3"},
+    {"Knife", 8, 10, 11, 5, "West_03_MBoxZ3"},        {"String", 9, 47, 48, 19, "West_03_DraPx3"},
     {"Binoculars", 10, 35, 36, 14, "West_03_DraPy3"}, {"Axe", 11, 38, 39, 15, "West_03_DraPz3"},
 };
 

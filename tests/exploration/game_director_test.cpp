@@ -12,11 +12,11 @@
 namespace tv {
 namespace {
 
-const char* const kCanvases[] = {"CanvasGame",      "CanvasFlame",      "NorthCanvas",    "EastCanvas",
-                                 "SouthCanvas",     "WestCanvas",       "Zoom1Canvas",    "Zoom2Canvas",
-                                 "Zoom3Canvas",     "GameButtonCanvas", "MenuCanvas",     "HintCanvas",
-                                 "HelpCanvas",      "StoryCanvas",      "CanvasBlackGame", "CanvasWhiteGame",
-                                 "CanvasLoading2",  "BackgroundCanvas", "ForegroundCanvas"};
+const char* const kCanvases[] = {"CanvasGame",     "CanvasFlame",      "NorthCanvas",     "EastCanvas",
+                                 "SouthCanvas",    "WestCanvas",       "Zoom1Canvas",     "Zoom2Canvas",
+                                 "Zoom3Canvas",    "GameButtonCanvas", "MenuCanvas",      "HintCanvas",
+                                 "HelpCanvas",     "StoryCanvas",      "CanvasBlackGame", "CanvasWhiteGame",
+                                 "CanvasLoading2", "BackgroundCanvas", "ForegroundCanvas"};
 
 class GameDirectorTest : public test::GameFixture {
  protected:
@@ -37,12 +37,11 @@ TEST_F(GameDirectorTest, TallScreensSeeMoreOfThePictures) {
     // 514 on a wide screen, 627.13 on a tall one, more where those would cut the sides
     float ortho, referenceHeight;
   };
-  for (const Case& c : {Case{550, 1000, 627.13f, 1254.26f}, Case{5501, 10000, 525.36f, 1028},
-                        Case{1080, 1920, 514, 1028}, Case{1080, 2340, 626.17f, 1254.26f},
-                        Case{1080, 2160, 627.13f, 1254.26f}, Case{390, 844, 625.42f, 1254.26f},
-                        Case{1440, 3200, 642.22f, 1284.44f}, Case{1536, 2048, 514, 1028},
-                        Case{1080, 2400, 642.22f, 1284.44f}, Case{824, 1830, 641.83f, 1283.66f},
-                        Case{600, 1600, 770.67f, 1541.33f}}) {
+  for (const Case& c :
+       {Case{550, 1000, 627.13f, 1254.26f}, Case{5501, 10000, 525.36f, 1028}, Case{1080, 1920, 514, 1028},
+        Case{1080, 2340, 626.17f, 1254.26f}, Case{1080, 2160, 627.13f, 1254.26f}, Case{390, 844, 625.42f, 1254.26f},
+        Case{1440, 3200, 642.22f, 1284.44f}, Case{1536, 2048, 514, 1028}, Case{1080, 2400, 642.22f, 1284.44f},
+        Case{824, 1830, 641.83f, 1283.66f}, Case{600, 1600, 770.67f, 1541.33f}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     engine().device().screenWidth = c.w;
     engine().device().screenHeight = c.h;
@@ -121,8 +120,8 @@ TEST_F(GameDirectorTest, ReturningShowsThePauseOverlayOverTheGame) {
 
   lines.clear();
   EXPECT_EQ(press("CloseBackgroundBtn")->name, "CloseBackgroundBtn");
-  EXPECT_EQ(linesMatching("ad "), (std::vector<std::string>{"5.000 ad banner4 hide", "5.000 ad banner1 show",
-                                                            "5.000 ad banner2 show"}));
+  EXPECT_EQ(linesMatching("ad "),
+            (std::vector<std::string>{"5.000 ad banner4 hide", "5.000 ad banner1 show", "5.000 ad banner2 show"}));
   EXPECT_EQ(count("se SE/SE_Common_Select"), 1);
   EXPECT_FLOAT_EQ(pause().alpha, 0);
   EXPECT_FALSE(pause().interactable);
@@ -141,8 +140,8 @@ TEST_F(GameDirectorTest, AReturnTheGameCausedShowsNoOverlayOnce) {
   EXPECT_FALSE(menu->isnotBg);
   EXPECT_FLOAT_EQ(pause().alpha, 0);
   EXPECT_FALSE(pause().interactable);
-  EXPECT_EQ(events(), (std::vector<std::string>{"resume", "log バックグラウンドから復帰", "ad banner1 show",
-                                                "ad banner3 show"}))
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"resume", "log バックグラウンドから復帰", "ad banner1 show", "ad banner3 show"}))
       << traceText();
 
   leaveAndReturn();

@@ -53,8 +53,9 @@ class Resize : public GameFixture {
       });
     // objects made on a resize (the bands of a backdrop) come later in their parent's children
     // the ads' objects live as long as their requests, which a second start of the scene inherits
-    out.erase(std::remove_if(out.begin(), out.end(), [](const std::string& l) { return l.rfind("bannerView", 0) == 0; }),
-              out.end());
+    out.erase(
+        std::remove_if(out.begin(), out.end(), [](const std::string& l) { return l.rfind("bannerView", 0) == 0; }),
+        out.end());
     std::sort(out.begin(), out.end());
     return out;
   }

@@ -159,8 +159,8 @@ TEST_P(MealCheck, StartsOnlyWhenTurningIntoTheSouthWithStepsTwelveAndTwentyNineB
 INSTANTIATE_TEST_SUITE_P(Walls, MealCheck,
                          ::testing::Values(MealCase{{12, 29}, "RButton", true}, MealCase{{12, 29}, "LButton", true},
                                            MealCase{{12, 29, 30}, "RButton", false},
-                                           MealCase{{12, 29, 30}, "LButton", false},
-                                           MealCase{{12}, "RButton", false}, MealCase{{29}, "LButton", false}),
+                                           MealCase{{12, 29, 30}, "LButton", false}, MealCase{{12}, "RButton", false},
+                                           MealCase{{29}, "LButton", false}),
                          [](const ::testing::TestParamInfo<MealCase>& p) {
                            std::string name = p.param.arrow;
                            for (int f : p.param.flags) name += "_" + std::to_string(f);
@@ -251,7 +251,7 @@ TEST_P(HotspotTint, FaintInADevelopmentBuildAndInvisibleOtherwise) {
   engine().device().developmentBuild = dev;
   startReturning();
   const char* hotspots[] = {"NorthBtn1", "NorthBtn2", "NorthBtn3", "EastBtn1", "EastBtn2", "EastBtn3", "EastBtn4",
-                            "SouthBtn1", "SouthBtn2", "SouthBtn3", "WestBtn1",  "WestBtn2",  "WestBtn3"};
+                            "SouthBtn1", "SouthBtn2", "SouthBtn3", "WestBtn1", "WestBtn2", "WestBtn3"};
   for (const char* h : hotspots) {
     Image* img = obj(h)->image();
     EXPECT_EQ(img->color, (Color{1, 1, 1, dev ? 0.3f : 0.0f})) << h;
@@ -319,9 +319,9 @@ TEST_F(Walls, MyCanvasFindsOnlyDirectChildrenOfTheGameButtonCanvas) {
   MyCanvas::SetInteractive("NoSuchThing", true);
   EXPECT_TRUE(label->activeSelf());
   EXPECT_TRUE(obj("NorthBtn1")->activeSelf());
-  EXPECT_EQ(events(), (std::vector<std::string>{"warning Not found objname:LButtonLabel",
-                                                 "warning Not found objname:NorthBtn1",
-                                                 "warning Not found objname:NoSuchThing"}));
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"warning Not found objname:LButtonLabel", "warning Not found objname:NorthBtn1",
+                                      "warning Not found objname:NoSuchThing"}));
 }
 
 TEST_F(Walls, LoadingScreenFadesFromThreeAndAHalfSecondsAndLetsTapsThroughAtFourAndAHalf) {

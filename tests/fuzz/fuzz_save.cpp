@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   e.storage().persistentDataPath = dataDir();
   std::filesystem::remove_all(dataDir());
   std::filesystem::create_directories(dataDir());
-  std::ofstream(dataDir() + "/SaveData", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+  std::ofstream(dataDir() + "/SaveData", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   tv::SaveData::ResetForTests();
   tv::SaveData& s = tv::SaveData::Instance();
   s.HintNum += 0;

@@ -256,7 +256,7 @@ inline void expectSectionEnd(const Dump& d, const std::string& section) {
 }
 
 struct GameRun {
-  int exitCode = -1;     // -1: killed or crashed
+  int exitCode = -1;  // -1: killed or crashed
   int signal = 0;
   std::vector<std::string> trace;  // stdout without the dump lines
   std::vector<Dump> dumps;
@@ -412,8 +412,8 @@ inline Finish runFinisher(const std::string& dataDir, unsigned seed) {
   Finish f;
   TempDir work;
   const std::string errPath = work.path + "/stderr.txt";
-  const std::string cmd = std::string(kFinisher) + " --data-dir '" + dataDir + "' --seed " + std::to_string(seed) +
-                          " 2>'" + errPath + "'";
+  const std::string cmd =
+      std::string(kFinisher) + " --data-dir '" + dataDir + "' --seed " + std::to_string(seed) + " 2>'" + errPath + "'";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) {
     ADD_FAILURE() << "cannot start " << cmd;

@@ -9,9 +9,9 @@ namespace tv::play {
 namespace {
 
 struct BadSave {
-  const char* name;  // under tests/fixtures/bad_saves/; "directory" is a folder in the file's place
-  bool movedAside;   // unreadable as a whole: kept aside, the game starts from defaults
-  bool playsThrough; // its values leave a game the walkthrough can finish
+  const char* name;     // under tests/fixtures/bad_saves/; "directory" is a folder in the file's place
+  bool movedAside;      // unreadable as a whole: kept aside, the game starts from defaults
+  bool playsThrough;    // its values leave a game the walkthrough can finish
   bool copied = false;  // readable, but some values not taken: a copy is kept aside
 };
 

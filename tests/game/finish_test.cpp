@@ -34,7 +34,9 @@ TEST_F(Finisher, FinishesSavesUnlikeTheWalkthroughs) {
   };
   const Case cases[] = {
       {"a fresh install, no save at all", -1, {}, {}},
-      {"every lock turned part-way, every order half entered", 2, {},
+      {"every lock turned part-way, every order half entered",
+       2,
+       {},
        [](SaveData& s) {
          s.DraBx1 = 3, s.DraBx2 = 1, s.DraBx3 = 0, s.DraBx4 = 2, s.DraBx5 = 1;
          s.Bottle1 = 2, s.Bottle2 = 2, s.Bottle3 = 2, s.Bottle4 = 2;
@@ -51,7 +53,9 @@ TEST_F(Finisher, FinishesSavesUnlikeTheWalkthroughs) {
          s.ChestZ1 = 9, s.ChestZ2 = 9, s.ChestZ3 = 9;
        }},
       // the bottle's colours stand on its answer, saved in the moment before its check
-      {"a lock left on its answer before its check ran", 4, {},
+      {"a lock left on its answer before its check ran",
+       4,
+       {},
        [](SaveData& s) { s.Bottle1 = 0, s.Bottle2 = 2, s.Bottle3 = 3, s.Bottle4 = 1; }},
       {"dial states no picture shows", 2, {}, [](SaveData& s) { s.DraBx1 = 7, s.DraBx2 = -3; }},
       {"steps done out of turn", 13, {16, 17, 21, 26}, {}},
@@ -80,8 +84,7 @@ TEST_F(Finisher, NamesTheStepThatCannotBeReachedAndWhy) {
   const Case cases[] = {
       {"the slingshot used up with no shot fired", 6, [](SaveData& s) { s.Item2 = 2; },
        "step 7: it needs item 2, which is used up already"},
-      {"the marble never found", 6, [](SaveData& s) { s.Item3 = 0; },
-       "step 7: it needs item 3, which was never found"},
+      {"the marble never found", 6, [](SaveData& s) { s.Item3 = 0; }, "step 7: it needs item 3, which was never found"},
       {"no paddle for the raft", 54, [](SaveData& s) { s.Item21 = 0; },
        "the escape: it needs item 21, which was never found"},
   };

@@ -150,7 +150,8 @@ class Monkey : public GameFixture {
   // A state must last a while to count: some endings bring the back button back 0.5 s later.
   void expectAWayOn(const std::string& after) {
     const double now = engine().now();
-    GameObject* blocker = engine().scene() && engine().scene()->name == "03_GameScene" ? named("ForegroundCanvas") : nullptr;
+    GameObject* blocker =
+        engine().scene() && engine().scene()->name == "03_GameScene" ? named("ForegroundCanvas") : nullptr;
     if (blocker && blocker->canvas()->enabled) {
       if (blockedSince_ < 0) blockedSince_ = now;
       ASSERT_LT(now - blockedSince_, 40) << "the input blocker stays on, " << after;
@@ -314,9 +315,10 @@ TEST_F(Monkey, RandomPlayKeepsTheGameWhole) {
     if (HasFatalFailure()) return;
     ++finished;
   }
-  std::printf("[ monkey ] %d seeds x %d random actions (%d steps released by the play itself); "
-              "%d end states finished by the finisher's script\n",
-              seeds, actions, released, finished);
+  std::printf(
+      "[ monkey ] %d seeds x %d random actions (%d steps released by the play itself); "
+      "%d end states finished by the finisher's script\n",
+      seeds, actions, released, finished);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace tv::play {
 namespace {
 
 struct Cut {
-  size_t section;   // the section the cut lies in
-  size_t lines;     // how many of its lines are played
-  bool halfWait;    // then half of the wait that follows
+  size_t section;  // the section the cut lies in
+  size_t lines;    // how many of its lines are played
+  bool halfWait;   // then half of the wait that follows
   std::string label;
 };
 
@@ -33,7 +33,8 @@ std::vector<Cut> allCuts(const std::vector<Section>& all) {
     const Section& s = all[i];
     for (size_t j = 0; j < s.lines.size(); ++j)
       if (auto w = waitSeconds(s.lines[j]); w && *w >= 1)
-        cuts.push_back({i, j, true, s.name + ", halfway through line " + std::to_string(j + 1) + " (" + s.lines[j] + ")"});
+        cuts.push_back(
+            {i, j, true, s.name + ", halfway through line " + std::to_string(j + 1) + " (" + s.lines[j] + ")"});
     cuts.push_back({i, s.lines.size(), false, "after " + s.name});
   }
   return cuts;
@@ -132,7 +133,8 @@ TEST(Restart, KilledWhileRunningTheSaveIsWholeAndTheGamePlaysOn) {
   ASSERT_FALSE(all.empty());
   std::vector<const Section*> parts;
   for (const Section& s : all) parts.push_back(&s);
-  const std::vector<size_t> steps = kSanitized ? std::vector<size_t>{8, 30, 54} : std::vector<size_t>{1, 8, 14, 25, 30, 42, 54};
+  const std::vector<size_t> steps =
+      kSanitized ? std::vector<size_t>{8, 30, 54} : std::vector<size_t>{1, 8, 14, 25, 30, 42, 54};
   for (size_t m : steps) {
     SCOPED_TRACE("killed after the dump of step " + std::to_string(m));
     TempDir data;

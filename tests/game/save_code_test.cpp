@@ -174,9 +174,9 @@ TEST(SaveCode, CodesOfOtherVersionsAndValuesNoGameHasAreRefusedWithTheirOwnMessa
     SaveCodeError error;
   };
   const std::string tooMuch(44, 'Z');
-  for (const Case& c : {Case{'0', fresh.substr(1, 44), SaveCodeError::OldVersion},
-                        Case{'2', fresh.substr(1, 44), SaveCodeError::NewerVersion},
-                        Case{'1', tooMuch, SaveCodeError::NotAGame}}) {
+  for (const Case& c :
+       {Case{'0', fresh.substr(1, 44), SaveCodeError::OldVersion},
+        Case{'2', fresh.substr(1, 44), SaveCodeError::NewerVersion}, Case{'1', tooMuch, SaveCodeError::NotAGame}}) {
     auto found = sealings(std::string(1, c.version) + c.progress);
     ASSERT_EQ(found.size(), 1u) << "one set of checks seals a code";
     SaveCodeReading r = readSaveCode(found[0]);
@@ -185,8 +185,8 @@ TEST(SaveCode, CodesOfOtherVersionsAndValuesNoGameHasAreRefusedWithTheirOwnMessa
   }
   Engine::reset();
   std::set<std::string> messages;
-  for (SaveCodeError e : {SaveCodeError::Mistyped, SaveCodeError::OldVersion, SaveCodeError::NewerVersion,
-                          SaveCodeError::NotAGame}) {
+  for (SaveCodeError e :
+       {SaveCodeError::Mistyped, SaveCodeError::OldVersion, SaveCodeError::NewerVersion, SaveCodeError::NotAGame}) {
     SaveCodeReading r;
     r.error = e;
     messages.insert(saveCodeMessage(r));
@@ -229,16 +229,19 @@ TEST(SaveCode, ACodeReadOffThePageCarriesTheGameToAnotherInstall) {
   GameRun a = runGame(one.path, text(first));
   ASSERT_EQ(a.exitCode, 0) << a.traceText();
   // the last object dumped (the hint section dumps its answer before)
-  auto shown = std::find_if(a.trace.rbegin(), a.trace.rend(), [](const std::string& l) { return l.rfind("object ", 0) == 0; });
+  auto shown =
+      std::find_if(a.trace.rbegin(), a.trace.rend(), [](const std::string& l) { return l.rfind("object ", 0) == 0; });
   ASSERT_NE(shown, a.trace.rend());
   std::string code = Json::parse(shown->substr(7))->get("text")->asString();
   ASSERT_EQ(plain(code).size(), 48u + 2u) << "three rows: " << code;
   for (char& c : code)
     if (c == '\n') c = ' ';
 
-  const Section enter{"enter", {"press MenuButton", "wait 0.3", "press CodeBtn", "wait 0.3", "type " + code,
-                                "press CodeEnterBtn", "wait 5.5"}};
-  std::vector<const Section*> second{&section(all, "splash"), &section(all, "new game"), &section(all, "intro"), &enter};
+  const Section enter{
+      "enter",
+      {"press MenuButton", "wait 0.3", "press CodeBtn", "wait 0.3", "type " + code, "press CodeEnterBtn", "wait 5.5"}};
+  std::vector<const Section*> second{&section(all, "splash"), &section(all, "new game"), &section(all, "intro"),
+                                     &enter};
   for (int n = 11; n <= 54; ++n) second.push_back(&section(all, stepName(n)));
   second.push_back(&section(all, "escape"));
   TempDir two;

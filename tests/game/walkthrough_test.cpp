@@ -28,8 +28,8 @@ void playEverything(const std::vector<std::string>& screen, double halfHeight) {
   expectEveryPressReachedItsButton(parts, run, halfHeight);
 
   // the answer the video unlocked at the start is the first step's
-  auto shown = std::find_if(run.trace.begin(), run.trace.end(),
-                            [](const std::string& l) { return l.rfind("object ", 0) == 0; });
+  auto shown =
+      std::find_if(run.trace.begin(), run.trace.end(), [](const std::string& l) { return l.rfind("object ", 0) == 0; });
   ASSERT_NE(shown, run.trace.end());
   auto text3 = Json::parse(shown->substr(7));
   ASSERT_TRUE(text3);
@@ -42,8 +42,8 @@ void playEverything(const std::vector<std::string>& screen, double halfHeight) {
   std::vector<std::string> scenes;
   for (const std::string& l : run.trace)
     if (auto at = l.find(" scene "); at != std::string::npos) scenes.push_back(l.substr(at + 7));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"01_SplashScene", "02_TitleScene", "03_GameScene",
-                                              "04_ResultScene", "02_TitleScene"}));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"01_SplashScene", "02_TitleScene", "03_GameScene", "04_ResultScene",
+                                              "02_TitleScene"}));
 
   auto file = readSaveFile(data.path);
   ASSERT_TRUE(file);
@@ -85,8 +85,8 @@ TEST(Walkthrough, TheBellSceneSurvivesATripToTheBackground) {
   auto wait = std::find(bell.lines.begin(), bell.lines.end(), "wait 25.3");
   ASSERT_NE(wait, bell.lines.end()) << "the bell scene's wait in the walkthrough";
   *wait = "wait 10";
-  bell.lines.insert(wait + 1, {"background", "wait 3", "foreground", "wait 12.4", "press CloseBackgroundBtn",
-                               "wait 0.3"});
+  bell.lines.insert(wait + 1,
+                    {"background", "wait 3", "foreground", "wait 12.4", "press CloseBackgroundBtn", "wait 0.3"});
   std::vector<const Section*> parts;
   for (const Section& s : all) {
     if (s.name == "step 21") break;
@@ -115,7 +115,8 @@ TEST(Walkthrough, PlaysTheSameEveryTime) {
   ASSERT_EQ(b.exitCode, 0);
   EXPECT_EQ(a.trace, b.trace);
   ASSERT_EQ(a.dumps.size(), b.dumps.size());
-  for (size_t i = 0; i < a.dumps.size(); ++i) EXPECT_EQ(a.dumps[i].state.dump(), b.dumps[i].state.dump()) << "dump " << i;
+  for (size_t i = 0; i < a.dumps.size(); ++i)
+    EXPECT_EQ(a.dumps[i].state.dump(), b.dumps[i].state.dump()) << "dump " << i;
   EXPECT_EQ(readFile(first.path + "/SaveData"), readFile(second.path + "/SaveData"));
 }
 

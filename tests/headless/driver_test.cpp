@@ -29,8 +29,8 @@ GameRun runGame(const std::string& script, const std::string& args = "", Fronten
   std::filesystem::create_directories(dir);
   std::string scriptFile = (dir / "script.txt").string();
   std::ofstream(scriptFile) << script;
-  std::string cmd = game(f) + " --scene 00_DemoScene --data-dir " + dir.string() + " --script " + scriptFile + " " +
-                    args + " 2>&1";
+  std::string cmd =
+      game(f) + " --scene 00_DemoScene --data-dir " + dir.string() + " --script " + scriptFile + " " + args + " 2>&1";
   const auto [st, out] = tv::test::runCommand(cmd);
   return GameRun{WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
 }

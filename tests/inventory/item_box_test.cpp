@@ -104,8 +104,10 @@ TEST_F(ItemBox, TheEmptyStripDrawsSixSlotFramesThatTheSlotsCover) {
       int in = 0;
       for (int N = 1; N <= 6; ++N)
         if (obj("ItemWhiteButton" + std::to_string(N))->contains(w)) in = N;
-      if (in) ++framedInSlot[in - 1];
-      else ++framedOutside;
+      if (in)
+        ++framedInSlot[in - 1];
+      else
+        ++framedOutside;
     }
   EXPECT_EQ(framedOutside, 0) << "frame pixels outside the slots";
   for (int N = 1; N <= 6; ++N) {

@@ -79,7 +79,7 @@ TEST_F(ItemSigns, AWrongPairOnTheCardShakesTheHeldItemAndTheCardClosesAsBefore) 
   atThePalmHolding({2, 4});
   press("BackButton");
   press("ItemWhiteButton1");
-  press("ItemButton1");  // the slingshot enlarged
+  press("ItemButton1");       // the slingshot enlarged
   press("ItemWhiteButton2");  // the coconut held to it
   lines.clear();
   press("ItemViewImage");

@@ -121,8 +121,8 @@ TEST_F(ItemView, StrawMatStepsThroughThreePicturesWhateverIsSelected) {
     press("ItemViewImage");
     seen.push_back(picture());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"ItemBoxImageZ06x", "ItemBoxImageZ06y", "ItemBoxImageZ06",
-                                             "ItemBoxImageZ06x"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"ItemBoxImageZ06x", "ItemBoxImageZ06y", "ItemBoxImageZ06", "ItemBoxImageZ06x"}));
   EXPECT_EQ(count("se SE/SE_Game_Select"), 4);
   EXPECT_FALSE(blocked());
   press("BackButton");
@@ -183,19 +183,19 @@ TEST_P(Combine, EitherWayRoundBlocksInputAndReleasesTheFlagAfterOnePointEightSec
   EXPECT_TRUE(shown("ItemViewImage"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ItemView, Combine,
-    ::testing::Values(Combination{3, 2, "ItemBoxImageZ02x", "SE/SE_Game_putItems", 7, 22},
-                      Combination{2, 3, "ItemBoxImageZ02x", "SE/SE_Game_putItems", 7, 22},
-                      Combination{4, 5, "ItemBoxImageZ04x", "SE/SE_Game_Knife", 12, 23},
-                      Combination{5, 4, "ItemBoxImageZ04x", "SE/SE_Game_Knife", 12, 23},
-                      Combination{10, 11, "ItemBoxImageZ10x", "SE/SE_Game_putItems", 28, 24},
-                      Combination{11, 10, "ItemBoxImageZ10x", "SE/SE_Game_putItems", 28, 24},
-                      Combination{17, 19, "ItemBoxImageZ17x", "SE/SE_Game_putItems", 49, 26},
-                      Combination{19, 17, "ItemBoxImageZ17x", "SE/SE_Game_putItems", 49, 26}),
-    [](const ::testing::TestParamInfo<Combination>& p) {
-      return "enlarged" + std::to_string(p.param.enlarged) + "selected" + std::to_string(p.param.selected);
-    });
+INSTANTIATE_TEST_SUITE_P(ItemView, Combine,
+                         ::testing::Values(Combination{3, 2, "ItemBoxImageZ02x", "SE/SE_Game_putItems", 7, 22},
+                                           Combination{2, 3, "ItemBoxImageZ02x", "SE/SE_Game_putItems", 7, 22},
+                                           Combination{4, 5, "ItemBoxImageZ04x", "SE/SE_Game_Knife", 12, 23},
+                                           Combination{5, 4, "ItemBoxImageZ04x", "SE/SE_Game_Knife", 12, 23},
+                                           Combination{10, 11, "ItemBoxImageZ10x", "SE/SE_Game_putItems", 28, 24},
+                                           Combination{11, 10, "ItemBoxImageZ10x", "SE/SE_Game_putItems", 28, 24},
+                                           Combination{17, 19, "ItemBoxImageZ17x", "SE/SE_Game_putItems", 49, 26},
+                                           Combination{19, 17, "ItemBoxImageZ17x", "SE/SE_Game_putItems", 49, 26}),
+                         [](const ::testing::TestParamInfo<Combination>& p) {
+                           return "enlarged" + std::to_string(p.param.enlarged) + "selected" +
+                                  std::to_string(p.param.selected);
+                         });
 
 TEST_F(ItemView, AnAnnouncedItemCombinesWithTheNextSelection) {
   startHolding({2});

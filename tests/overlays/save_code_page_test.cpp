@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "scenes/Scenes.h"
 #include "platform/Clipboard.h"
 #include "platform/Json.h"
+#include "scenes/Scenes.h"
 #include "state/SaveCode.h"
 #include "support/GameFixture.h"
 

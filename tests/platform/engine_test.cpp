@@ -184,9 +184,9 @@ TEST_F(EngineTest, HitTestTopmostWinsAndGroupsDecide) {
   GameObject& over = button(high, "Over", {0, 0}, log);
 
   EXPECT_EQ(e.tap({0, 0}), &over);  // topmost canvas wins
-  g.interactable = false;            // a non-interactable group swallows
+  g.interactable = false;           // a non-interactable group swallows
   EXPECT_EQ(e.tap({0, 0}), &over);
-  g.blocksRaycasts = false;          // a group that does not block lets taps through
+  g.blocksRaycasts = false;  // a group that does not block lets taps through
   GameObject* under = e.tap({0, 0});
   ASSERT_NE(under, nullptr);
   EXPECT_EQ(under->name, "Under");

@@ -62,7 +62,9 @@ class Stream {
     bytes_.insert(bytes_.end(), s.begin(), s.end());
     return *this;
   }
-  Stream& header(std::int32_t rootId, std::int32_t major = 1) { return byte(0).int32(rootId).int32(-1).int32(major).int32(0); }
+  Stream& header(std::int32_t rootId, std::int32_t major = 1) {
+    return byte(0).int32(rootId).int32(-1).int32(major).int32(0);
+  }
   Stream& raw(const Bytes& more) {
     bytes_.insert(bytes_.end(), more.begin(), more.end());
     return *this;
@@ -73,17 +75,16 @@ class Stream {
   Bytes bytes_;
 };
 
-constexpr std::uint8_t kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembers = 3,
-                       kSystemClassTyped = 4, kClassTyped = 5, kString = 6, kBinaryArray = 7,
-                       kPrimitiveTyped = 8, kReference = 9, kNull = 10, kEnd = 11, kLibrary = 12,
-                       kNullMultiple = 14, kArrayOfObjects = 16;
+constexpr std::uint8_t kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembers = 3, kSystemClassTyped = 4,
+                       kClassTyped = 5, kString = 6, kBinaryArray = 7, kPrimitiveTyped = 8, kReference = 9, kNull = 10,
+                       kEnd = 11, kLibrary = 12, kNullMultiple = 14, kArrayOfObjects = 16;
 constexpr std::uint8_t kInt32 = 8, kInt64 = 9;
 
 const std::string kCorlib = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-const std::string kGoodDict = "System.Collections.Generic.Dictionary`2[[System.String" + kCorlib +
-                              "],[System.Int32" + kCorlib + "]]";
-const std::string kGoodPair = "System.Collections.Generic.KeyValuePair`2[[System.String" + kCorlib +
-                              "],[System.Int32" + kCorlib + "]]";
+const std::string kGoodDict =
+    "System.Collections.Generic.Dictionary`2[[System.String" + kCorlib + "],[System.Int32" + kCorlib + "]]";
+const std::string kGoodPair =
+    "System.Collections.Generic.KeyValuePair`2[[System.String" + kCorlib + "],[System.Int32" + kCorlib + "]]";
 const std::string kComparer = "System.Collections.Generic.GenericEqualityComparer`1[[System.String" + kCorlib + "]]";
 
 // A map stream laid out as the format's writer lays it out, with one knob per way to spoil it.
@@ -194,8 +195,10 @@ TEST(NrbfWriter, RoundTripsMaps) {
       {"empty key", {{"", 0}, {"x", 1}}},
       {"unicode keys", {{"\xE3\x81\x82\xE3\x81\x84", 1}, {"caf\xC3\xA9", 2}, {"\xF0\x9F\x90\x9F", 3}}},
       {"extreme values",
-       {{"min", std::numeric_limits<std::int32_t>::min()}, {"max", std::numeric_limits<std::int32_t>::max()},
-        {"minus one", -1}, {"zero", 0}}},
+       {{"min", std::numeric_limits<std::int32_t>::min()},
+        {"max", std::numeric_limits<std::int32_t>::max()},
+        {"minus one", -1},
+        {"zero", 0}}},
       {"long keys", {{std::string(300, 'k'), 5}, {std::string(20000, 'z'), 6}}},
       {"default", kDefaultMap},
       {"many", manyEntries(1000)},
@@ -213,9 +216,11 @@ TEST(NrbfWriter, RoundTripsMaps) {
 }
 
 TEST(NrbfWriter, BufferIsTheSmallestDoublingOf256ThatHoldsTheStream) {
-  const std::vector<std::pair<StringIntEntries, std::size_t>> cases = {
-      {{}, 1024}, {kDefaultMap, 2048}, {manyEntries(100), 4096}, {manyEntries(1000), 32768},
-      {{{std::string(5000, 'k'), 1}}, 8192}};
+  const std::vector<std::pair<StringIntEntries, std::size_t>> cases = {{{}, 1024},
+                                                                       {kDefaultMap, 2048},
+                                                                       {manyEntries(100), 4096},
+                                                                       {manyEntries(1000), 32768},
+                                                                       {{{std::string(5000, 'k'), 1}}, 8192}};
   for (const auto& [entries, capacity] : cases) {
     SCOPED_TRACE(entries.size());
     const Bytes buffer = tv::nrbf::writeStringIntMap(entries);
@@ -246,10 +251,20 @@ TEST(NrbfWriter, RepeatedKeyOverwritesInPlaceAndCountsAsModification) {
 }
 
 TEST(NrbfWriter, BucketCountsFollowDictionaryGrowth) {
-  const std::vector<std::pair<std::size_t, std::int32_t>> cases = {
-      {0, 0},     {1, 3},      {3, 3},       {4, 7},       {7, 7},       {8, 17},        {18, 37},
-      {38, 89},   {90, 197},   {198, 431},   {1000, 1931}, {4050, 8419}, {5999471, 5999471},
-      {5999472, 11998949}};
+  const std::vector<std::pair<std::size_t, std::int32_t>> cases = {{0, 0},
+                                                                   {1, 3},
+                                                                   {3, 3},
+                                                                   {4, 7},
+                                                                   {7, 7},
+                                                                   {8, 17},
+                                                                   {18, 37},
+                                                                   {38, 89},
+                                                                   {90, 197},
+                                                                   {198, 431},
+                                                                   {1000, 1931},
+                                                                   {4050, 8419},
+                                                                   {5999471, 5999471},
+                                                                   {5999472, 11998949}};
   for (const auto& [keys, buckets] : cases) {
     EXPECT_EQ(tv::nrbf::bucketCountAfterAdds(keys), buckets) << keys << " keys";
   }
@@ -347,8 +362,12 @@ TEST(NrbfReader, RejectsMalformedGraphs) {
       {"pairs refer to the comparer", spoil([](MapStream& m) { m.pairsRef = 2; })},
       {"duplicate object id", spoil([](MapStream& m) { m.arrayId = 2; })},
       {"pair layout not defined", spoil([](MapStream& m) { m.metadataRef = -99; })},
-      {"null key", spoil([](MapStream& m) { m.keys = {"a", std::nullopt}; })},
-      {"duplicate key", spoil([](MapStream& m) { m.keys = {"a", "a"}; })},
+      {"null key", spoil([](MapStream& m) {
+         m.keys = {"a", std::nullopt};
+       })},
+      {"duplicate key", spoil([](MapStream& m) {
+         m.keys = {"a", "a"};
+       })},
       {"key id reused", spoil([](MapStream& m) { m.secondKeyId = 5; })},
       {"version not an int", spoil([](MapStream& m) { m.versionType = kInt64; })},
       {"negative hash size", spoil([](MapStream& m) { m.hashSize = -3; })},
@@ -367,20 +386,45 @@ TEST(NrbfReader, RejectsHostileLengthsAndNesting) {
                      Stream().header(1).byte(kString).int32(1).raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}).bytes());
   cases.emplace_back("member count beyond the input",
                      Stream().header(1).byte(kSystemClassWithMembers).int32(1).text("X").int32(0x7FFFFFFF).bytes());
-  cases.emplace_back("array of two billion nulls",
-                     Stream().header(1).byte(kArrayOfObjects).int32(1).int32(0x7FFFFFFF)
-                         .byte(kNullMultiple).int32(0x7FFFFFFF).byte(kEnd).bytes());
-  cases.emplace_back("null run longer than its array",
-                     Stream().header(1).byte(kArrayOfObjects).int32(1).int32(2).byte(kNullMultiple).int32(3)
-                         .byte(kEnd).bytes());
-  cases.emplace_back("rectangular array of overflowing size",
-                     Stream().header(1).byte(kBinaryArray).int32(1).byte(2).int32(3).int32(0x10000).int32(0x10000)
-                         .int32(0x10000).byte(0).byte(kInt32).byte(kEnd).bytes());
-  cases.emplace_back("class from an unknown library",
-                     Stream().header(1).byte(kClassWithMembers).int32(1).text("X").int32(0).int32(4).byte(kEnd).bytes());
-  cases.emplace_back("null run as a class member",
-                     Stream().header(1).byte(kSystemClassWithMembers).int32(1).text("X").int32(1).text("m")
-                         .byte(kNullMultiple).int32(1).byte(kEnd).bytes());
+  cases.emplace_back("array of two billion nulls", Stream()
+                                                       .header(1)
+                                                       .byte(kArrayOfObjects)
+                                                       .int32(1)
+                                                       .int32(0x7FFFFFFF)
+                                                       .byte(kNullMultiple)
+                                                       .int32(0x7FFFFFFF)
+                                                       .byte(kEnd)
+                                                       .bytes());
+  cases.emplace_back(
+      "null run longer than its array",
+      Stream().header(1).byte(kArrayOfObjects).int32(1).int32(2).byte(kNullMultiple).int32(3).byte(kEnd).bytes());
+  cases.emplace_back("rectangular array of overflowing size", Stream()
+                                                                  .header(1)
+                                                                  .byte(kBinaryArray)
+                                                                  .int32(1)
+                                                                  .byte(2)
+                                                                  .int32(3)
+                                                                  .int32(0x10000)
+                                                                  .int32(0x10000)
+                                                                  .int32(0x10000)
+                                                                  .byte(0)
+                                                                  .byte(kInt32)
+                                                                  .byte(kEnd)
+                                                                  .bytes());
+  cases.emplace_back(
+      "class from an unknown library",
+      Stream().header(1).byte(kClassWithMembers).int32(1).text("X").int32(0).int32(4).byte(kEnd).bytes());
+  cases.emplace_back("null run as a class member", Stream()
+                                                       .header(1)
+                                                       .byte(kSystemClassWithMembers)
+                                                       .int32(1)
+                                                       .text("X")
+                                                       .int32(1)
+                                                       .text("m")
+                                                       .byte(kNullMultiple)
+                                                       .int32(1)
+                                                       .byte(kEnd)
+                                                       .bytes());
   Stream deep;
   deep.header(1);
   for (int i = 0; i < 100000; ++i) deep.byte(kArrayOfObjects).int32(i + 1).int32(1);
@@ -393,7 +437,11 @@ TEST(NrbfReader, RejectsHostileLengthsAndNesting) {
 
 TEST(NrbfReader, RejectsTextThatIsNotAMapStream) {
   const std::vector<std::string> cases = {
-      "", "not base64!", "AAAA", tv::base64::encode(Bytes(64, 0)), tv::base64::encode(Bytes{0x0B}),
+      "",
+      "not base64!",
+      "AAAA",
+      tv::base64::encode(Bytes(64, 0)),
+      tv::base64::encode(Bytes{0x0B}),
       readFixture("sample_dict_default.b64").substr(0, 400),
       readFixture("sample_dict_default.b64") + "\n",
   };
@@ -406,8 +454,14 @@ TEST(NrbfReader, RejectsTextThatIsNotAMapStream) {
 
 TEST(Base64, EncodesAndDecodesKnownVectors) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFF\xFE\xFD", "//79"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"\xFF\xFE\xFD", "//79"},
   };
   for (const auto& [plain, text] : cases) {
     const Bytes bytes(plain.begin(), plain.end());
@@ -430,8 +484,23 @@ TEST(Base64, RoundTripsEveryByteAtEveryTailLength) {
 
 TEST(Base64, RejectsBadText) {
   const std::vector<std::string> cases = {
-      "Zg=", "Zg", "Z", "Z===", "====", "=Zg=", "Zg==Zg==", "Zm=v", "Zh==", "Zm9=", "Zm 9v", "Zm9v\n",
-      "Zm9v\r\nZm9v", "Zm-_", "Zm9v!A==", std::string("Zm\0v", 4), "\xC3\xA9\xC3\xA9",
+      "Zg=",
+      "Zg",
+      "Z",
+      "Z===",
+      "====",
+      "=Zg=",
+      "Zg==Zg==",
+      "Zm=v",
+      "Zh==",
+      "Zm9=",
+      "Zm 9v",
+      "Zm9v\n",
+      "Zm9v\r\nZm9v",
+      "Zm-_",
+      "Zm9v!A==",
+      std::string("Zm\0v", 4),
+      "\xC3\xA9\xC3\xA9",
   };
   for (const auto& text : cases) {
     EXPECT_FALSE(tv::base64::decode(text)) << text;

@@ -89,8 +89,20 @@ TEST(Json, KeepsKeyOrderAndWritesCompactly) {
 
 TEST(Json, RejectsBrokenTextWithoutCrashing) {
   const std::vector<std::string> bad = {
-      "", "{", "{\"a\":}", "[1,]", "{\"a\":1}x", "\"\\ud800\"", "\"\xff\"", "\"\xc0\x80\"", "nul", "-", "1.", "01x",
-      std::string(10000, '['), "{\"a\":\"\x01\"}",
+      "",
+      "{",
+      "{\"a\":}",
+      "[1,]",
+      "{\"a\":1}x",
+      "\"\\ud800\"",
+      "\"\xff\"",
+      "\"\xc0\x80\"",
+      "nul",
+      "-",
+      "1.",
+      "01x",
+      std::string(10000, '['),
+      "{\"a\":\"\x01\"}",
   };
   for (const auto& t : bad) EXPECT_FALSE(Json::parse(t).has_value()) << t.substr(0, 20);
   auto big = Json::parse("123456789012345678901234567890");
@@ -135,9 +147,10 @@ TEST(Sound, MusicIsNotStartedTwiceAndEverythingIsTraced) {
   sound().StopBGM();
   sound().PlaySE("SE/NoSuchSound");
   sound().PlaySE("SE/NoSuchSound");
-  std::vector<std::string> want = {"0.000 bgm BGM/BGM_Game", "0.000 volume se 0", "0.000 se-fade SE/SE_Game_Shark3 1",
-                                   "0.000 bgm-stop", "0.000 se SE/NoSuchSound",
-                                   "0.000 warning missing sound: SE/NoSuchSound", "0.000 se SE/NoSuchSound"};
+  std::vector<std::string> want = {
+      "0.000 bgm BGM/BGM_Game", "0.000 volume se 0",       "0.000 se-fade SE/SE_Game_Shark3 1",
+      "0.000 bgm-stop",         "0.000 se SE/NoSuchSound", "0.000 warning missing sound: SE/NoSuchSound",
+      "0.000 se SE/NoSuchSound"};
   EXPECT_EQ(trace, want);
 }
 
@@ -148,7 +161,8 @@ TEST(Sound, MusicIsNotStartedTwiceAndEverythingIsTraced) {
 TEST(Language, JapaneseTagsPlayJapaneseAndEverythingElseEnglish) {
   for (const char* tag : {"ja", "ja-JP", "JA_jp", "ja.UTF-8", "ja_JP.UTF-8"})
     EXPECT_EQ(Language::fromTag(tag), Lang::Japanese) << tag;
-  for (const char* tag : {"en", "en-GB", "en_US.UTF-8", "fr_FR", "fr-FR", "C", "C.UTF-8", "POSIX", "jv", "jav", "j", ""})
+  for (const char* tag :
+       {"en", "en-GB", "en_US.UTF-8", "fr_FR", "fr-FR", "C", "C.UTF-8", "POSIX", "jv", "jav", "j", ""})
     EXPECT_EQ(Language::fromTag(tag), Lang::English) << tag;
 }
 

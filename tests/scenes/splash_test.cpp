@@ -116,9 +116,8 @@ TEST_P(SplashScreenTest, FitsTallScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplashScreenTest,
                          testing::Values(ScreenCase{1080, 1920, 514, 1028}, ScreenCase{1080, 2340, 626.17f, 1254.26f},
-                                         ScreenCase{550, 1000, 627.13f, 1254.26f},
-                                         ScreenCase{551, 1000, 524.5f, 1028}, ScreenCase{1536, 2048, 514, 1028},
-                                         ScreenCase{1080, 2400, 642.22f, 1284.44f}),
+                                         ScreenCase{550, 1000, 627.13f, 1254.26f}, ScreenCase{551, 1000, 524.5f, 1028},
+                                         ScreenCase{1536, 2048, 514, 1028}, ScreenCase{1080, 2400, 642.22f, 1284.44f}),
                          [](const testing::TestParamInfo<ScreenCase>& i) {
                            return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });

@@ -1,7 +1,7 @@
 // The renderer's fast paths (native-format textures, opaque copies without blending, copies at the
 // drawn size, hidden layers skipped, no clear under an opaque picture, dim layers and fading pictures,
-// opaque or not, blended straight into the pixels) draw what the plain blended path draws, view by view, on a plain, a tall and a
-// letterboxed screen.
+// opaque or not, blended straight into the pixels) draw what the plain blended path draws, view by view, on a plain, a
+// tall and a letterboxed screen.
 
 #include <SDL.h>
 
@@ -20,7 +20,7 @@ struct Frame {
 
 struct Screen {
   const char* what;
-  int w, h;   // the output
+  int w, h;       // the output
   SDL_Rect view;  // the phone screen in it
 };
 
@@ -56,7 +56,8 @@ int differing(const Frame& a, const Frame& b, int* worst) {
   for (size_t i = 0; i < a.pixels.size(); ++i) {
     int d = 0;
     for (int shift : {0, 8, 16})
-      d = std::max(d, std::abs(static_cast<int>((a.pixels[i] >> shift) & 255) - static_cast<int>((b.pixels[i] >> shift) & 255)));
+      d = std::max(
+          d, std::abs(static_cast<int>((a.pixels[i] >> shift) & 255) - static_cast<int>((b.pixels[i] >> shift) & 255)));
     *worst = std::max(*worst, d);
     n += d > 2;
   }

@@ -39,7 +39,8 @@ TEST_P(StretchTest, MatchesSdlsLinearStretchWithinRounding) {
   for (std::size_t i = 0; i < ours.size(); ++i) {
     int d = 0;
     for (int shift : {0, 8, 16, 24})
-      d = std::max(d, std::abs(static_cast<int>((ours[i] >> shift) & 255) - static_cast<int>((sdls[i] >> shift) & 255)));
+      d = std::max(d,
+                   std::abs(static_cast<int>((ours[i] >> shift) & 255) - static_cast<int>((sdls[i] >> shift) & 255)));
     worst = std::max(worst, d);
     off += d > 2;
   }
@@ -66,8 +67,8 @@ TEST(StretchPart, IsThatPartOfTheWholeStretch) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StretchTest,
                          ::testing::Values(Size{578, 1028, 1080, 1920}, Size{578, 1028, 1142, 2030},
-                                           Size{578, 1028, 360, 640}, Size{60, 120, 113, 225},
-                                           Size{240, 84, 411, 144}, Size{2, 2, 7, 5}, Size{400, 400, 400, 401}));
+                                           Size{578, 1028, 360, 640}, Size{60, 120, 113, 225}, Size{240, 84, 411, 144},
+                                           Size{2, 2, 7, 5}, Size{400, 400, 400, 401}));
 
 }  // namespace
 }  // namespace tv

@@ -17,8 +17,8 @@ SaveData fullest() {
   for (int n = 1; n <= 26; ++n) s.setItem(n, 2);
   for (int n = 1; n <= 6; ++n) s.setBox(n, 26);
   for (int* f : {&s.DraBx1, &s.DraBx2, &s.DraBx3, &s.DraBx4, &s.DraBx5}) *f = 1;
-  for (int* f : {&s.DraBz1, &s.DraBz2, &s.DraBz3, &s.DraBz4, &s.DraBz5, &s.DraBz6, &s.StoneZ1, &s.StoneZ2,
-                 &s.StoneZ3, &s.StoneZ4, &s.StoneZ5, &s.WoodsNum1, &s.PondZ1})
+  for (int* f : {&s.DraBz1, &s.DraBz2, &s.DraBz3, &s.DraBz4, &s.DraBz5, &s.DraBz6, &s.StoneZ1, &s.StoneZ2, &s.StoneZ3,
+                 &s.StoneZ4, &s.StoneZ5, &s.WoodsNum1, &s.PondZ1})
     *f = 2;
   for (int* f : {&s.Bottle1, &s.Bottle2, &s.Bottle3, &s.Bottle4, &s.Bronze1, &s.Bronze2, &s.Bronze3, &s.DraBy1,
                  &s.DraBy2, &s.DraBy3, &s.DraBy4, &s.DraPx1, &s.DraPx2, &s.DraPx3, &s.DraPx4})
@@ -48,9 +48,9 @@ TEST(SaveCodeReading, TheFullestRecordFitsAndComesBack) {
 
 // A value the game never sets (a file edited by hand) cannot be carried, so no code is made.
 TEST(SaveCodeReading, AValueOutsideWhatTheGameSetsMakesNoCode) {
-  for (auto edit : {+[](SaveData& s) { s.Item3 = 3; }, +[](SaveData& s) { s.Box2 = 27; },
-                    +[](SaveData& s) { s.ChestZ1 = -1; }, +[](SaveData& s) { s.HintNum = 0; },
-                    +[](SaveData& s) { s.MBoxZ1 = 0; }}) {
+  for (auto edit :
+       {+[](SaveData& s) { s.Item3 = 3; }, +[](SaveData& s) { s.Box2 = 27; }, +[](SaveData& s) { s.ChestZ1 = -1; },
+        +[](SaveData& s) { s.HintNum = 0; }, +[](SaveData& s) { s.MBoxZ1 = 0; }}) {
     SaveData s;
     edit(s);
     EXPECT_FALSE(saveCodeOf(s));
@@ -96,8 +96,7 @@ TEST(SaveCodeReading, WhatIsNoCodeAtAllIsToldApart) {
       {code.substr(0, code.size() - 1), SaveCodeError::WrongLength, "A code has 48 characters; this one has 47."},
       {code + "0", SaveCodeError::WrongLength, "A code has 48 characters; this one has 49."},
       {"U" + code.substr(1), SaveCodeError::BadCharacter, "“U” is never part of a code."},
-      {code.substr(0, 5) + "\u3042" + code.substr(6), SaveCodeError::BadCharacter,
-       "“\u3042” is never part of a code."},
+      {code.substr(0, 5) + "\u3042" + code.substr(6), SaveCodeError::BadCharacter, "“\u3042” is never part of a code."},
   };
   for (const Case& c : cases) {
     SaveCodeReading r = readSaveCode(c.typed);

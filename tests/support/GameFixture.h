@@ -55,9 +55,7 @@ class GameFixture : public ::testing::Test {
   std::string saveFilePath() const { return dataDir + "/SaveData"; }
 
   // Writes the file the next process start will read (call before the record is first used).
-  void writeSaveFile(const std::string& text) {
-    std::ofstream(saveFilePath(), std::ios::binary) << text;
-  }
+  void writeSaveFile(const std::string& text) { std::ofstream(saveFilePath(), std::ios::binary) << text; }
   // Starts from a chosen state: the defaults changed by `edit`, saved, and forgotten again, so
   // the game reads them from the file as after a restart. The trace starts empty afterwards.
   void startFrom(const std::function<void(SaveData&)>& edit) {
@@ -96,9 +94,7 @@ class GameFixture : public ::testing::Test {
   static bool takesInput(const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; }
 
   // Any object of the scene by name, active or not; null when there is none.
-  GameObject* obj(const std::string& name) const {
-    return engine().scene() ? engine().scene()->find(name) : nullptr;
-  }
+  GameObject* obj(const std::string& name) const { return engine().scene() ? engine().scene()->find(name) : nullptr; }
   // The scene's behaviour of type T (every controller has one), null when there is none.
   template <class T>
   T* controller() const {

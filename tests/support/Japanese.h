@@ -42,10 +42,10 @@ inline bool hasJapanese(const std::string& utf8) {
 
 inline bool hasCjkOrFullWidth(const std::string& utf8) {
   return anyCodePoint(utf8, [](char32_t c) {
-    return (c >= 0x2E80 && c <= 0xA4CF)      // radicals, ideographic space and punctuation, kana, ideographs
-           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
-           || (c >= 0xFE30 && c <= 0xFE4F)   // vertical and compatibility forms
-           || (c >= 0xFF00 && c <= 0xFFEF)   // full-width Latin and punctuation, half-width kana
+    return (c >= 0x2E80 && c <= 0xA4CF)     // radicals, ideographic space and punctuation, kana, ideographs
+           || (c >= 0xF900 && c <= 0xFAFF)  // compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)  // vertical and compatibility forms
+           || (c >= 0xFF00 && c <= 0xFFEF)  // full-width Latin and punctuation, half-width kana
            || c >= 0x20000;
   });
 }

@@ -46,8 +46,7 @@ inline std::string overflow(const std::string& text, const Text& style, Vec2 box
     SDL_FreeSurface(s);
     if (w > wrap || h > static_cast<int>(std::ceil(box.y * k))) {
       std::ostringstream msg;
-      msg << "drawn " << w << " x " << h << " px in a box of " << wrap << " x " << box.y * k << " (scale " << k
-          << ")";
+      msg << "drawn " << w << " x " << h << " px in a box of " << wrap << " x " << box.y * k << " (scale " << k << ")";
       return msg.str();
     }
   }

@@ -32,12 +32,12 @@
 #include "frontends/App.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
-#include "platform/Settings.h"
-#include "platform/Storage.h"
-#include "scenes/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "scenes/Scenes.h"
 #include "state/SaveData.h"
 #include "state/StepItems.h"
 
@@ -52,7 +52,9 @@ struct Step {
 struct Rect {
   std::string name;
   Vec2 c, s;
-  bool operator==(const Rect& o) const { return name == o.name && c.x == o.c.x && c.y == o.c.y && s.x == o.s.x && s.y == o.s.y; }
+  bool operator==(const Rect& o) const {
+    return name == o.name && c.x == o.c.x && c.y == o.c.y && s.x == o.s.x && s.y == o.s.y;
+  }
 };
 
 struct Look {
@@ -213,8 +215,10 @@ class Walker {
         }
       }
       path.pop_back();
-      if (changed) reach(flags_, path);
-      else if (after == here) inert.push_back(h);
+      if (changed)
+        reach(flags_, path);
+      else if (after == here)
+        inert.push_back(h);
     }
     for (const Rect& h : inert) useItems(path, here, id, h);
   }

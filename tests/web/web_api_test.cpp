@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frontends/web/WebApi.h"
-#include "state/SaveCode.h"
 #include "platform/Json.h"
+#include "state/SaveCode.h"
 #include "support/GameFixture.h"
 
 namespace tv::test {
