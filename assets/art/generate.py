@@ -29,7 +29,6 @@ import pages  # noqa: E402,F401
 import ui  # noqa: E402,F401
 import ads  # noqa: E402,F401
 import savecode  # noqa: E402,F401
-import layout  # noqa: E402
 
 import english  # noqa: E402
 
@@ -93,7 +92,6 @@ def main(argv):
             written += write(path_en, text_en)
         elif os.path.exists(path_en):
             os.remove(path_en)
-    layout.write(os.path.join(HERE, "layout.txt"))
     print(f"{written} sprite(s) written")
 
 

@@ -1,5 +1,5 @@
-"""First-level close-ups.  Hotspot rectangles quoted in comments are world
-rectangles (X, Y, W, H) of the game's views; things are drawn inside them."""
+"""First-level close-ups.  Things to tap are drawn inside the rectangles the
+game places on each picture (places.py)."""
 
 import math
 
@@ -9,6 +9,7 @@ import scenery as S
 import chars as C
 import items as I
 import cues
+from places import spot
 from walls import beach_bottle, leaf_shape, lion_statue, shark_leaf, laid_places, MUSHROOMS
 
 
@@ -44,7 +45,7 @@ def rocky(n):
     shells.__exit__(None, None, None)
     if n in (2, 4):
         with c.thing(hot="Zoom1Btn2"):
-            fit(c, "kappa", (-90, 292, 176, 228), arms=(150, 45), expr="happy")
+            fit(c, "kappa", spot(f"North_01_Rocky{n}", "Zoom1Btn2"), arms=(150, 45), expr="happy")
     return c
 
 
@@ -63,12 +64,15 @@ def beach_base(c, horizon=417, shore=40):
 def bottle_at(c, stage, opened):
     if stage >= 34:
         return
+    # where the game puts the bottle's hotspot: once the bell has rung, once the shark boy has
+    # fallen, at the start
     if stage >= 20:
-        x, y, s = -134, -124, 1.0
+        picture, s = "North_01_Beach15", 1.0
     elif stage >= 14:
-        x, y, s = -110, -118, 1.15
+        picture, s = "North_01_Beach8", 1.15
     else:
-        x, y, s = -138, -46, 0.85
+        picture, s = "North_01_Beach1", 0.85
+    x, y = spot(picture, "Zoom1Btn1")[:2]
     with c.thing(hot="Zoom1Btn1"):
         open_bottle(c, x, y, s, opened)
 
@@ -94,10 +98,12 @@ def beach(n):
     opened = 2 if n in (3, 6, 10, 15, 18, 21) else 1 if n in (2, 5, 9, 14, 17, 20) else 0
     stage = (0 if n <= 3 else 14 if n <= 10 else 20 if n <= 15 else 24 if n <= 18 else
              25 if n <= 21 else 30 if n == 22 else 34 if n == 23 else 50)
+    # the kappa girl stands where the game puts her hotspot in every picture she stands in
+    kappa = spot("North_01_Beach15", "Zoom1Btn3")
     if n in (1, 2, 3):
         bottle_at(c, 0, opened)
         with c.thing(hot="Zoom1Btn2"):
-            fit(c, "shark", (120, 50, 338, 396))
+            fit(c, "shark", spot(f"North_01_Beach{n}", "Zoom1Btn2"))
         # he has something to say to whoever talks to him
         with c.atw(-40, 226, 1.0):
             c.path("M-36,-26 Q-36,-40 -22,-40 L22,-40 Q36,-40 36,-26 L36,2 Q36,16 22,16 L14,16 L26,34 "
@@ -105,7 +111,8 @@ def beach(n):
             c.text(0, 1, "!", size=34, weight="bold", fill="#e5403b")
     elif n in (4, 5, 6):
         bottle_at(c, 0, opened)
-        fit(c, "shark", (120, 50, 338, 396), expr="surprised", arms=(140, 140))
+        # he stands where he stood in the picture before the fall began
+        fit(c, "shark", spot(f"North_01_Beach{n - 3}", "Zoom1Btn2"), expr="surprised", arms=(140, 140))
     elif n == 7:
         S.footprints(c, [(200, -150), (150, -170), (90, -180), (30, -196)], 1.4)
         with c.atw(-40, -200, 1.25, rot=-12):
@@ -125,21 +132,21 @@ def beach(n):
     elif n in (13, 14, 15):
         bottle_at(c, 20, opened)
         with c.thing(hot="Zoom1Btn3"):
-            fit(c, "kappa", (118, 42, 314, 520))
+            fit(c, "kappa", kappa)
     elif n in (16, 17, 18):
         bottle_at(c, 24, opened)
         with c.thing(hot="Zoom1Btn3"):
-            fit(c, "kappa", (118, 42, 314, 520), hold=lambda cc: I.harpoon(cc), arms=(20, 160))
+            fit(c, "kappa", kappa, hold=lambda cc: I.harpoon(cc), arms=(20, 160))
     elif n in (19, 20, 21):
         bottle_at(c, 24, opened)
-        fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(75, 75))
+        fit(c, "kappa", kappa, expr="happy", arms=(75, 75))
         with c.atw(118, -40, 2.2, rot=-8):
             I.fish(c)
         S.sparkle(c, 40, 270, 16)
         S.sparkle(c, 230, 250, 12)
     elif n == 22:
         bottle_at(c, 24, 2)
-        fit(c, "kappa", (118, 42, 314, 520), expr="happy", arms=(75, 75))
+        fit(c, "kappa", kappa, expr="happy", arms=(75, 75))
         with c.atw(118, -40, 2.0, rot=90):
             I.squid(c)
         S.sparkle(c, 40, 270, 16)
@@ -392,7 +399,7 @@ def leaf_view(name):
     with c.thing(hot="Zoom1Btn1"), c.atw(-128, 68, 1.0, rot=-90):
         leaf_shape(c, 1.0)
     with c.thing(hot="Zoom1Btn2"):
-        fit(c, "kappa", (142, 4, 250, 380), expr="happy", arms=(100, 20))
+        fit(c, "kappa", spot("East_01_Leaf1", "Zoom1Btn2"), expr="happy", arms=(100, 20))
     return c
 
 
@@ -438,10 +445,10 @@ def ucliff(n):
         c.path(f"M0,{wy(420 - k * 70)} q150,-14 300,4 t280,-6", stroke="#94744c", sw=3)
     c.rect(0, 0, SCREEN_W, 60, fill="#6aa84e", stroke=INK, sw=3)
     S.sand(c, -60, wet=False)
-    # the blue drawers on the left (-174, -12, 230, 280)
+    # the blue drawers on the left
     with c.thing(hot="Zoom1Btn1"):
         S.cabinet(c, -174, -12, 200, 270, "#4f86d6", rows=3, dark="#2f5fa6")
-    # the yellow paddle stuck upright in the sand (12, 154, 136, 484)
+    # the yellow paddle stuck upright in the sand
     if n != 5:
         with c.thing(hot="Zoom1Btn5"), c.atw(12, -80, 1.0):
             c.ellipse(0, 0, 60, 14, fill="#d9b26a", stroke=INK, sw=3)
@@ -491,7 +498,7 @@ def ocliff(n):
            fill="#b9956a", stroke=INK, sw=3.5)
     c.path(f"M0,{wy(-120)} Q{wx(-40)},{wy(-90)} {wx(60)},{wy(-60)} L{wx(289)},{wy(-40)} L{SCREEN_W},{wy(-110)} "
            f"Q{wx(0)},{wy(-170)} 0,{wy(-180)} Z", fill="#6aa84e", stroke=INK, sw=3.5)
-    # the slide groove and the wooden sign (-76, 38, 314, 260)
+    # the slide groove and the wooden sign
     with c.thing(hot="Zoom1Btn2"), c.atw(-76, -60, 1.0):
         c.rect(-10, -120, 20, 120, fill="#8a5a32", stroke=INK, sw=3)
         c.rect(-130, -220, 260, 110, fill="#c89a5a", stroke=INK, sw=3.5, rx=10)
@@ -500,7 +507,7 @@ def ocliff(n):
         c.path("M100,-130 l20,14 l-22,10", stroke=INK, sw=3)
     if n == 1:
         with c.thing(hot="Zoom1Btn1"):
-            fit(c, "kappa", (186, 94, 206, 324), expr="smile", arms=(60, 150))
+            fit(c, "kappa", spot("East_01_OCliff1", "Zoom1Btn1"), expr="smile", arms=(60, 150))
     elif n == 2:
         with c.atw(-130, 60, 1.0, rot=-28):
             leaf_shape(c, 0.8)
@@ -725,7 +732,7 @@ def cave(n):
     if n == 1:
         c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#050404")
         c.path(f"M0,{wy(360)} Q{wx(0)},{wy(420)} {SCREEN_W},{wy(360)}", stroke="#201a16", sw=6)
-        # the dark mouth the torch would light (0, 0, 578, 600)
+        # the dark mouth the torch would light
         with c.thing(hot="Zoom1Btn1"):
             c.path(f"M{wx(-270)},{wy(-290)} L{wx(-270)},{wy(120)} Q{wx(0)},{wy(300)} {wx(270)},{wy(120)} "
                    f"L{wx(270)},{wy(-290)} Z", fill="#000000", stroke="#201a16", sw=6)
@@ -739,13 +746,13 @@ def cave(n):
     # the torch on the wall
     with c.atw(60, 250, 1.4):
         I.torch(c)
-    # crystals at the right (185, 16, 208, 386)
+    # crystals at the right
     with c.thing(hot="Zoom1Btn2"):
         crystal_column(c, 185, 16, 0.9)
-    # purple drawers at the left (-217, -96, 144, 158)
+    # purple drawers at the left
     with c.thing(hot="Zoom1Btn3"):
         S.cabinet(c, -217, -96, 130, 150, "#9b59c9", rows=3, dark="#6a3a96")
-    # treasure chest in the middle (-40, -48, 176, 164)
+    # treasure chest in the middle
     with c.thing(hot="Zoom1Btn4"):
         chest(c, -40, -92, 0.75, open_=(n == 4), vines=(n == 2))
     return c
@@ -825,7 +832,7 @@ def dwood(n):
     S.sky(c, 400)
     c.rect(0, 0, SCREEN_W, wy(-100), fill="#8c8378")
     S.sand(c, -100, wet=False)
-    # the sunken door (120, 154, 254, 460)
+    # the sunken door
     X, Y = wx(120), wy(384)
     door = c.thing(hot="Zoom1Btn2")
     door.__enter__()
@@ -837,7 +844,7 @@ def dwood(n):
     S.door_lock(c, 184, 124, 0.22, opened=n == 2)
     door.__exit__(None, None, None)
     c.rect(0, wy(-100), SCREEN_W, 600, fill=c.lin("sand", [(0, "#f9e4ad"), (1, "#efcb86")]))
-    # driftwood with the rusted box (-94, -62, 142, 130)
+    # driftwood with the rusted box
     with c.atw(-40, -150, 1.0, rot=-3):
         c.rect(-240, -30, 480, 60, fill="#b89a78", stroke=INK, sw=4, rx=28)
         c.path("M-200,-8 L150,-14 M-150,12 L200,8", stroke="#8a6e50", sw=3)

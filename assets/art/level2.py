@@ -11,9 +11,8 @@ from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, hear
                     chest, flower_bed, rusted_box, basket, leaf_shape, jungle_path_scene, FLOWER_COLOURS)
 from walls import lion_statue, shark_leaf
 
-# The lock buttons' places, shared with layout.txt through layout.py.
-from layout import BUTTONS
 from cues import mark
+from places import spot, placed
 
 
 def sand_close(c, top=514):
@@ -62,7 +61,7 @@ def rocky_close(name):
     S.rock(c, 0, 20, 560, 300, seed=21)
     S.rock(c, -130, -230, 330, 220, seed=22, fill="#8c96a0")
     S.rock(c, 170, -250, 260, 200, seed=23)
-    # a gap between the rocks where the crab hides (-118, -196, 200, 160)
+    # a gap between the rocks where the crab hides
     with c.thing(hot="Zoom2Btn1"), c.atw(-118, -196, 1.0):
         c.ellipse(0, 0, 80, 50, fill="#3a3f46", stroke=INK, sw=3)
         for sx in (-1, 1):
@@ -70,7 +69,7 @@ def rocky_close(name):
             c.circle(sx * 14, -10, 4, fill=INK)
         c.path("M-40,10 q-14,-20 0,-24 M40,10 q14,-20 0,-24", stroke="#e5403b", sw=8)
     with c.thing(hot="Zoom2Btn2"):
-        fit(c, "kappa", (18, 96, 328, 412), expr="surprised", arms=(20, 110))
+        fit(c, "kappa", spot("North_02_RockyZ1", "Zoom2Btn2"), expr="surprised", arms=(20, 110))
     return c
 
 
@@ -95,7 +94,7 @@ def bottle_close(c, state):
         with c.thing(panel=True), c.atw(-55, 55, 1.0):
             c.rect(-135, -130, 270, 260, fill="#f6f1d8", stroke=INK, sw=4, rx=18, opacity=0.9)
         for i in (1, 2, 3, 4):
-            x, y, w, h, _ = BUTTONS[f"BottleBtn{i}"]
+            x, y, w, h = placed(f"BottleBtn{i}")
             c.rect(wx(x) - w / 2 - 5, wy(y) - h / 2 - 5, w + 10, h + 10, fill="#6a5a4a", opacity=0.45, rx=20)
     elif state >= 1:
         with c.atw(200, -180, 1.0, rot=30):
@@ -139,7 +138,7 @@ def isla_binoculars(name):
             c.path("M-260,0 Q-200,-120 0,-130 Q200,-120 260,0 Z", fill="#f5dc9c", stroke=INK, sw=4)
         S.palm(c, -230, -80, h=300, lean=30, coconuts=2)
         with c.thing(hot="Zoom2Btn2"):
-            fit(c, "shark", (-90, -38, 240, 290), legs="sit", arms=(60, 30), expr="happy")
+            fit(c, "shark", spot("North_02_IslaZ1", "Zoom2Btn2"), legs="sit", arms=(60, 30), expr="happy")
         with c.thing(hot="Zoom2Btn1"), c.atw(152, -130, 0.95):
             tv_set(c, screen="#8fd0ff")
             c.text(0, -70, "料理", size=30, weight="bold", fit=140)
@@ -170,8 +169,11 @@ def blue_drawers(name):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#c8a070")
     S.sand(c, -260, wet=False)
     c.rect(wx(-200), wy(395), 400 + 120, 655, fill="#2f5fa6", stroke=INK, sw=4, rx=12)
-    for k, (x, y, w, h) in enumerate(((89, 302, 400, 174), (10, 110, 400, 202), (-40, -128, 400, 260))):
-        # the top drawer's front is drawn below the menu button, inside its tap rectangle
+    for k in range(3):
+        x, y, w, h = spot("East_02_DraB1", f"Zoom2Btn{k + 1}")
+        if k == 0:
+            # the top drawer's front is drawn below the menu button, inside its tap rectangle
+            y, h = y - 14, h - 28
         with c.thing(hot=f"Zoom2Btn{k + 1}"):
             c.rect(wx(x) - w / 2 + 8, wy(y) - h / 2 + 8, w - 16, h - 16, fill="#4f86d6", stroke=INK, sw=4, rx=8)
             c.rect(wx(x) - 40, wy(y) - 12, 80, 24, fill="#f2c53d", stroke=INK, sw=3, rx=8)
@@ -400,12 +402,13 @@ def chef_scene(c, n):
         fit(c, "chef", (90, 60, 300, 400), expr="smile" if n == 8 else "sad", arms=(30, 120 if n == 8 else 30))
     elif n == 10:           # waiting for a skillet
         with c.thing(hot="Zoom2Btn3"):
-            fit(c, "chef", (0, 160, 300, 450), expr="smile", arms=(30, 30))
+            fit(c, "chef", spot("South_02_GozaZ10", "Zoom2Btn3"), expr="smile", arms=(30, 30))
     elif n == 11:
-        fit(c, "chef", (0, 160, 300, 450), expr="happy", arms=(30, 140), hold=I.skillet)
+        fit(c, "chef", spot("South_02_GozaZ10", "Zoom2Btn3"), expr="happy", arms=(30, 140), hold=I.skillet)
         heart(c, -170, 380, 30)
     elif n == 12:
-        fit(c, "chef", (0, 160, 300, 450), expr="happy", arms=(30, 110), hold=lambda cc: I.harpoon(cc, True))
+        fit(c, "chef", spot("South_02_GozaZ10", "Zoom2Btn3"), expr="happy", arms=(30, 110),
+            hold=lambda cc: I.harpoon(cc, True))
     return c
 
 
@@ -416,7 +419,7 @@ def woods_inside(n):
     c = Canvas()
     jungle_path_scene(c, 50, tint="#24583a")
     S.ground(c, 60, "#7aa84a", "#5d8a3a")
-    # the brown mushroom behind the rolled straw mat (-6, -124, 540, 184)
+    # the brown mushroom behind the rolled straw mat
     S.mushroom(c, -6, 10, S.MUSHROOM["brown"], 4.0)
     if n == 1:
         with c.thing(hot="Zoom2Btn1"), c.atw(-6, -124, 3.2):
@@ -433,7 +436,7 @@ def tree_view(n):
     S.ground(c, -150, "#86b858", "#6a9a44")
     with c.atw(0, -225, 1.0):
         c.ellipse(120, 0, 240, 62, fill="#5fb8d8", stroke=INK, sw=4)
-    # the tree (-120, 76, 250, 300); it still stands after the axe glanced off it
+    # the tree; it still stands after the axe glanced off it
     c.rect(wx(-190), wy(514), 140, 700, fill="#8a5a32", stroke=INK, sw=4)
     for k in range(6):
         c.path(f"M{wx(-180)},{wy(400 - k * 100)} q30,-10 60,0", stroke="#6a4020", sw=3)
@@ -548,7 +551,7 @@ def goddess_question(c, rows):
 def plain_axe_card(c):
     """Neither: the plain axe that fell in, with an arrow down to the back button; the card
     answers as the back button does."""
-    x, y, w, h, _ = BUTTONS["PondZCard"]
+    x, y, w, h = placed("PondZCard")
     with c.thing(hot="PondZCard"):
         c.rect(wx(x - w / 2), wy(y + h / 2), w, h, fill="#ffffff", stroke="#c9b3ea", sw=5, rx=22, opacity=0.95)
         with c.atw(-78, -240, 0.8, rot=-10):
@@ -594,7 +597,8 @@ def purple_drawers(name):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill=c.rad("cavelight2", [(0, "#7a6a56"), (1, "#2a241e")]))
     # the cabinet stands on the floor above the item box strip
     c.rect(wx(-260), wy(340), 540, 625, fill="#6a3a96", stroke=INK, sw=4, rx=12)
-    for k, (x, y, w, h) in enumerate(((106, 222, 312, 174), (28, 50, 344, 164), (-66, -154, 376, 238))):
+    for k in range(3):
+        x, y, w, h = spot("West_02_DraP1", f"Zoom2Btn{k + 1}")
         with c.thing(hot=f"Zoom2Btn{k + 1}"):
             c.rect(wx(x) - w / 2 + 6, wy(y) - h / 2 + 6, w - 12, h - 12, fill="#9b59c9", stroke=INK, sw=4, rx=8)
             c.rect(wx(x) - 36, wy(y) - 11, 72, 22, fill="#f2c53d", stroke=INK, sw=3, rx=8)
@@ -661,9 +665,8 @@ def bronze_view(n):
             import math as _m
             a = _m.radians(k * 15)
             c.circle(wx(186 * _m.cos(a)), wy(186 * _m.sin(a)), 4, fill="#7a5420")
-        from layout import BUTTONS as _B
         for i in (1, 2, 3):
-            x, y, w, h, _ = _B[f"BronzeBtn{i}"]
+            x, y, w, h = placed(f"BronzeBtn{i}")
             c.circle(wx(x), wy(y), w / 2 + 6, fill="#5a4020", opacity=0.6)
     else:
         with c.thing(hot="Zoom2Btn1" if n == 2 else None):
@@ -719,7 +722,7 @@ def door_view(n):
     c.rect(0, 0, SCREEN_W, SCREEN_H, fill="#7a4a26")
     for k in range(-2, 3):
         c.line(wx(k * 110), 0, wx(k * 110), SCREEN_H, stroke="#5a3418", sw=5)
-    # the lock plate around the keyhole (0, 48, 250, 250)
+    # the lock plate around the keyhole
     if n <= 3:
         door_plate = c.thing(hot="Zoom2Btn1" if n == 1 else None)
         door_plate.__enter__()

@@ -8,21 +8,18 @@ import scenery as S
 import chars as C
 import items as I
 from level1 import tv_set, CRYSTALS
-from layout import BUTTONS, TV_SCREEN
 from cues import mark
+from places import spot, placed
 
 BLUE, BLUE_DK = "#4f86d6", "#2f5fa6"
 PURPLE, PURPLE_DK = "#9b59c9", "#6a3a96"
-
-
-def btn_rect(name):
-    x, y, w, h, _ = BUTTONS[name]
-    return x, y, w, h
+# the screen of the TV in North_03_Tv1, where the programme pictures are drawn
+TV_SCREEN = (0, 60, 440, 330)
 
 
 def socket(c, name, r=None):
     """A recess in the panel behind a lock button, so the button sits in a frame."""
-    x, y, w, h = btn_rect(name)
+    x, y, w, h = placed(name)
     c.rect(wx(x) - w / 2 - 8, wy(y) - h / 2 - 8, w + 16, h + 16, fill="#000000", opacity=0.25, rx=14)
 
 
@@ -45,7 +42,7 @@ def drawer_front(c, colour, dark, open_=False, panel_x=0, panel_w=520):
         c.rect(wx(panel_x - 50), wy(385), 100, 34, fill="#f2c53d", stroke=INK, sw=3, rx=10)
 
 
-def drawer_views(prefix, colour, dark, item, rect, lock_fn, panel=(0, 520)):
+def drawer_views(prefix, colour, dark, item, lock_fn, panel=(0, 520)):
     def draw(n):
         c = Canvas()
         if n == 1:
@@ -54,7 +51,8 @@ def drawer_views(prefix, colour, dark, item, rect, lock_fn, panel=(0, 520)):
         else:
             drawer_front(c, colour, dark, open_=True)
             if n == 2:
-                x, y, w, h = rect
+                # the item fills the open drawer's hotspot
+                x, y, w, h = spot(f"{prefix}2", "Zoom3Btn1")
                 s = min(w / 120, h / 100)
                 with c.thing(hot="Zoom3Btn1"), c.atw(x, y, s):
                     I.ITEMS[item][1](c)
@@ -70,7 +68,7 @@ def lock_dra_bx(c):
         socket(c, f"DraBxBtn{i}")
 
 
-drawer_views("East_03_DraBx", BLUE, BLUE_DK, 2, (-55, -18, 468, 310), lock_dra_bx)
+drawer_views("East_03_DraBx", BLUE, BLUE_DK, 2, lock_dra_bx)
 
 
 def pearl_button(n):
@@ -94,7 +92,7 @@ def lock_dra_bz(c):
         socket(c, f"DraBzBtn{i}")
 
 
-drawer_views("East_03_DraBz", BLUE, BLUE_DK, 7, (-160, -46, 180, 180), lock_dra_bz)
+drawer_views("East_03_DraBz", BLUE, BLUE_DK, 7, lock_dra_bz)
 
 
 def leaf_button(n):
@@ -120,7 +118,7 @@ def lock_dra_by(c):
 
 
 # the panel is centred on the five columns, which stand left of the screen's middle
-drawer_views("East_03_DraBy", BLUE, BLUE_DK, 18, (-30, -56, 172, 172), lock_dra_by, panel=(-20, 500))
+drawer_views("East_03_DraBy", BLUE, BLUE_DK, 18, lock_dra_by, panel=(-20, 500))
 
 
 def level_column(n):
@@ -190,7 +188,7 @@ def mbox(n):
         for px, py, r in ((-200, 240, 26), (190, -200, 30), (-180, -220, 20), (210, 230, 18)):
             c.circle(wx(px), wy(py), r, fill="#c98a4a", opacity=0.7)
         for i in range(1, 5):
-            x, y, w, h = btn_rect(f"MBoxZBtn{i}")
+            x, y, w, h = placed(f"MBoxZBtn{i}")
             with c.thing(hot=f"MBoxZBtn{i}"):
                 c.circle(wx(x), wy(y), w / 2, fill=S.MUSHROOM[MBOX_COLOURS[i]], stroke=INK, sw=5)
             r = w * 0.4
@@ -216,7 +214,7 @@ def lock_dra_px(c):
         socket(c, f"DraPxBtn{i}")
 
 
-drawer_views("West_03_DraPx", PURPLE, PURPLE_DK, 19, (64, -60, 450, 230), lock_dra_px)
+drawer_views("West_03_DraPx", PURPLE, PURPLE_DK, 19, lock_dra_px)
 
 
 def corner_shape(n):
@@ -242,7 +240,7 @@ def lock_dra_py(c):
         socket(c, f"DraPyBtn{i}")
 
 
-drawer_views("West_03_DraPy", PURPLE, PURPLE_DK, 14, (-2, -24, 460, 160), lock_dra_py)
+drawer_views("West_03_DraPy", PURPLE, PURPLE_DK, 14, lock_dra_py)
 
 GEM_COLOURS = ["white", "yellow", "green", "blue", "red"]  # by button state
 
@@ -290,12 +288,12 @@ def symbol(c, kind, x, y, s=1.0):
 
 def pz_lock(c):
     for kind, name in (("ranch", "DraPzBtn1"), ("sea", "DraPzBtn2"), ("field", "DraPzBtn3")):
-        x, y, w, h = btn_rect(name)
+        x, y, w, h = placed(name)
         with c.thing(hot=name):
             symbol(c, kind, x, y, w / 140)
 
 
-drawer_views("West_03_DraPz", PURPLE, PURPLE_DK, 15, (68, -30, 442, 220), pz_lock)
+drawer_views("West_03_DraPz", PURPLE, PURPLE_DK, 15, pz_lock)
 
 
 # --- the treasure chest's dials --------------------------------------------

@@ -1,4 +1,4 @@
-"""The four wall views.  Hotspot places are in wall_hotspots.txt."""
+"""The four wall views.  Their hotspots are where the game places them (places.json)."""
 
 from svg import Canvas, INK, wx, wy
 from reg import family

@@ -1,71 +1,69 @@
-// What every second-level view shows, and where its hotspots lie, in the states that switch it.
+// What every second-level view shows, and where its hotspots lie, in the states that switch it:
+// where the table the pictures are drawn to puts them.
 
+#include <algorithm>
 #include <vector>
 
+#include "support/Places.h"
 #include "zoom2_fixture.h"
 
 namespace tv::test {
 namespace {
 
-struct Spot {
-  int k;
-  float x, y, w, h;
-};
-
 struct ViewRow {
   int view;
   std::vector<int> flags;
   const char* sprite;
-  std::vector<Spot> spots;
+  std::vector<int> spots;
   const char* lock = "";  // "bottle", "bronze" or none
 };
 
 const std::vector<ViewRow> kRows = {
-    {0, {}, "North_02_Shell1", {{1, 0, 2, 578, 452}}},
+    {0, {}, "North_02_Shell1", {1}},
     {0, {2}, "North_02_Shell3", {}},
-    {1, {}, "North_02_RockyZ1", {{1, -118, -196, 200, 160}, {2, 18, 96, 328, 412}}},
+    {1, {}, "North_02_RockyZ1", {1, 2}},
     {2, {}, "North_02_Bottle1", {}, "bottle"},
-    {2, {5}, "North_02_Bottle2", {{1, -134, 104, 160, 134}}},
+    {2, {5}, "North_02_Bottle2", {1}},
     {2, {5, 6}, "North_02_Bottle3", {}},
     {2, {6}, "North_02_Bottle3", {}},
-    {3, {}, "North_02_IslaZ1", {{1, 152, -40, 210, 200}, {2, -90, -38, 240, 290}}},
+    {3, {}, "North_02_IslaZ1", {1, 2}},
     {4, {}, "East_02_ShipZ1", {}},
-    {5, {}, "East_02_DraB1", {{1, 89, 316, 400, 202}, {2, 10, 110, 400, 202}, {3, -40, -128, 400, 260}}},
-    {6, {}, "East_02_Padd1", {{1, -98, -134, 340, 316}}},
-    {7, {}, "East_02_Stone1", {{1, -14, -76, 378, 286}}},
-    {7, {21}, "East_02_Stone3", {{1, -14, -76, 378, 286}}},
+    {5, {}, "East_02_DraB1", {1, 2, 3}},
+    {6, {}, "East_02_Padd1", {1}},
+    {7, {}, "East_02_Stone1", {1}},
+    {7, {21}, "East_02_Stone3", {1}},
     {8, {}, "East_02_Skillet1", {}},
-    {9, {}, "East_02_Fire1", {{1, 0, 40, 370, 640}}},
-    {9, {29}, "East_02_Fire1", {{1, 0, 40, 370, 640}}},
-    {9, {29, 30}, "East_02_Fire3", {{2, -50, -68, 324, 226}}},
+    {9, {}, "East_02_Fire1", {1}},
+    {9, {29}, "East_02_Fire1", {1}},
+    {9, {29, 30}, "East_02_Fire3", {2}},
     {9, {30, 31}, "East_02_Fire4", {}},
     {10, {}, "East_02_OCliffZ1", {}},
     {11, {}, "East_02_LeafZ1", {}},
-    {12, {}, "South_02_GozaZ1", {{1, -149, -12, 280, 280}}},
-    {12, {15}, "South_02_GozaZ2", {{2, 0, 0, 400, 400}}},
-    {12, {15, 19}, "South_02_GozaZ3", {{2, 0, 0, 400, 400}}},
-    {12, {15, 19, 20}, "South_02_GozaZ10", {{3, 0, 160, 300, 450}}},
-    {12, {20}, "South_02_GozaZ10", {{3, 0, 160, 300, 450}}},
-    {13, {}, "South_02_WoodsZ1", {{1, -6, -124, 540, 184}}},
+    {12, {}, "South_02_GozaZ1", {1}},
+    {12, {15}, "South_02_GozaZ2", {2}},
+    {12, {15, 19}, "South_02_GozaZ3", {2}},
+    {12, {15, 19, 20}, "South_02_GozaZ10", {3}},
+    {12, {20}, "South_02_GozaZ10", {3}},
+    {13, {}, "South_02_WoodsZ1", {1}},
     {13, {13}, "South_02_WoodsZ2", {}},
-    {14, {}, "South_02_Wood1", {{1, -120, 76, 250, 300}}},
-    {14, {41, 42}, "South_02_Wood1", {{1, -120, 76, 250, 300}}},
-    {15, {}, "South_02_PondZ1", {{1, 0, -204, 578, 188}}},
-    {15, {41}, "South_02_PondZ1", {{1, 0, -204, 578, 188}}},
-    {16, {}, "South_02_Paper1", {{1, 98, -58, 280, 300}}},
-    {17, {}, "West_02_DraP1", {{1, 106, 222, 312, 174}, {2, 28, 50, 344, 164}, {3, -66, -154, 376, 238}}},
-    {18, {}, "West_02_Chest1", {{1, 0, 0, 578, 500}}},
-    {18, {51}, "West_02_Chest2", {{2, 0, -44, 200, 200}}},
-    {18, {51, 52}, "West_02_Chest3", {{3, 0, 70, 300, 200}}},
+    {14, {}, "South_02_Wood1", {1}},
+    {14, {41, 42}, "South_02_Wood1", {1}},
+    {15, {}, "South_02_PondZ1", {1}},
+    {15, {41}, "South_02_PondZ1", {1}},
+    {16, {}, "South_02_Paper1", {1}},
+    {17, {}, "West_02_DraP1", {1, 2, 3}},
+    {18, {}, "West_02_Chest1", {1}},
+    {18, {51}, "West_02_Chest2", {2}},
+    {18, {51, 52}, "West_02_Chest3", {3}},
     {18, {51, 52, 53}, "West_02_Chest4", {}},
     {19, {}, "West_02_Crysta1", {}},
     {20, {}, "West_02_Bronze1", {}, "bronze"},
     {20, {23}, "West_02_Bronze1", {}, "bronze"},
-    {20, {26}, "West_02_Bronze2", {{1, 0, -46, 540, 90}}},
+    {20, {26}, "West_02_Bronze2", {1}},
     {20, {26, 27}, "West_02_Bronze3", {}},
     {21, {}, "West_02_FlowerZ1", {}},
-    {22, {}, "West_02_MBox1", {{1, 0, 44, 578, 350}}},
-    {23, {}, "West_02_Door1", {{1, 0, 48, 250, 250}}},
+    {22, {}, "West_02_MBox1", {1}},
+    {23, {}, "West_02_Door1", {1}},
     {23, {46}, "West_02_Door5", {}},
 };
 
@@ -85,24 +83,28 @@ TEST_F(Zoom2Views, EveryViewShowsItsPictureHotspotsAndLockButtons) {
     EXPECT_EQ(picture(), row.sprite);
     for (int k = 1; k <= 3; ++k) {
       std::string name = "Zoom2Btn" + std::to_string(k);
-      const Spot* spot = nullptr;
-      for (const Spot& s : row.spots)
-        if (s.k == k) spot = &s;
+      bool listed = std::find(row.spots.begin(), row.spots.end(), k) != row.spots.end();
       GameObject* b = obj(name);
-      ASSERT_EQ(b->activeSelf(), spot != nullptr) << name;
-      if (!spot) continue;
-      EXPECT_FLOAT_EQ(b->position().x, spot->x) << name;
-      EXPECT_FLOAT_EQ(b->position().y, spot->y) << name;
-      EXPECT_FLOAT_EQ(b->localScale.x, spot->w / 100) << name;
-      EXPECT_FLOAT_EQ(b->localScale.y, spot->h / 100) << name;
+      ASSERT_EQ(b->activeSelf(), listed) << name;
+      if (!listed) continue;
+      expectPlacedAsDrawn(*b, row.sprite);
       // the tap rectangle reaches just inside its corners and the tap finds this hotspot
-      GameObject* hit = engine().hitTest({spot->x - spot->w / 2 + 1, spot->y + spot->h / 2 - 1});
+      Vec2 at = b->position(), size = b->worldSize();
+      GameObject* hit = engine().hitTest({at.x - size.x / 2 + 1, at.y + size.y / 2 - 1});
       ASSERT_NE(hit, nullptr);
       EXPECT_EQ(hit->name, name);
     }
     std::string lock = row.lock;
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(active("BottleBtn" + std::to_string(k)), lock == "bottle");
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(active("BronzeBtn" + std::to_string(k)), lock == "bronze");
+    for (int k = 1; k <= 4; ++k) {
+      GameObject* b = obj("BottleBtn" + std::to_string(k));
+      EXPECT_EQ(b->activeInHierarchy(), lock == "bottle");
+      if (lock == "bottle") expectPlacedAsDrawn(*b, row.sprite);
+    }
+    for (int k = 1; k <= 3; ++k) {
+      GameObject* b = obj("BronzeBtn" + std::to_string(k));
+      EXPECT_EQ(b->activeInHierarchy(), lock == "bronze");
+      if (lock == "bronze") expectPlacedAsDrawn(*b, row.sprite);
+    }
     EXPECT_FALSE(active("South_02_PondZNum"));
     EXPECT_FALSE(active("Zoom2F"));
   }
@@ -134,7 +136,6 @@ struct SecondState {
   int view;
   const char* moved;
   const char* rest;
-  Spot second;
 };
 
 class Zoom2SecondState : public Zoom2Fixture, public ::testing::WithParamInterface<SecondState> {};
@@ -148,10 +149,7 @@ TEST_P(Zoom2SecondState, LastsUntilTheNextRefresh) {
   EXPECT_EQ(picture(), c.moved);
   EXPECT_FALSE(active("Zoom2Btn1"));
   ASSERT_TRUE(active("Zoom2Btn2"));
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn2")->position().x, c.second.x);
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn2")->position().y, c.second.y);
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn2")->localScale.x, c.second.w / 100);
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn2")->localScale.y, c.second.h / 100);
+  expectPlacedAsDrawn(*obj("Zoom2Btn2"), c.moved);
   auto se = soundsSince(from, 0);
   ASSERT_EQ(se.size(), 1u);
   EXPECT_EQ(se[0].second, "SE/SE_Game_Cushion");
@@ -171,9 +169,8 @@ TEST_P(Zoom2SecondState, LastsUntilTheNextRefresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoneAndBasket, Zoom2SecondState,
-                         ::testing::Values(SecondState{7, "East_02_Stone2", "East_02_Stone1", {2, -24, -102, 270, 200}},
-                                           SecondState{
-                                               16, "South_02_Paper2", "South_02_Paper1", {2, 90, -108, 280, 214}}));
+                         ::testing::Values(SecondState{7, "East_02_Stone2", "East_02_Stone1"},
+                                           SecondState{16, "South_02_Paper2", "South_02_Paper1"}));
 
 }  // namespace
 }  // namespace tv::test

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "exploration/GameDirector.h"
+#include "support/Places.h"
 #include "zoom3_helpers.h"
 
 namespace tv::test {
 namespace {
-
-struct Rect {
-  float x, y, w, h;
-};
 
 struct ViewCase {
   const char* name;
@@ -21,7 +18,6 @@ struct ViewCase {
   std::vector<int> flags;
   const char* picture;
   bool hotspot;
-  Rect spot;
   std::vector<std::string> shown;  // lock buttons and overlays; every other one must be hidden
   bool drawerSound;
 };
@@ -57,47 +53,45 @@ const std::vector<std::string> kAllPuzzleObjects = [] {
   return all;
 }();
 
-const Rect none{0, 0, 0, 0};
-
 const std::vector<ViewCase> kViews = {
-    {"Crab", 0, {}, "North_03_RockyZZ1", false, none, {"North_03_RockyZZ_O"}, false},
-    {"Tv", 1, {}, "North_03_Tv1", false, none, {"North_03_TvNum"}, false},
+    {"Crab", 0, {}, "North_03_RockyZZ1", false, {"North_03_RockyZZ_O"}, false},
+    {"Tv", 1, {}, "North_03_Tv1", false, {"North_03_TvNum"}, false},
 
-    {"TopBlueLocked", 2, {2}, "East_03_DraBx1", false, none, family("DraBxBtn", 5), false},
-    {"TopBlueOpen", 2, {2, 3}, "East_03_DraBx2", true, {-55, -18, 468, 310}, {}, true},
-    {"TopBlueEmpty", 2, {2, 3, 4}, "East_03_DraBx3", false, none, {}, true},
+    {"TopBlueLocked", 2, {2}, "East_03_DraBx1", false, family("DraBxBtn", 5), false},
+    {"TopBlueOpen", 2, {2, 3}, "East_03_DraBx2", true, {}, true},
+    {"TopBlueEmpty", 2, {2, 3, 4}, "East_03_DraBx3", false, {}, true},
 
-    {"MiddleBlueLocked", 3, {}, "East_03_DraBy1", false, none, plus(family("DraByBtn", 4), "East_03_DraByNum"), false},
-    {"MiddleBlueOpen", 3, {40, 44}, "East_03_DraBy2", true, {-30, -56, 172, 172}, {}, true},
-    {"MiddleBlueEmpty", 3, {40, 44, 45}, "East_03_DraBy3", false, none, {}, true},
+    {"MiddleBlueLocked", 3, {}, "East_03_DraBy1", false, plus(family("DraByBtn", 4), "East_03_DraByNum"), false},
+    {"MiddleBlueOpen", 3, {40, 44}, "East_03_DraBy2", true, {}, true},
+    {"MiddleBlueEmpty", 3, {40, 44, 45}, "East_03_DraBy3", false, {}, true},
 
-    {"BottomBlueLocked", 4, {}, "East_03_DraBz1", false, none, family("DraBzBtn", 6), false},
-    {"BottomBlueOpen", 4, {17}, "East_03_DraBz2", true, {-160, -46, 180, 180}, {}, true},
-    {"BottomBlueEmpty", 4, {17, 18}, "East_03_DraBz3", false, none, {}, true},
+    {"BottomBlueLocked", 4, {}, "East_03_DraBz1", false, family("DraBzBtn", 6), false},
+    {"BottomBlueOpen", 4, {17}, "East_03_DraBz2", true, {}, true},
+    {"BottomBlueEmpty", 4, {17, 18}, "East_03_DraBz3", false, {}, true},
 
-    {"WoodenBoxLocked", 6, {20}, "East_03_StoneZ1", false, none, family("StoneZBtn", 5), false},
-    {"WoodenBoxOpen", 6, {21}, "East_03_StoneZ2", true, {0, 42, 578, 600}, {}, false},
-    {"WoodenBoxEmpty", 6, {21, 22}, "East_03_StoneZ3", false, none, {}, false},
+    {"WoodenBoxLocked", 6, {20}, "East_03_StoneZ1", false, family("StoneZBtn", 5), false},
+    {"WoodenBoxOpen", 6, {21}, "East_03_StoneZ2", true, {}, false},
+    {"WoodenBoxEmpty", 6, {21, 22}, "East_03_StoneZ3", false, {}, false},
 
-    {"Paper", 7, {}, "South_03_PaperZ1", false, none, {}, false},
+    {"Paper", 7, {}, "South_03_PaperZ1", false, {}, false},
 
-    {"RustedBoxLocked", 8, {}, "West_03_MBoxZ1", false, none, family("MBoxZBtn", 4), false},
-    {"RustedBoxOpen", 8, {10}, "West_03_MBoxZ2", true, {0, 10, 578, 280}, {}, false},
-    {"RustedBoxEmpty", 8, {10, 11}, "West_03_MBoxZ3", false, none, {}, false},
+    {"RustedBoxLocked", 8, {}, "West_03_MBoxZ1", false, family("MBoxZBtn", 4), false},
+    {"RustedBoxOpen", 8, {10}, "West_03_MBoxZ2", true, {}, false},
+    {"RustedBoxEmpty", 8, {10, 11}, "West_03_MBoxZ3", false, {}, false},
 
-    {"TopPurpleLocked", 9, {46}, "West_03_DraPx1", false, none, family("DraPxBtn", 4), false},
-    {"TopPurpleOpen", 9, {47}, "West_03_DraPx2", true, {64, -60, 450, 230}, {}, true},
-    {"TopPurpleEmpty", 9, {47, 48}, "West_03_DraPx3", false, none, {}, true},
+    {"TopPurpleLocked", 9, {46}, "West_03_DraPx1", false, family("DraPxBtn", 4), false},
+    {"TopPurpleOpen", 9, {47}, "West_03_DraPx2", true, {}, true},
+    {"TopPurpleEmpty", 9, {47, 48}, "West_03_DraPx3", false, {}, true},
 
-    {"MiddlePurpleLocked", 10, {}, "West_03_DraPy1", false, none, family("DraPyBtn", 5), false},
-    {"MiddlePurpleOpen", 10, {35}, "West_03_DraPy2", true, {-2, -24, 460, 160}, {}, true},
-    {"MiddlePurpleEmpty", 10, {35, 36}, "West_03_DraPy3", false, none, {}, true},
+    {"MiddlePurpleLocked", 10, {}, "West_03_DraPy1", false, family("DraPyBtn", 5), false},
+    {"MiddlePurpleOpen", 10, {35}, "West_03_DraPy2", true, {}, true},
+    {"MiddlePurpleEmpty", 10, {35, 36}, "West_03_DraPy3", false, {}, true},
 
-    {"BottomPurpleLocked", 11, {37}, "West_03_DraPz1", false, none, family("DraPzBtn", 3), false},
-    {"BottomPurpleOpen", 11, {38}, "West_03_DraPz2", true, {68, -30, 442, 220}, {}, true},
-    {"BottomPurpleEmpty", 11, {38, 39}, "West_03_DraPz3", false, none, {}, true},
+    {"BottomPurpleLocked", 11, {37}, "West_03_DraPz1", false, family("DraPzBtn", 3), false},
+    {"BottomPurpleOpen", 11, {38}, "West_03_DraPz2", true, {}, true},
+    {"BottomPurpleEmpty", 11, {38, 39}, "West_03_DraPz3", false, {}, true},
 
-    {"Chest", 12, {51}, "West_03_ChestZ1", false, none, family("ChestZBtn", 3), false},
+    {"Chest", 12, {51}, "West_03_ChestZ1", false, family("ChestZBtn", 3), false},
 };
 
 class Zoom3Views : public Zoom3Test, public ::testing::WithParamInterface<ViewCase> {};
@@ -115,15 +109,12 @@ TEST_P(Zoom3Views, PictureHotspotLockAndDrawerSound) {
 
   GameObject* h = obj("Zoom3Btn1");
   ASSERT_EQ(h->activeInHierarchy(), c.hotspot);
-  if (c.hotspot) {
-    EXPECT_NEAR(h->position().x, c.spot.x, 0.01);
-    EXPECT_NEAR(h->position().y, c.spot.y, 0.01);
-    EXPECT_NEAR(h->worldSize().x, c.spot.w, 0.01);
-    EXPECT_NEAR(h->worldSize().y, c.spot.h, 0.01);
-  }
+  if (c.hotspot) expectPlacedAsDrawn(*h, c.picture);
   for (const std::string& name : kAllPuzzleObjects) {
     bool want = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
     EXPECT_EQ(active(name), want) << name;
+    // lock buttons and tap-order spots where the picture has their place
+    if (want && obj(name)->button()) expectPlacedAsDrawn(*obj(name), c.picture);
   }
   EXPECT_FALSE(active("Zoom3F"));
 }

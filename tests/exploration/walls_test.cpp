@@ -9,6 +9,7 @@
 #include "exploration/MyCanvas.h"
 #include "inventory/ItemImageController.h"
 #include "support/GameFixture.h"
+#include "support/Places.h"
 
 namespace tv::test {
 namespace {
@@ -244,15 +245,17 @@ TEST_F(Walls, EachWallDrawsItselfFromTheSavedFlagsWhenTheSceneStarts) {
   EXPECT_TRUE(obj("EastBtn1")->activeSelf());
 }
 
+const char* const kWallHotspots[] = {"NorthBtn1", "NorthBtn2", "NorthBtn3", "EastBtn1",  "EastBtn2",
+                                     "EastBtn3",  "EastBtn4",  "SouthBtn1", "SouthBtn2", "SouthBtn3",
+                                     "WestBtn1",  "WestBtn2",  "WestBtn3"};
+
 class HotspotTint : public Walls, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(HotspotTint, FaintInADevelopmentBuildAndInvisibleOtherwise) {
   bool dev = GetParam();
   engine().device().developmentBuild = dev;
   startReturning();
-  const char* hotspots[] = {"NorthBtn1", "NorthBtn2", "NorthBtn3", "EastBtn1", "EastBtn2", "EastBtn3", "EastBtn4",
-                            "SouthBtn1", "SouthBtn2", "SouthBtn3", "WestBtn1", "WestBtn2", "WestBtn3"};
-  for (const char* h : hotspots) {
+  for (const char* h : kWallHotspots) {
     Image* img = obj(h)->image();
     EXPECT_EQ(img->color, (Color{1, 1, 1, dev ? 0.3f : 0.0f})) << h;
     EXPECT_TRUE(img->raycastTarget) << h;
@@ -263,24 +266,17 @@ TEST_P(HotspotTint, FaintInADevelopmentBuildAndInvisibleOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(Walls, HotspotTint, ::testing::Bool());
 
-TEST_F(Walls, HotspotsLieWhereTheArtistPutThemOnTheWallPictures) {
+TEST_F(Walls, HotspotsLieWhereTheWallPicturesAreDrawnToThem) {
   startReturning({16});
-  std::ifstream in(TV_SOURCE_DIR "/assets/art/wall_hotspots.txt");
-  ASSERT_TRUE(in);
-  int seen = 0;
-  std::string name;
-  float hx, hy, hw, hh;
-  while (in >> name >> hx >> hy >> hw >> hh) {
+  for (const char* name : kWallHotspots) {
     SCOPED_TRACE(name);
     GameObject* h = obj(name);
     ASSERT_NE(h, nullptr);
-    ASSERT_NE(h->parent(), nullptr);
-    EXPECT_EQ(h->parent()->name.substr(0, 4), name.substr(0, 4));  // a child of its wall's picture
-    EXPECT_EQ(h->localPosition, (Vec2{hx, hy}));
-    EXPECT_EQ(h->worldSize(), (Vec2{hw, hh}));
-    ++seen;
+    GameObject* wall = h->parent();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->name.substr(0, 4), std::string(name).substr(0, 4));  // a child of its wall's picture
+    expectPlacedAsDrawn(*h, wall->image()->sprite, wall->position());
   }
-  EXPECT_EQ(seen, 13);
 }
 
 TEST_F(Walls, ArrowsOffAndOnThroughTheirNames) {

@@ -18,13 +18,20 @@
 //
 // Each view is reached by real taps through the hit test, from a fresh game: a tap that starts a
 // sequence or changes the save is undone by playing the path again from the start.
+//
+// `torvanel_views --places` prints instead the table the pictures are drawn to, kept as
+// assets/art/places.json: for every picture seen, where each thing that takes a tap there lies
+// ("views"), and where the close-ups put their own pieces as the game scene is built: lock buttons,
+// tap-order spots and overlays ("placed"). All as [x, y, w, h] in world units, to 1/100 unit.
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +78,10 @@ struct Look {
 
 std::string gDataDir;
 std::string gExeDir;
+bool gPlaces = false;  // --places: the table, not the views
+// picture -> name -> rectangle, from every view walked
+std::map<std::string, std::map<std::string, Rect>> gPictures;
+bool gTwoPlaces = false;
 
 GameObject* find(const std::string& name) { return Engine::get().scene()->find(name); }
 
@@ -155,6 +166,46 @@ Json rectsJson(const std::vector<Rect>& rs) {
     a.push(o);
   }
   return a;
+}
+
+// [x, y, w, h] to 1/100 unit: the float sums of scale and size leave crumbs below that.
+Json places(const Rect& r) {
+  Json a = Json::array();
+  for (float v : {r.c.x, r.c.y, r.s.x, r.s.y}) a.push(std::round(static_cast<double>(v) * 100) / 100);
+  return a;
+}
+
+// What the close-ups build at fixed places, beside their picture, hotspots and bubbles
+// ("Zoom<N>…"), in the order they are built.
+Json placedPieces() {
+  reach({}, {});
+  Json placed = Json::object();
+  for (int level = 1; level <= 3; ++level) {
+    GameObject& canvas = *find("Zoom" + std::to_string(level) + "Canvas");
+    visitTree(canvas, [&](GameObject& o) {
+      if (&o != &canvas && o.name.rfind("Zoom", 0) != 0) placed.set(o.name, places(rectOf(o)));
+    });
+  }
+  return placed;
+}
+
+void printPlaces() {
+  Json placed = placedPieces();
+  std::cout << "{\"views\":{";
+  const char* sep = "\n";
+  for (const auto& [picture, at] : gPictures) {
+    Json rects = Json::object();
+    for (const auto& [name, r] : at) rects.set(name, places(r));
+    std::cout << sep << jsonQuote(picture) << ':' << rects.dump();
+    sep = ",\n";
+  }
+  std::cout << "\n},\n\"placed\":{";
+  sep = "\n";
+  for (const auto& [name, r] : placed.members()) {
+    std::cout << sep << jsonQuote(name) << ':' << r.dump();
+    sep = ",\n";
+  }
+  std::cout << "\n}}\n";
 }
 
 std::vector<int> doneSteps() {
@@ -259,6 +310,10 @@ class Walker {
   }
 
   int emit(const Look& l, int parent, const std::string& via) {
+    if (gPlaces) {
+      record(l);
+      return next_++;
+    }
     Json o = Json::object();
     o.set("state", label_);
     o.set("id", next_);
@@ -278,6 +333,17 @@ class Walker {
     return next_++;
   }
 
+  static void record(const Look& l) {
+    if (l.blocked) return;  // a frame of a scripted scene: nothing takes a tap
+    std::map<std::string, Rect>& at = gPictures[l.picture];
+    for (const std::vector<Rect>* rs : {&l.hotspots, &l.buttons})
+      for (const Rect& r : *rs)
+        if (auto [it, fresh] = at.emplace(r.name, r); !fresh && places(it->second).dump() != places(r).dump()) {
+          std::cerr << l.picture << ": " << r.name << " placed at two rectangles, so the table cannot hold it\n";
+          gTwoPlaces = true;
+        }
+  }
+
   std::string label_;
   std::vector<int> flags_;
   std::vector<std::vector<int>> finished_;
@@ -293,7 +359,8 @@ int main(int argc, char** argv) {
   tv::gDataDir = tmpl;
   tv::gExeDir = tv::executableDir();
   int first = 0, last = 54;
-  if (argc == 2) first = last = std::atoi(argv[1]);
+  tv::gPlaces = argc == 2 && std::string(argv[1]) == "--places";
+  if (argc == 2 && !tv::gPlaces) first = last = std::atoi(argv[1]);
   // steps a player may leave undone for good
   const std::vector<int> skippable = {2};
   std::set<std::vector<int>> walked;
@@ -316,6 +383,7 @@ int main(int argc, char** argv) {
       tv::Walker(std::to_string(k) + "+" + std::to_string(ahead[0]), next).run();
     }
   }
+  if (tv::gPlaces) tv::printPlaces();
   std::filesystem::remove_all(tmpl);
-  return 0;
+  return tv::gTwoPlaces ? 1 : 0;
 }
