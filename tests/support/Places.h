@@ -42,7 +42,8 @@ inline void expectPlacedAsDrawn(const GameObject& o, const std::string& picture,
   const Vec2 c = o.position(), s = o.worldSize();
   const float got[] = {c.x - origin.x, c.y - origin.y, s.x, s.y};
   for (size_t i = 0; i < 4; ++i)
-    EXPECT_NEAR(got[i], at->items()[i].asDouble(), 0.01) << o.name << " on " << picture << ", [x, y, w, h][" << i << "]";
+    EXPECT_NEAR(got[i], at->items()[i].asDouble(), 0.01)
+        << o.name << " on " << picture << ", [x, y, w, h][" << i << "]";
 }
 
 }  // namespace tv::test
