@@ -9,7 +9,7 @@ import scenery as S
 import chars as C
 import items as I
 import cues
-from places import spot
+from places import spot, centre
 from walls import beach_bottle, leaf_shape, lion_statue, shark_leaf, laid_places, MUSHROOMS
 
 
@@ -396,7 +396,7 @@ def leaf_view(name):
     for k in range(4):
         c.path(f"M{wx(289)},{wy(420 - k * 90)} q-80,-10 -170,6", stroke="#94744c", sw=3)
     S.sand(c, 60)
-    with c.thing(hot="Zoom1Btn1"), c.atw(-128, 68, 1.0, rot=-90):
+    with c.thing(hot="Zoom1Btn1"), c.atw(*centre("East_01_Leaf1", "Zoom1Btn1"), 1.0, rot=-90):
         leaf_shape(c, 1.0)
     with c.thing(hot="Zoom1Btn2"):
         fit(c, "kappa", spot("East_01_Leaf1", "Zoom1Btn2"), expr="happy", arms=(100, 20))
@@ -447,7 +447,7 @@ def ucliff(n):
     S.sand(c, -60, wet=False)
     # the blue drawers on the left
     with c.thing(hot="Zoom1Btn1"):
-        S.cabinet(c, -174, -12, 200, 270, "#4f86d6", rows=3, dark="#2f5fa6")
+        S.cabinet(c, *centre("East_01_UCliff1", "Zoom1Btn1"), 200, 270, "#4f86d6", rows=3, dark="#2f5fa6")
     # the yellow paddle stuck upright in the sand
     if n != 5:
         with c.thing(hot="Zoom1Btn5"), c.atw(12, -80, 1.0):
@@ -532,14 +532,14 @@ def ptree(n):
     S.palm(c, -30, -220, h=550, lean=60, coconuts=0, s=1.0)
     if n == 1 or n == 2:
         with c.thing(hot="Zoom1Btn1"):
-            coconut_big(c, 36, 288)
+            coconut_big(c, *centre("South_01_PTree1", "Zoom1Btn1"))
     if n == 2:
         c.circle(wx(20), wy(200), 12, fill="#4fa8e8", stroke=INK, sw=3)
         c.path(f"M{wx(0)},{wy(-260)} Q{wx(40)},{wy(0)} {wx(20)},{wy(188)}", stroke="#ffffff", sw=4, stroke_dasharray="10 10")
         S.sparkle(c, 60, 280, 26, colour="#ffffff")
     if n == 3:
         with c.thing(hot="Zoom1Btn2"):
-            coconut_big(c, 164, -114)
+            coconut_big(c, *centre("South_01_PTree3", "Zoom1Btn2"))
     return c
 
 
@@ -578,7 +578,8 @@ def woods(n):
             c.rect(wx(x) - 30, 0, 60, wy(-150), fill="#6a4a2e", stroke=INK, sw=3)
         return c
     jungle_path_scene(c, {3: 7, 4: 9, 5: 12}[n], tint={3: "#2d6b3a", 4: "#295f3a", 5: "#31703a"}[n])
-    for k, (x, y) in enumerate(((-204, -34), (0, 68), (204, -34))):
+    for k in range(3):
+        x, y = centre("South_01_Woods3", f"Zoom1Btn{k + 1}")
         with c.thing(hot=f"Zoom1Btn{k + 1}"):
             c.path(f"M{wx(x - 70)},{wy(y - 135)} Q{wx(x - 70)},{wy(y + 100)} {wx(x)},{wy(y + 130)} "
                    f"Q{wx(x + 70)},{wy(y + 100)} {wx(x + 70)},{wy(y - 135)} Z", fill="#173d22", stroke=INK, sw=3)
@@ -605,7 +606,9 @@ def arrow(c, x, y, d, s=1.0, fill="#ffe066"):
 @sprite("South_01_WoodsNum")
 def woods_arrows(name):
     c = Canvas()
-    for x, y, d in ((-204, -34, "left"), (0, 68, "up"), (204, -34, "right")):
+    # over the three ways of the fork
+    for k, d in enumerate(("left", "up", "right")):
+        x, y = centre("South_01_Woods3", f"Zoom1Btn{k + 1}")
         c.circle(wx(x), wy(y), 72, fill="#ffffff", opacity=0.35)
         arrow(c, x, y, d, 0.9)
     return c
@@ -633,7 +636,7 @@ def pond_view(n):
     c = Canvas()
     jungle_path_scene(c, 30, tint="#2a6a40")
     S.ground(c, 40, "#86b858", "#6a9a44")
-    with c.thing(hot="Zoom1Btn5"), c.atw(0, -90, 1.0):
+    with c.thing(hot="Zoom1Btn5"), c.atw(*centre("South_01_Pond1", "Zoom1Btn5"), 1.0):
         c.ellipse(0, 0, 170, 58, fill="#5fb8d8", stroke=INK, sw=3.5)
         c.ellipse(-30, -10, 110, 32, fill="#8fd8ee", opacity=0.6)
         # four ripples, as the pond shows close up
@@ -649,7 +652,7 @@ def pond_view(n):
         c.ellipse(wx(-231), wy(-110), 31, 10, fill="#e2b77c", stroke=INK, sw=3)
         c.ellipse(wx(-231), wy(-110), 16, 5, stroke="#a0683a", sw=2)
     with c.thing(hot="Zoom1Btn6"):
-        basket(c, 233, -143, 0.8)
+        basket(c, *centre("South_01_Pond1", "Zoom1Btn6"), 0.8)
     return c
 
 
@@ -676,22 +679,23 @@ def goza(n):
             c.line(wx(k * 20.8), wy(229), wx(k * 23.7), wy(-259), stroke="#c79a4c", sw=2)
         c.path(f"M{wx(-262)},{wy(140)} L{wx(262)},{wy(140)} M{wx(-278)},{wy(-170)} L{wx(278)},{wy(-170)}",
                stroke="#b33a2e", sw=5)
+        x, y = centre("South_01_Goza3", "Zoom1Btn2")   # the bell's place
         with c.thing(hot="Zoom1Btn2" if n in (3, 6) else None):
-            with c.atw(-176, -130, 2.6):
+            with c.atw(x, y, 2.6):
                 I.bell_mark(c)
             if n in (4, 6):
-                with c.atw(-176, -118, 1.5):
+                with c.atw(x, y + 12, 1.5):
                     I.bell(c)
         if n in (5, 7):
             # he slipped out from under his leaf and ran; it fell over the bell's place
             # (5 also follows a tap on him before the bell is put down)
-            with c.atw(-176, -126, 1.0):
+            with c.atw(x, y + 4, 1.0):
                 shark_leaf(c, 0, 0, 1.0)
         if n == 7:
             # once the chef has his skillet, the mat is laid for a meal
             laid_places(c, 60, 40, 2.2)
     else:
-        with c.thing(hot="Zoom1Btn2" if n == 2 else None), c.atw(-99, -48, 4.2):
+        with c.thing(hot="Zoom1Btn2" if n == 2 else None), c.atw(*centre("South_01_Goza2", "Zoom1Btn2"), 4.2):
             I.bell_mark(c)
         for k in range(5):
             S.big_leaf_plant(c, -260 + k * 130, -300, 0.5, flip=k % 2 == 0, fill="#4ea655")
@@ -748,10 +752,10 @@ def cave(n):
         I.torch(c)
     # crystals at the right
     with c.thing(hot="Zoom1Btn2"):
-        crystal_column(c, 185, 16, 0.9)
+        crystal_column(c, *centre("West_01_Cave2", "Zoom1Btn2"), 0.9)
     # purple drawers at the left
     with c.thing(hot="Zoom1Btn3"):
-        S.cabinet(c, -217, -96, 130, 150, "#9b59c9", rows=3, dark="#6a3a96")
+        S.cabinet(c, *centre("West_01_Cave2", "Zoom1Btn3"), 130, 150, "#9b59c9", rows=3, dark="#6a3a96")
     # treasure chest in the middle
     with c.thing(hot="Zoom1Btn4"):
         chest(c, -40, -92, 0.75, open_=(n == 4), vines=(n == 2))
@@ -849,7 +853,7 @@ def dwood(n):
         c.rect(-240, -30, 480, 60, fill="#b89a78", stroke=INK, sw=4, rx=28)
         c.path("M-200,-8 L150,-14 M-150,12 L200,8", stroke="#8a6e50", sw=3)
     with c.thing(hot="Zoom1Btn1"):
-        rusted_box(c, -94, -62, 1.0)
+        rusted_box(c, *centre("West_01_DWood1", "Zoom1Btn1"), 1.0)
     return c
 
 

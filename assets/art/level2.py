@@ -12,7 +12,7 @@ from level1 import (fit, beach_base, open_bottle, small_island_big, tv_set, hear
 from walls import lion_statue, shark_leaf
 
 from cues import mark
-from places import spot, placed
+from places import spot, centre, placed
 
 
 def sand_close(c, top=514):
@@ -62,7 +62,7 @@ def rocky_close(name):
     S.rock(c, -130, -230, 330, 220, seed=22, fill="#8c96a0")
     S.rock(c, 170, -250, 260, 200, seed=23)
     # a gap between the rocks where the crab hides
-    with c.thing(hot="Zoom2Btn1"), c.atw(-118, -196, 1.0):
+    with c.thing(hot="Zoom2Btn1"), c.atw(*centre("North_02_RockyZ1", "Zoom2Btn1"), 1.0):
         c.ellipse(0, 0, 80, 50, fill="#3a3f46", stroke=INK, sw=3)
         for sx in (-1, 1):
             c.circle(sx * 14, -10, 8, fill="#ffffff", stroke=INK, sw=2)
@@ -220,15 +220,16 @@ def stone_view(n):
     sand_close(c, 120)
     if n == 1:
         with c.thing(hot="Zoom2Btn1"):
-            S.rock(c, -14, -76, 360, 270, seed=31)
+            S.rock(c, *centre("East_02_Stone1", "Zoom2Btn1"), 360, 270, seed=31)
     else:
         # 2: just moved aside; 3: left aside since the box was opened, where a tap on the box
         # is still the stone's (it moves the stone as far as it goes, as in 1)
         S.rock(c, 200, 120, 260, 200, seed=31)
-        with c.atw(-24, -102, 1.0):
+        x, y = centre("East_02_Stone2", "Zoom2Btn2")   # the box the stone hid
+        with c.atw(x, y, 1.0):
             c.ellipse(0, 0, 150, 110, fill="#b78f58")
         with c.thing(hot="Zoom2Btn2" if n == 2 else "Zoom2Btn1"):
-            S.wood_box(c, -24, -102, 250, 170)
+            S.wood_box(c, x, y, 250, 170)
     return c
 
 
@@ -342,7 +343,7 @@ def goza_close(n):
         # the mark is drawn over his tail so it stays whole
         with c.atw(-290, 218, 2.0, rot=80):
             C.shark_boy(c, expr="dizzy", arms=(160, 150))
-        with c.thing(hot="Zoom2Btn1"), c.atw(-149, -12, 7.0):
+        with c.thing(hot="Zoom2Btn1"), c.atw(*centre("South_02_GozaZ1", "Zoom2Btn1"), 7.0):
             I.bell_mark(c)
         S.big_leaf_plant(c, 200, -350, 1.0, fill="#4ea655")
         return c
@@ -422,7 +423,7 @@ def woods_inside(n):
     # the brown mushroom behind the rolled straw mat
     S.mushroom(c, -6, 10, S.MUSHROOM["brown"], 4.0)
     if n == 1:
-        with c.thing(hot="Zoom2Btn1"), c.atw(-6, -124, 3.2):
+        with c.thing(hot="Zoom2Btn1"), c.atw(*centre("South_02_WoodsZ1", "Zoom2Btn1"), 3.2):
             I.straw_mat(c)
     return c
 
@@ -576,13 +577,13 @@ def paper_view(n):
     c = Canvas()
     jungle_path_scene(c, 80, tint="#2a6a40")
     S.ground(c, 120, "#86b858", "#6a9a44")
-    with c.thing(hot="Zoom2Btn2" if n == 2 else None), c.atw(90, -108, 1.0):
+    with c.thing(hot="Zoom2Btn2" if n == 2 else None), c.atw(*centre("South_02_Paper2", "Zoom2Btn2"), 1.0):
         c.rect(-130, -90, 260, 180, fill="#fbf6e6", stroke=INK, sw=4, rx=6, transform="rotate(-6)")
         for k in range(4):
             c.line(-100, -50 + k * 30, 60, -54 + k * 30, stroke="#c9b89a", sw=4)
     if n == 1:
         with c.thing(hot="Zoom2Btn1"):
-            basket(c, 98, -58, 2.5)
+            basket(c, *centre("South_02_Paper1", "Zoom2Btn1"), 2.5)
     else:
         basket(c, -170, 200, 1.8)
     return c
@@ -616,7 +617,7 @@ def chest_view(n):
         # the vines are cut: the chest's dial lock on its front is what to look at
         chest(c, 0, -130, 2.4, clasp=False)
         with c.thing(hot="Zoom2Btn2"):
-            dial_plate(c, 0, -44, 1.0)
+            dial_plate(c, *centre("West_02_Chest2", "Zoom2Btn2"), 1.0)
     else:
         chest(c, 0, -130, 2.4, open_=True)
         if n == 3:
@@ -713,7 +714,7 @@ def mbox_view(name):
     with c.atw(0, -180, 1.0):
         c.rect(-300, -60, 600, 120, fill="#b89a78", stroke=INK, sw=4, rx=50)
     with c.thing(hot="Zoom2Btn1"):
-        rusted_box(c, 0, 44, 3.4)
+        rusted_box(c, *centre("West_02_MBox1", "Zoom2Btn1"), 3.4)
     return c
 
 
@@ -735,7 +736,7 @@ def door_view(n):
             with c.atw(-20, 30, 2.2, rot=-45 if n == 2 else 45):
                 I.key(c)
     else:
-        S.knob_marks(c, 0, 48, 1.0)
+        S.knob_marks(c, *centre("West_02_Door1", "Zoom2Btn1"), 1.0)
         if n == 4:
             with c.atw(160, -240, 1.0):
                 c.circle(0, 0, 40, fill="#e0b340", stroke=INK, sw=4)

@@ -9,7 +9,7 @@ import chars as C
 import items as I
 from level1 import tv_set, CRYSTALS
 from cues import mark
-from places import spot, placed
+from places import spot, centre, placed
 
 BLUE, BLUE_DK = "#4f86d6", "#2f5fa6"
 PURPLE, PURPLE_DK = "#9b59c9", "#6a3a96"
@@ -154,7 +154,7 @@ def stone_box(n):
             x, y = -200 + (k * 67) % 400, 260 - k * 36
             c.line(wx(x), wy(y), wx(x + 60), wy(y - 14 + (k % 3) * 12), stroke="#c9a458", sw=3)
         if n == 2:
-            with c.thing(hot="Zoom3Btn1"), c.atw(0, 42, 3.6):
+            with c.thing(hot="Zoom3Btn1"), c.atw(*centre("East_03_StoneZ2", "Zoom3Btn1"), 3.6):
                 I.skillet(c)
     return c
 
@@ -199,7 +199,7 @@ def mbox(n):
         c.rect(wx(-280), wy(250), 560, 420, fill="#9a5a3a", stroke=INK, sw=5, rx=10)
         c.rect(wx(-250), wy(220), 500, 360, fill="#3a2410", stroke=INK, sw=4, rx=6)
         if n == 2:
-            with c.thing(hot="Zoom3Btn1"), c.atw(0, 10, 3.0):
+            with c.thing(hot="Zoom3Btn1"), c.atw(*centre("West_03_MBoxZ2", "Zoom3Btn1"), 3.0):
                 I.knife(c)
     return c
 

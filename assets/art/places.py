@@ -31,6 +31,11 @@ def spot(picture, name):
     return tuple(_PLACES["views"][picture][name])
 
 
+def centre(picture, name):
+    """The centre (X, Y) of the rectangle the game gives `name` on `picture`."""
+    return spot(picture, name)[:2]
+
+
 def placed(name):
     """Where a close-up builds its piece `name` (a lock button, a tap-order spot, an overlay)."""
     return tuple(_PLACES["placed"][name])
