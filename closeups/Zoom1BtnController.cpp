@@ -86,7 +86,7 @@ void Zoom1BtnController::Start() { zoom.tintHotspots(); }
 
 // ---- opening, refreshing, closing ----------------------------------------------
 
-void Zoom1BtnController::openZoom1(int Num) {
+void Zoom1BtnController::openZoom1(Zoom1View Num) {
   zoom.open();
   gameBtnController->offLRBtn();
   itemImageController->onBackButton();
@@ -95,8 +95,8 @@ void Zoom1BtnController::openZoom1(int Num) {
 }
 
 void Zoom1BtnController::closeZoom1() {
-  if (Zoom1Num == 8) _WoodsOn = false;
-  if (Zoom1Num == 1) _BeachOn = false;
+  if (Zoom1Num == Zoom1View::Jungle) _WoodsOn = false;
+  if (Zoom1Num == Zoom1View::Beach) _BeachOn = false;
   zoom.close();
 }
 
@@ -114,7 +114,7 @@ void Zoom1BtnController::changeBgZoom1() {
 
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {
-    case 0:  // the reef; its shells stand open once the knife has opened them
+    case Zoom1View::Reef:  // its shells stand open once the knife has opened them
       if (s.done(Step::SquidGiven)) {
         setPicture(s.done(Step::ShellsOpened) ? "North_01_Rocky2" : "North_01_Rocky4");
         ActiveBtn2(-90, 292, 176, 228);
@@ -123,8 +123,8 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       ActiveBtn1(156, -120, 250, 258);
       break;
-    case 1: refreshBeach(); break;
-    case 2:  // the small island
+    case Zoom1View::Beach: refreshBeach(); break;
+    case Zoom1View::SmallIsland:
       if (s.done(Step::SquidGiven)) {
         setPicture("North_01_Isla7");
         ActiveBtn3(114, 240, 270, 270);
@@ -143,12 +143,12 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn1(-154, -134, 100, 140);
       if (s.done(Step::BellRung) && !s.done(Step::SquidGiven)) ActiveBtn2(91, 191, 396, 452);
       break;
-    case 3:  // the big leaf
+    case Zoom1View::BigLeaf:
       setPicture("East_01_Leaf1");
       ActiveBtn1(-128, 68, 286, 368);
       ActiveBtn2(142, 4, 250, 380);
       break;
-    case 4:  // the stranded ship
+    case Zoom1View::Ship:
       if (s.done(Step::BellRung)) {
         setPicture("East_01_Ship2");
         ActiveBtn1(0, -30, 200, 200);
@@ -157,7 +157,7 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn2(-70, -10, 374, 314);
       }
       break;
-    case 5:  // below the cliff
+    case Zoom1View::CliffFoot:
       if (s.done(Step::PaddleDug)) {
         setPicture("East_01_UCliff5");
       } else if (s.done(Step::TorchFound)) {
@@ -176,7 +176,7 @@ void Zoom1BtnController::changeBgZoom1() {
       if (s.done(Step::MealEaten)) ActiveBtn4(187, -100, 204, 260);
       if (!s.done(Step::PaddleDug)) ActiveBtn5(12, 154, 136, 484);
       break;
-    case 6:  // the top of the cliff
+    case Zoom1View::CliffTop:
       if (s.done(Step::KappaGirlMet)) {
         setPicture("East_01_OCliff3");
       } else {
@@ -185,7 +185,7 @@ void Zoom1BtnController::changeBgZoom1() {
       }
       ActiveBtn2(-76, 38, 314, 260);
       break;
-    case 7:  // the palm tree
+    case Zoom1View::PalmTree:
       if (s.done(Step::CoconutFound)) {
         setPicture("South_01_PTree4");
       } else if (s.done(Step::CoconutShotDown)) {
@@ -196,7 +196,7 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn1(36, 288, 200, 180);
       }
       break;
-    case 8:  // the jungle entrance, later the pond
+    case Zoom1View::Jungle:
       if (s.done(Step::LogCut)) {
         setPicture("South_01_Pond2");
         ActiveBtn5(0, -90, 340, 120);
@@ -220,7 +220,7 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn1(0, -70, 180, 180);
       }
       break;
-    case 9:  // the straw-mat place, laid for the meal once the chef has his skillet
+    case Zoom1View::StrawMatPlace:  // laid for the meal once the chef has his skillet
       if (s.done(Step::HarpoonGot)) {
         setPicture("South_01_Goza7");
       } else if (s.done(Step::BellRung)) {
@@ -245,7 +245,7 @@ void Zoom1BtnController::changeBgZoom1() {
         setPicture("South_01_Goza1");
       }
       break;
-    case 10:  // the cave
+    case Zoom1View::Cave:
       if (s.done(Step::ChestOpen)) {
         setPicture("West_01_Cave4");
       } else if (s.done(Step::VinesCut)) {
@@ -262,16 +262,17 @@ void Zoom1BtnController::changeBgZoom1() {
         ActiveBtn4(-40, -48, 176, 164);
       }
       break;
-    case 11:  // the lion statue with the flowers
+    case Zoom1View::LionStatue:
       setPicture("West_01_Flower1");
       ActiveBtn1(6, -120, 506, 314);
       ActiveBtn2(46, 216, 410, 346);
       break;
-    case 12:  // the driftwood
+    case Zoom1View::Driftwood:
       setPicture(s.done(Step::SunkenDoorOpen) ? "West_01_DWood2" : "West_01_DWood1");
       ActiveBtn1(-94, -62, 142, 130);
       ActiveBtn2(120, 154, 254, 460);
       break;
+    default: break;
   }
 }
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the beach view's cases, written out as the others
@@ -390,60 +391,62 @@ void Zoom1BtnController::hideBubbleNow() {
 void Zoom1BtnController::Zoom1Btn1Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {
-    case 0: zoom2BtnController->openZoom2(0); break;
-    case 1: zoom2BtnController->openZoom2(2); break;
-    case 2: gameDirector->releaseFlag(Step::OysterKnifeFound); break;
-    case 3: zoom2BtnController->openZoom2(11); break;
-    case 4: zoom2BtnController->openZoom2(4); break;
-    case 5: zoom2BtnController->openZoom2(5); break;
-    case 6: kappaGirlSlides(); break;
-    case 7:
+    case Zoom1View::Reef: zoom2BtnController->openZoom2(Zoom2View::Shells); break;
+    case Zoom1View::Beach: zoom2BtnController->openZoom2(Zoom2View::Bottle); break;
+    case Zoom1View::SmallIsland: gameDirector->releaseFlag(Step::OysterKnifeFound); break;
+    case Zoom1View::BigLeaf: zoom2BtnController->openZoom2(Zoom2View::Leaf); break;
+    case Zoom1View::Ship: zoom2BtnController->openZoom2(Zoom2View::Ship); break;
+    case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::BlueDrawers); break;
+    case Zoom1View::CliffTop: kappaGirlSlides(); break;
+    case Zoom1View::PalmTree:
       if (itemImageController->useItem(Item::LoadedSlingshot)) coconutShot();
       break;
-    case 8:
+    case Zoom1View::Jungle:
       if (s.done(Step::MealEaten))
         walk(1);
       else
-        zoom2BtnController->openZoom2(13);
+        zoom2BtnController->openZoom2(Zoom2View::JungleMat);
       break;
-    case 10:
+    case Zoom1View::Cave:
       if (itemImageController->useItem(Item::Torch)) {
         sound().PlaySE("SE/SE_Game_Bright");
         gameDirector->releaseFlag(Step::CaveLit);
       }
       break;
-    case 11: zoom2BtnController->openZoom2(21); break;
-    case 12: zoom2BtnController->openZoom2(22); break;
+    case Zoom1View::LionStatue: zoom2BtnController->openZoom2(Zoom2View::Flowers); break;
+    case Zoom1View::Driftwood: zoom2BtnController->openZoom2(Zoom2View::RustedBox); break;
+    default: break;
   }
 }
 
 void Zoom1BtnController::Zoom1Btn2Down() {
   switch (Zoom1Num) {
-    case 0: zoom2BtnController->openZoom2(1); break;
-    case 1: sharkBoyFalls(); break;
-    case 2:
+    case Zoom1View::Reef: zoom2BtnController->openZoom2(Zoom2View::Rocks); break;
+    case Zoom1View::Beach: sharkBoyFalls(); break;
+    case Zoom1View::SmallIsland:
       if (itemImageController->useItem(Item::Squid))
         squidForSharkBoy();
       else
         ActiveF1(11, 212, 336, 177, 185);
       break;
-    case 3: ActiveF1(22, -50, 182, 177, 185); break;
-    case 4: ActiveF1(5, 176, 102, 177, 185); break;
-    case 5: zoom2BtnController->openZoom2(7); break;
-    case 6: zoom2BtnController->openZoom2(10); break;
-    case 7: gameDirector->releaseFlag(Step::CoconutFound); break;
-    case 8: walk(2); break;
-    case 9: zoom2BtnController->openZoom2(12); break;
-    case 10: zoom2BtnController->openZoom2(19); break;
-    case 11: zoom2BtnController->openZoom2(20); break;
-    case 12: zoom2BtnController->openZoom2(23); break;
+    case Zoom1View::BigLeaf: ActiveF1(22, -50, 182, 177, 185); break;
+    case Zoom1View::Ship: ActiveF1(5, 176, 102, 177, 185); break;
+    case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Stone); break;
+    case Zoom1View::CliffTop: zoom2BtnController->openZoom2(Zoom2View::CliffTop); break;
+    case Zoom1View::PalmTree: gameDirector->releaseFlag(Step::CoconutFound); break;
+    case Zoom1View::Jungle: walk(2); break;
+    case Zoom1View::StrawMatPlace: zoom2BtnController->openZoom2(Zoom2View::StrawMat); break;
+    case Zoom1View::Cave: zoom2BtnController->openZoom2(Zoom2View::Crystals); break;
+    case Zoom1View::LionStatue: zoom2BtnController->openZoom2(Zoom2View::LionStatue); break;
+    case Zoom1View::Driftwood: zoom2BtnController->openZoom2(Zoom2View::SunkenDoor); break;
+    default: break;
   }
 }
 
 void Zoom1BtnController::Zoom1Btn3Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom1Num) {
-    case 1:
+    case Zoom1View::Beach:
       if (s.done(Step::MealEaten) && !s.done(Step::SquidCaught))
         startFishing(true);
       else if (s.done(Step::HarpoonGiven) && !s.done(Step::FishCaught))
@@ -453,49 +456,53 @@ void Zoom1BtnController::Zoom1Btn3Down() {
       else
         ActiveF1(s.done(Step::HarpoonGiven) ? 9 : 4, -130, 230, 177, 185);
       break;
-    case 2:
+    case Zoom1View::SmallIsland:
       if (s.done(Step::SmallIslandSeen)) {
-        zoom2BtnController->openZoom2(3);
+        zoom2BtnController->openZoom2(Zoom2View::SmallIsland);
       } else if (itemImageController->useItem(Item::Binoculars)) {
         gameDirector->releaseFlag(Step::SmallIslandSeen);
-        zoom2BtnController->openZoom2(3);
+        zoom2BtnController->openZoom2(Zoom2View::SmallIsland);
       }
       break;
-    case 5: zoom2BtnController->openZoom2(8); break;
-    case 8: walk(3); break;
-    case 9: ActiveF1(3, -80, 310, 177, 185); break;
-    case 10: zoom2BtnController->openZoom2(17); break;
+    case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Skillet); break;
+    case Zoom1View::Jungle: walk(3); break;
+    case Zoom1View::StrawMatPlace: ActiveF1(3, -80, 310, 177, 185); break;
+    case Zoom1View::Cave: zoom2BtnController->openZoom2(Zoom2View::PurpleDrawers); break;
+    default: break;
   }
 }
 
 void Zoom1BtnController::Zoom1Btn4Down() {
   switch (Zoom1Num) {
-    case 1:
+    case Zoom1View::Beach:
       if (itemImageController->useItem(Item::Raft)) {
         sound().PlaySE("SE/SE_Game_Axe2");
         gameDirector->releaseFlag(Step::RaftAfloat);
       }
       break;
-    case 5: zoom2BtnController->openZoom2(9); break;
-    case 8: zoom2BtnController->openZoom2(14); break;
-    case 9: clearStrawMat(); break;
-    case 10: zoom2BtnController->openZoom2(18); break;
+    case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Bonfire); break;
+    case Zoom1View::Jungle: zoom2BtnController->openZoom2(Zoom2View::Tree); break;
+    case Zoom1View::StrawMatPlace: clearStrawMat(); break;
+    case Zoom1View::Cave: zoom2BtnController->openZoom2(Zoom2View::Chest); break;
+    default: break;
   }
 }
 
 void Zoom1BtnController::Zoom1Btn5Down() {
   switch (Zoom1Num) {
-    case 1:
+    case Zoom1View::Beach:
       if (itemImageController->useItem(Item::Paddle)) escape();
       break;
-    case 5: zoom2BtnController->openZoom2(6); break;
-    case 8: zoom2BtnController->openZoom2(15); break;
+    case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Paddle); break;
+    case Zoom1View::Jungle: zoom2BtnController->openZoom2(Zoom2View::Pond); break;
+    default: break;
   }
 }
 
 void Zoom1BtnController::Zoom1Btn6Down() {
   switch (Zoom1Num) {
-    case 8: zoom2BtnController->openZoom2(16); break;
+    case Zoom1View::Jungle: zoom2BtnController->openZoom2(Zoom2View::Basket); break;
+    default: break;
   }
 }
 

@@ -2,6 +2,7 @@
 // The first close-up level: thirteen views opened from the walls, the fishing game at the
 // beach, the arrow fork in the jungle and the two timed parts of the ending.
 
+#include "closeups/Views.h"
 #include "closeups/ZoomLevel.h"
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
@@ -14,12 +15,12 @@ class Zoom1BtnController : public Behaviour {
   void connect(GameScene& g);
   void Start() override;
 
-  void openZoom1(int Num);
+  void openZoom1(Zoom1View Num);
   void changeBgZoom1();
   void closeZoom1();
   void Ending1();
   void Ending2();
-  int Zoom1Num = 0;
+  Zoom1View Zoom1Num = Zoom1View::Reef;
 
   void ActiveBtn1(float X, float Y, float W, float H);
   void ActiveBtn2(float X, float Y, float W, float H);

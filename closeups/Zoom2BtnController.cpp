@@ -50,14 +50,14 @@ void Zoom2BtnController::Start() {
 
 // ---- opening, refreshing, closing ----------------------------------------------
 
-void Zoom2BtnController::openZoom2(int Num) {
+void Zoom2BtnController::openZoom2(Zoom2View Num) {
   zoom.open();
   Zoom2Num = Num;
   changeBgZoom2();
 }
 
 void Zoom2BtnController::closeZoom2() {
-  if (Zoom2Num == 15) {
+  if (Zoom2Num == Zoom2View::Pond) {
     // declining both offered axes is the goddess's right answer: the pond stays in view
     if (SaveData::Instance().PondZ1 == 1) {
       declineAxes();
@@ -81,7 +81,7 @@ void Zoom2BtnController::changeBgZoom2() {
 
   SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
-    case 0:  // the shells on the reef
+    case Zoom2View::Shells:
       if (s.done(Step::ShellsOpened)) {
         setPicture("North_02_Shell3");
       } else {
@@ -89,12 +89,12 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(0, 2, 578, 452);
       }
       break;
-    case 1:  // the reef close-up
+    case Zoom2View::Rocks:
       setPicture("North_02_RockyZ1");
       ActiveBtn1(-118, -196, 200, 160);
       ActiveBtn2(18, 96, 328, 412);
       break;
-    case 2:  // the bottle
+    case Zoom2View::Bottle:
       if (s.done(Step::MarbleFound)) {
         setPicture("North_02_Bottle3");
       } else if (s.done(Step::BottleOpen)) {
@@ -105,28 +105,28 @@ void Zoom2BtnController::changeBgZoom2() {
         BottleLock.display();
       }
       break;
-    case 3:  // the small island through the binoculars
+    case Zoom2View::SmallIsland:
       setPicture("North_02_IslaZ1");
       ActiveBtn1(152, -40, 210, 200);
       ActiveBtn2(-90, -38, 240, 290);
       break;
-    case 4: setPicture("East_02_ShipZ1"); break;
-    case 5:  // the blue drawers
+    case Zoom2View::Ship: setPicture("East_02_ShipZ1"); break;
+    case Zoom2View::BlueDrawers:
       setPicture("East_02_DraB1");
       ActiveBtn1(89, 316, 400, 202);
       ActiveBtn2(10, 110, 400, 202);
       ActiveBtn3(-40, -128, 400, 260);
       break;
-    case 6:  // the yellow paddle
+    case Zoom2View::Paddle:
       setPicture("East_02_Padd1");
       ActiveBtn1(-98, -134, 340, 316);
       break;
-    case 7:  // the stone: back in place until the box under it is opened, then left aside
+    case Zoom2View::Stone:  // back in place until the box under it is opened, then left aside
       setPicture(s.done(Step::WoodenBoxOpen) ? "East_02_Stone3" : "East_02_Stone1");
       ActiveBtn1(-14, -76, 378, 286);
       break;
-    case 8: setPicture("East_02_Skillet1"); break;
-    case 9:  // the bonfire
+    case Zoom2View::Skillet: setPicture("East_02_Skillet1"); break;
+    case Zoom2View::Bonfire:
       if (s.done(Step::TorchFound)) {
         setPicture("East_02_Fire4");
       } else if (s.done(Step::MealEaten)) {
@@ -137,9 +137,9 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(0, 40, 370, 640);
       }
       break;
-    case 10: setPicture("East_02_OCliffZ1"); break;
-    case 11: setPicture("East_02_LeafZ1"); break;
-    case 12:  // the straw mat where the shark boy fell
+    case Zoom2View::CliffTop: setPicture("East_02_OCliffZ1"); break;
+    case Zoom2View::Leaf: setPicture("East_02_LeafZ1"); break;
+    case Zoom2View::StrawMat:
       if (s.done(Step::BellRung)) {
         setPicture("South_02_GozaZ10");
         ActiveBtn3(0, 160, 300, 450);
@@ -154,7 +154,7 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(-149, -12, 280, 280);
       }
       break;
-    case 13:  // the straw mat inside the jungle
+    case Zoom2View::JungleMat:
       if (s.done(Step::StrawMatFound)) {
         setPicture("South_02_WoodsZ2");
       } else {
@@ -162,26 +162,26 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(-6, -124, 540, 184);
       }
       break;
-    case 14:  // the tree left of the pond
+    case Zoom2View::Tree:
       setPicture("South_02_Wood1");
       ActiveBtn1(-120, 76, 250, 300);
       break;
-    case 15:  // the pond, always calm when drawn
+    case Zoom2View::Pond:  // always calm when drawn
       setPicture("South_02_PondZ1");
       ActiveBtn1(0, -204, 578, 188);
       s.PondZ1 = 0;
       break;
-    case 16:  // the paper under the basket, always covered when drawn
+    case Zoom2View::Basket:  // the paper always covered when drawn
       setPicture("South_02_Paper1");
       ActiveBtn1(98, -58, 280, 300);
       break;
-    case 17:  // the purple drawers
+    case Zoom2View::PurpleDrawers:
       setPicture("West_02_DraP1");
       ActiveBtn1(106, 222, 312, 174);
       ActiveBtn2(28, 50, 344, 164);
       ActiveBtn3(-66, -154, 376, 238);
       break;
-    case 18:  // the treasure chest
+    case Zoom2View::Chest:
       if (s.done(Step::ShovelFound)) {
         setPicture("West_02_Chest4");
       } else if (s.done(Step::ChestOpen)) {
@@ -195,8 +195,8 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(0, 0, 578, 500);
       }
       break;
-    case 19: setPicture("West_02_Crysta1"); break;
-    case 20:  // the lion bronze statue
+    case Zoom2View::Crystals: setPicture("West_02_Crysta1"); break;
+    case Zoom2View::LionStatue:
       if (s.done(Step::ThinStickFound)) {
         setPicture("West_02_Bronze3");
       } else if (s.done(Step::BronzeStatueSet)) {
@@ -207,12 +207,12 @@ void Zoom2BtnController::changeBgZoom2() {
         BronzeLock.display();
       }
       break;
-    case 21: setPicture("West_02_FlowerZ1"); break;
-    case 22:  // the rusted box on the driftwood
+    case Zoom2View::Flowers: setPicture("West_02_FlowerZ1"); break;
+    case Zoom2View::RustedBox:
       setPicture("West_02_MBox1");
       ActiveBtn1(0, 44, 578, 350);
       break;
-    case 23:  // the sunken door
+    case Zoom2View::SunkenDoor:
       if (s.done(Step::SunkenDoorOpen)) {
         setPicture("West_02_Door5");
       } else {
@@ -220,6 +220,7 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn1(0, 48, 250, 250);
       }
       break;
+    default: break;
   }
 }
 
@@ -264,72 +265,73 @@ void Zoom2BtnController::FCheck2() { zoom.fCheck2(); }
 void Zoom2BtnController::Zoom2Btn1Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
-    case 0:
+    case Zoom2View::Shells:
       if (itemImageController->useItem(Item::OysterKnife)) openShells();
       break;
-    case 1: zoom3BtnController->openZoom3(0); break;
-    case 2: release(6); break;
-    case 3: zoom3BtnController->openZoom3(1); break;
-    case 5: zoom3BtnController->openZoom3(2); break;
-    case 6:
+    case Zoom2View::Rocks: zoom3BtnController->openZoom3(Zoom3View::Crab); break;
+    case Zoom2View::Bottle: release(6); break;
+    case Zoom2View::SmallIsland: zoom3BtnController->openZoom3(Zoom3View::Tv); break;
+    case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::TopBlueDrawer); break;
+    case Zoom2View::Paddle:
       if (itemImageController->useItem(Item::Shovel)) digPaddle();
       break;
-    case 7:  // move the stone aside until the next refresh
+    case Zoom2View::Stone:  // move the stone aside until the next refresh
       sound().PlaySE("SE/SE_Game_Cushion");
       setPicture("East_02_Stone2");
       Zoom2Btn1->SetActive(false);
       ActiveBtn2(-24, -102, 270, 200);
       break;
-    case 9:
+    case Zoom2View::Bonfire:
       if (itemImageController->useItem(Item::SkeweredFish)) grillFish();
       break;
-    case 12:
+    case Zoom2View::StrawMat:
       if (itemImageController->useItem(Item::StrawMat)) {
         sound().PlaySE("SE/SE_Game_Cushion");
         release(15);
       }
       break;
-    case 13: release(13); break;
-    case 14:
+    case Zoom2View::JungleMat: release(13); break;
+    case Zoom2View::Tree:
       // the three axes are asked first: with both held, the selected one decides
       if (itemImageController->useItem(Item::ThreeAxes))
         fellTree();
       else if (itemImageController->useItem(Item::Axe))
         chopTree();
       break;
-    case 15:
+    case Zoom2View::Pond:
       if (s.PondZ1 == 0 && s.done(Step::AxeInPond) && !s.done(Step::ThreeAxesGot)) summonGoddess();
       break;
-    case 16:  // lift the basket until the next refresh
+    case Zoom2View::Basket:  // lift the basket until the next refresh
       sound().PlaySE("SE/SE_Game_Cushion");
       setPicture("South_02_Paper2");
       Zoom2Btn1->SetActive(false);
       ActiveBtn2(90, -108, 280, 214);
       break;
-    case 17: zoom3BtnController->openZoom3(9); break;
-    case 18:
+    case Zoom2View::PurpleDrawers: zoom3BtnController->openZoom3(Zoom3View::TopPurpleDrawer); break;
+    case Zoom2View::Chest:
       if (itemImageController->useItem(Item::Knife)) {
         sound().PlaySE("SE/SE_Game_Knife");
         release(51);
       }
       break;
-    case 20: release(27); break;
-    case 22: zoom3BtnController->openZoom3(8); break;
-    case 23:
+    case Zoom2View::LionStatue: release(27); break;
+    case Zoom2View::RustedBox: zoom3BtnController->openZoom3(Zoom3View::RustedBox); break;
+    case Zoom2View::SunkenDoor:
       if (itemImageController->useItem(Item::Key)) unlockDoor();
       break;
+    default: break;
   }
 }
 
 void Zoom2BtnController::Zoom2Btn2Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
-    case 1: ActiveF2(13, -150, 214, 177, 185); break;
-    case 3: ActiveF2(12, 72, 82, 177, 185); break;
-    case 5: zoom3BtnController->openZoom3(3); break;
-    case 7: zoom3BtnController->openZoom3(6); break;
-    case 9: release(31); break;
-    case 12:
+    case Zoom2View::Rocks: ActiveF2(13, -150, 214, 177, 185); break;
+    case Zoom2View::SmallIsland: ActiveF2(12, 72, 82, 177, 185); break;
+    case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::MiddleBlueDrawer); break;
+    case Zoom2View::Stone: zoom3BtnController->openZoom3(Zoom3View::WoodenBox); break;
+    case Zoom2View::Bonfire: release(31); break;
+    case Zoom2View::StrawMat:
       // once the bell is on the mat the tap rings it, whatever is selected
       if (s.done(Step::BellOnMat)) {
         ringBell();
@@ -340,32 +342,34 @@ void Zoom2BtnController::Zoom2Btn2Down() {
         zoom.showDots(kSleeperDots.x, kSleeperDots.y, kSleeperDots.w, kSleeperDots.h);  // he sleeps on
       }
       break;
-    case 15:
+    case Zoom2View::Pond:
       if (s.PondZ1 == 1)
         wrongAxe();
       else
         takeOwnAxe();
       break;
-    case 16: zoom3BtnController->openZoom3(7); break;
-    case 17: zoom3BtnController->openZoom3(10); break;
-    case 18: zoom3BtnController->openZoom3(12); break;
+    case Zoom2View::Basket: zoom3BtnController->openZoom3(Zoom3View::RarityChart); break;
+    case Zoom2View::PurpleDrawers: zoom3BtnController->openZoom3(Zoom3View::MiddlePurpleDrawer); break;
+    case Zoom2View::Chest: zoom3BtnController->openZoom3(Zoom3View::ChestDials); break;
+    default: break;
   }
 }
 
 void Zoom2BtnController::Zoom2Btn3Down() {
   switch (Zoom2Num) {
-    case 5: zoom3BtnController->openZoom3(4); break;
-    case 12:
+    case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::BottomBlueDrawer); break;
+    case Zoom2View::StrawMat:
       if (itemImageController->useItem(Item::Skillet))
         giveSkillet();
       else
         ActiveF2(8, 158, 330, 202, 210);
       break;
-    case 15:
+    case Zoom2View::Pond:
       if (SaveData::Instance().PondZ1 == 1) wrongAxe();
       break;
-    case 17: zoom3BtnController->openZoom3(11); break;
-    case 18: release(53); break;
+    case Zoom2View::PurpleDrawers: zoom3BtnController->openZoom3(Zoom3View::BottomPurpleDrawer); break;
+    case Zoom2View::Chest: release(53); break;
+    default: break;
   }
 }
 

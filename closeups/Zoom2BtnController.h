@@ -3,6 +3,7 @@
 // bonfire, tree and door sequences, the bottle and lion statue locks and the pond goddess.
 
 #include "closeups/DialLock.h"
+#include "closeups/Views.h"
 #include "closeups/ZoomLevel.h"
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
@@ -15,10 +16,10 @@ class Zoom2BtnController : public Behaviour {
   void connect(GameScene& g);
   void Start() override;
 
-  void openZoom2(int Num);
+  void openZoom2(Zoom2View Num);
   void changeBgZoom2();
   void closeZoom2();
-  int Zoom2Num = 0;
+  Zoom2View Zoom2Num = Zoom2View::Shells;
 
   void ActiveBtn1(float X, float Y, float W, float H);
   void ActiveBtn2(float X, float Y, float W, float H);
@@ -32,18 +33,18 @@ class Zoom2BtnController : public Behaviour {
   void Zoom2Btn2Down();
   void Zoom2Btn3Down();
 
-  // the bottle on the beach (view 2)
+  // the bottle on the beach (Zoom2View::Bottle)
   void BottleBtn1Down();
   void BottleBtn2Down();
   void BottleBtn3Down();
   void BottleBtn4Down();
   void releaseBottle();
-  // the lion bronze statue (view 20)
+  // the lion bronze statue (Zoom2View::LionStatue)
   void BronzeBtn1Down();
   void BronzeBtn2Down();
   void BronzeBtn3Down();
   void releaseBronze();
-  // the pond overlay's blink loop (view 15)
+  // the pond overlay's blink loop (Zoom2View::Pond)
   void PondZOn1();
   void PondZOn2();
 

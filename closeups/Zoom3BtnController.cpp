@@ -210,20 +210,20 @@ void Zoom3BtnController::showPress(GameObject* button) {
 
 void Zoom3BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
 
-void Zoom3BtnController::openZoom3(int Num) {
+void Zoom3BtnController::openZoom3(Zoom3View Num) {
   const SaveData& d = SaveData::Instance();
   bool drawerOpen = false;
-  if (Num == 2)
+  if (Num == Zoom3View::TopBlueDrawer)
     drawerOpen = d.done(Step::TopBlueDrawerOpen);
-  else if (Num == 3)
+  else if (Num == Zoom3View::MiddleBlueDrawer)
     drawerOpen = d.done(Step::MiddleBlueDrawerOpen);
-  else if (Num == 4)
+  else if (Num == Zoom3View::BottomBlueDrawer)
     drawerOpen = d.done(Step::BottomBlueDrawerOpen);
-  else if (Num == 9)
+  else if (Num == Zoom3View::TopPurpleDrawer)
     drawerOpen = d.done(Step::TopPurpleDrawerOpen);
-  else if (Num == 10)
+  else if (Num == Zoom3View::MiddlePurpleDrawer)
     drawerOpen = d.done(Step::MiddlePurpleDrawerOpen);
-  else if (Num == 11)
+  else if (Num == Zoom3View::BottomPurpleDrawer)
     drawerOpen = d.done(Step::BottomPurpleDrawerOpen);
   if (drawerOpen) sound().PlaySE("SE/SE_Game_Drawer");
 
@@ -256,15 +256,15 @@ void Zoom3BtnController::changeBgZoom3() {
 
   const SaveData& d = SaveData::Instance();
   switch (Zoom3Num) {
-    case 0:
+    case Zoom3View::Crab:
       setPicture("North_03_RockyZZ1");
       showCrab();
       break;
-    case 1:
+    case Zoom3View::Tv:
       setPicture("North_03_Tv1");
       showTv();
       break;
-    case 2:
+    case Zoom3View::TopBlueDrawer:
       if (d.done(Step::SlingshotFound)) {
         setPicture("East_03_DraBx3");
       } else if (d.done(Step::TopBlueDrawerOpen)) {
@@ -275,7 +275,7 @@ void Zoom3BtnController::changeBgZoom3() {
         DraBxLock.display();
       }
       break;
-    case 3:
+    case Zoom3View::MiddleBlueDrawer:
       if (d.done(Step::KeyFound)) {
         setPicture("East_03_DraBy3");
       } else if (d.done(Step::MiddleBlueDrawerOpen)) {
@@ -286,7 +286,7 @@ void Zoom3BtnController::changeBgZoom3() {
         DraByLock.display();
       }
       break;
-    case 4:
+    case Zoom3View::BottomBlueDrawer:
       if (d.done(Step::BellFound)) {
         setPicture("East_03_DraBz3");
       } else if (d.done(Step::BottomBlueDrawerOpen)) {
@@ -297,7 +297,7 @@ void Zoom3BtnController::changeBgZoom3() {
         DraBzLock.display();
       }
       break;
-    case 6:
+    case Zoom3View::WoodenBox:
       if (d.done(Step::SkilletFound)) {
         setPicture("East_03_StoneZ3");
       } else if (d.done(Step::WoodenBoxOpen)) {
@@ -308,8 +308,8 @@ void Zoom3BtnController::changeBgZoom3() {
         StoneZLock.display();
       }
       break;
-    case 7: setPicture("South_03_PaperZ1"); break;
-    case 8:
+    case Zoom3View::RarityChart: setPicture("South_03_PaperZ1"); break;
+    case Zoom3View::RustedBox:
       if (d.done(Step::KnifeFound)) {
         setPicture("West_03_MBoxZ3");
       } else if (d.done(Step::RustedBoxOpen)) {
@@ -323,7 +323,7 @@ void Zoom3BtnController::changeBgZoom3() {
         MBoxZBtn4->SetActive(true);
       }
       break;
-    case 9:
+    case Zoom3View::TopPurpleDrawer:
       if (d.done(Step::StringFound)) {
         setPicture("West_03_DraPx3");
       } else if (d.done(Step::TopPurpleDrawerOpen)) {
@@ -334,7 +334,7 @@ void Zoom3BtnController::changeBgZoom3() {
         DraPxLock.display();
       }
       break;
-    case 10:
+    case Zoom3View::MiddlePurpleDrawer:
       if (d.done(Step::BinocularsFound)) {
         setPicture("West_03_DraPy3");
       } else if (d.done(Step::MiddlePurpleDrawerOpen)) {
@@ -345,7 +345,7 @@ void Zoom3BtnController::changeBgZoom3() {
         DraPyLock.display();
       }
       break;
-    case 11:
+    case Zoom3View::BottomPurpleDrawer:
       if (d.done(Step::AxeFound)) {
         setPicture("West_03_DraPz3");
       } else if (d.done(Step::BottomPurpleDrawerOpen)) {
@@ -358,7 +358,7 @@ void Zoom3BtnController::changeBgZoom3() {
         DraPzBtn3->SetActive(true);
       }
       break;
-    case 12:
+    case Zoom3View::ChestDials:
       setPicture("West_03_ChestZ1");
       ChestZLock.display();
       break;
@@ -367,8 +367,8 @@ void Zoom3BtnController::changeBgZoom3() {
 }
 
 void Zoom3BtnController::closeZoom3() {
-  if (Zoom3Num == 1) _TvOn = false;
-  if (Zoom3Num == 0) _RockyZZOn = false;
+  if (Zoom3Num == Zoom3View::Tv) _TvOn = false;
+  if (Zoom3Num == Zoom3View::Crab) _RockyZZOn = false;
   zoom.close();
 }
 
@@ -387,14 +387,14 @@ void Zoom3BtnController::FCheck2() { zoom.fCheck2(); }
 
 void Zoom3BtnController::Zoom3Btn1Down() {
   switch (Zoom3Num) {
-    case 2: gameDirector->releaseFlag(Step::SlingshotFound); break;
-    case 3: gameDirector->releaseFlag(Step::KeyFound); break;
-    case 4: gameDirector->releaseFlag(Step::BellFound); break;
-    case 6: gameDirector->releaseFlag(Step::SkilletFound); break;
-    case 8: gameDirector->releaseFlag(Step::KnifeFound); break;
-    case 9: gameDirector->releaseFlag(Step::StringFound); break;
-    case 10: gameDirector->releaseFlag(Step::BinocularsFound); break;
-    case 11: gameDirector->releaseFlag(Step::AxeFound); break;
+    case Zoom3View::TopBlueDrawer: gameDirector->releaseFlag(Step::SlingshotFound); break;
+    case Zoom3View::MiddleBlueDrawer: gameDirector->releaseFlag(Step::KeyFound); break;
+    case Zoom3View::BottomBlueDrawer: gameDirector->releaseFlag(Step::BellFound); break;
+    case Zoom3View::WoodenBox: gameDirector->releaseFlag(Step::SkilletFound); break;
+    case Zoom3View::RustedBox: gameDirector->releaseFlag(Step::KnifeFound); break;
+    case Zoom3View::TopPurpleDrawer: gameDirector->releaseFlag(Step::StringFound); break;
+    case Zoom3View::MiddlePurpleDrawer: gameDirector->releaseFlag(Step::BinocularsFound); break;
+    case Zoom3View::BottomPurpleDrawer: gameDirector->releaseFlag(Step::AxeFound); break;
     default: break;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "closeups/DialLock.h"
+#include "closeups/Views.h"
 #include "closeups/ZoomLevel.h"
 #include "exploration/GameScene.h"
 #include "platform/Engine.h"
@@ -18,10 +19,10 @@ class Zoom3BtnController : public Behaviour {
   void connect(GameScene& g);
   void Start() override;
 
-  void openZoom3(int Num);
+  void openZoom3(Zoom3View Num);
   void changeBgZoom3();
   void closeZoom3();
-  int Zoom3Num = 0;
+  Zoom3View Zoom3Num = Zoom3View::Crab;
 
   void ActiveBtn1(float X, float Y, float W, float H);
   void ActiveF3Z(int S, float X, float Y, float W, float H);
@@ -30,14 +31,14 @@ class Zoom3BtnController : public Behaviour {
   void FCheck2();
   void Zoom3Btn1Down();
 
-  // top blue drawer (view 2)
+  // top blue drawer (Zoom3View::TopBlueDrawer)
   void DraBxBtn1Down();
   void DraBxBtn2Down();
   void DraBxBtn3Down();
   void DraBxBtn4Down();
   void DraBxBtn5Down();
   void releaseDraBx();
-  // bottom blue drawer (view 4)
+  // bottom blue drawer (Zoom3View::BottomBlueDrawer)
   void DraBzBtn1Down();
   void DraBzBtn2Down();
   void DraBzBtn3Down();
@@ -45,48 +46,48 @@ class Zoom3BtnController : public Behaviour {
   void DraBzBtn5Down();
   void DraBzBtn6Down();
   void releaseDraBz();
-  // wooden box under the stone (view 6)
+  // wooden box under the stone (Zoom3View::WoodenBox)
   void StoneZBtn1Down();
   void StoneZBtn2Down();
   void StoneZBtn3Down();
   void StoneZBtn4Down();
   void StoneZBtn5Down();
   void releaseStoneZ();
-  // rusted box (view 8): yellow, light blue, purple, brown
+  // rusted box (Zoom3View::RustedBox): yellow, light blue, purple, brown
   void MBoxZBtn1Down();
   void MBoxZBtn2Down();
   void MBoxZBtn3Down();
   void MBoxZBtn4Down();
-  // middle blue drawer (view 3)
+  // middle blue drawer (Zoom3View::MiddleBlueDrawer)
   void DraByBtn1Down();
   void DraByBtn2Down();
   void DraByBtn3Down();
   void DraByBtn4Down();
   void releaseDraBy();
-  // top purple drawer (view 9)
+  // top purple drawer (Zoom3View::TopPurpleDrawer)
   void DraPxBtn1Down();
   void DraPxBtn2Down();
   void DraPxBtn3Down();
   void DraPxBtn4Down();
   void releaseDraPx();
-  // middle purple drawer (view 10)
+  // middle purple drawer (Zoom3View::MiddlePurpleDrawer)
   void DraPyBtn1Down();
   void DraPyBtn2Down();
   void DraPyBtn3Down();
   void DraPyBtn4Down();
   void DraPyBtn5Down();
   void releaseDraPy();
-  // treasure chest (view 12)
+  // treasure chest (Zoom3View::ChestDials)
   void ChestZBtn1Down();
   void ChestZBtn2Down();
   void ChestZBtn3Down();
   void releaseChestZ();
-  // bottom purple drawer (view 11): ranch, sea, field and tree
+  // bottom purple drawer (Zoom3View::BottomPurpleDrawer): ranch, sea, field and tree
   void DraPzBtn1Down();
   void DraPzBtn2Down();
   void DraPzBtn3Down();
 
-  // the TV slideshow (view 1) and the crab (view 0)
+  // the TV slideshow (Zoom3View::Tv) and the crab (Zoom3View::Crab)
   void TvOn1();
   void TvOn2();
   void RockyZZOn1();

@@ -44,9 +44,9 @@ void EastBtnController::changeBgEast() {
   EastBtn1->SetActive(s.done(Step::KappaGirlMet) && !s.done(Step::BellRung));
 }
 
-void EastBtnController::EastBtn1Down() { zoom1BtnController->openZoom1(3); }
-void EastBtnController::EastBtn2Down() { zoom1BtnController->openZoom1(4); }
-void EastBtnController::EastBtn3Down() { zoom1BtnController->openZoom1(5); }
-void EastBtnController::EastBtn4Down() { zoom1BtnController->openZoom1(6); }
+void EastBtnController::EastBtn1Down() { zoom1BtnController->openZoom1(Zoom1View::BigLeaf); }
+void EastBtnController::EastBtn2Down() { zoom1BtnController->openZoom1(Zoom1View::Ship); }
+void EastBtnController::EastBtn3Down() { zoom1BtnController->openZoom1(Zoom1View::CliffFoot); }
+void EastBtnController::EastBtn4Down() { zoom1BtnController->openZoom1(Zoom1View::CliffTop); }
 
 }  // namespace tv

@@ -95,7 +95,7 @@ void GameBtnController::connect(GameScene& g) {
 }
 
 void GameBtnController::Start() {
-  Compass = 0;
+  Compass = Wall::North;
   Game_ImgNowLoading->image()->sprite = Game_Loading;
   for (CanvasGroup* c : {Zoom1Canvas, Zoom2Canvas, Zoom3Canvas, MenuCanvas, HelpCanvas, HintCanvas, StoryCanvas,
                          CanvasBlackGame, CanvasWhiteGame, BackgroundCanvas})
@@ -109,42 +109,42 @@ void GameBtnController::Start() {
   if (ForegroundCanvas) offForegroundCanvas();
 }
 
-GameObject* GameBtnController::wallImage(int wall) const {
+GameObject* GameBtnController::wallImage(Wall wall) const {
   switch (wall) {
-    case 0: return NorthImage;
-    case 1: return EastImage;
-    case 2: return SouthImage;
+    case Wall::North: return NorthImage;
+    case Wall::East: return EastImage;
+    case Wall::South: return SouthImage;
     default: return WestImage;
   }
 }
 
 void GameBtnController::LBtn_Game() {
   sound().PlaySE("SE/SE_Common_Move");
-  int next = 0;
+  Wall next = Wall::North;
   switch (Compass) {
-    case 0: next = 3; break;
-    case 1: next = 0; break;
-    case 2: next = 1; break;
-    case 3: next = 2; break;
+    case Wall::North: next = Wall::West; break;
+    case Wall::East: next = Wall::North; break;
+    case Wall::South: next = Wall::East; break;
+    case Wall::West: next = Wall::South; break;
   }
-  if (Compass == 3 && mealIsDue()) delay(0.25, [this] { southBtnController->SouthEat1(); });
+  if (Compass == Wall::West && mealIsDue()) delay(0.25, [this] { southBtnController->SouthEat1(); });
   turnTo(next, -kScreenWidth);
 }
 
 void GameBtnController::RBtn_Game() {
   sound().PlaySE("SE/SE_Common_Move");
-  int next = 0;
+  Wall next = Wall::North;
   switch (Compass) {
-    case 0: next = 1; break;
-    case 1: next = 2; break;
-    case 2: next = 3; break;
-    case 3: next = 0; break;
+    case Wall::North: next = Wall::East; break;
+    case Wall::East: next = Wall::South; break;
+    case Wall::South: next = Wall::West; break;
+    case Wall::West: next = Wall::North; break;
   }
-  if (Compass == 1 && mealIsDue()) delay(0.25, [this] { southBtnController->SouthEat1(); });
+  if (Compass == Wall::East && mealIsDue()) delay(0.25, [this] { southBtnController->SouthEat1(); });
   turnTo(next, kScreenWidth);
 }
 
-void GameBtnController::turnTo(int wall, float fromX) {
+void GameBtnController::turnTo(Wall wall, float fromX) {
   onForegroundCanvas();
   GameObject* old = wallImage(Compass);
   Compass = wall;
@@ -190,7 +190,7 @@ void GameBtnController::changeBg() {
 
 void GameBtnController::moveBg(int Num) {
   if (Num != 0) return;
-  Compass = 2;
+  Compass = Wall::South;
   SouthImage->setPosition({0, 0});
   NorthImage->setPosition({kScreenWidth, 0});
   WestImage->setPosition({kScreenWidth, 0});

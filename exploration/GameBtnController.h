@@ -7,6 +7,9 @@
 
 namespace tv {
 
+// The four walls, in the order a right turn goes round them.
+enum class Wall { North, East, South, West };
+
 // Which wall the player faces, the turns between walls, the input blocker, the wall arrows,
 // and the hidden start of every overlay with the loading screen lifting.
 class GameBtnController : public Behaviour {
@@ -55,11 +58,11 @@ class GameBtnController : public Behaviour {
   GameObject* Game_ImgNowLoading = nullptr;
 
  private:
-  GameObject* wallImage(int wall) const;
+  GameObject* wallImage(Wall wall) const;
   // Slides the new wall in from `fromX` while the old one leaves the other way.
-  void turnTo(int wall, float fromX);
+  void turnTo(Wall wall, float fromX);
 
-  int Compass = 0;
+  Wall Compass = Wall::North;
 };
 
 }  // namespace tv

@@ -44,8 +44,8 @@ void NorthBtnController::changeBgNorth() {
   NorthImage->image()->sprite = bg;
 }
 
-void NorthBtnController::NorthBtn1Down() { zoom1BtnController->openZoom1(0); }
-void NorthBtnController::NorthBtn2Down() { zoom1BtnController->openZoom1(1); }
-void NorthBtnController::NorthBtn3Down() { zoom1BtnController->openZoom1(2); }
+void NorthBtnController::NorthBtn1Down() { zoom1BtnController->openZoom1(Zoom1View::Reef); }
+void NorthBtnController::NorthBtn2Down() { zoom1BtnController->openZoom1(Zoom1View::Beach); }
+void NorthBtnController::NorthBtn3Down() { zoom1BtnController->openZoom1(Zoom1View::SmallIsland); }
 
 }  // namespace tv

@@ -64,9 +64,9 @@ void SouthBtnController::changeBgSouth() {
   SouthImage->image()->sprite = bg;
 }
 
-void SouthBtnController::SouthBtn1Down() { zoom1BtnController->openZoom1(7); }
-void SouthBtnController::SouthBtn2Down() { zoom1BtnController->openZoom1(8); }
-void SouthBtnController::SouthBtn3Down() { zoom1BtnController->openZoom1(9); }
+void SouthBtnController::SouthBtn1Down() { zoom1BtnController->openZoom1(Zoom1View::PalmTree); }
+void SouthBtnController::SouthBtn2Down() { zoom1BtnController->openZoom1(Zoom1View::Jungle); }
+void SouthBtnController::SouthBtn3Down() { zoom1BtnController->openZoom1(Zoom1View::StrawMatPlace); }
 
 void SouthBtnController::SouthEat1() {
   itemImageController->ItemBoxHide();

@@ -25,8 +25,8 @@ void WestBtnController::changeBgWest() {
   WestImage->image()->sprite = SaveData::Instance().done(Step::SunkenDoorOpen) ? West_00_Bg2 : West_00_Bg1;
 }
 
-void WestBtnController::WestBtn1Down() { zoom1BtnController->openZoom1(10); }
-void WestBtnController::WestBtn2Down() { zoom1BtnController->openZoom1(11); }
-void WestBtnController::WestBtn3Down() { zoom1BtnController->openZoom1(12); }
+void WestBtnController::WestBtn1Down() { zoom1BtnController->openZoom1(Zoom1View::Cave); }
+void WestBtnController::WestBtn2Down() { zoom1BtnController->openZoom1(Zoom1View::LionStatue); }
+void WestBtnController::WestBtn3Down() { zoom1BtnController->openZoom1(Zoom1View::Driftwood); }
 
 }  // namespace tv

@@ -52,7 +52,7 @@ class BubbleClearance : public Zoom1Test {
 
 TEST_F(BubbleClearance, TheSharkBoysWishForTheSquidStaysClearOfTheMenuButton) {
   startWith({1, 14, 20}, {6});
-  openView(2);
+  openView(Zoom1View::SmallIsland);
   selectItem(6);
   tapHotspot(2);
   wait(0.6);  // the pop-up has settled
@@ -61,7 +61,7 @@ TEST_F(BubbleClearance, TheSharkBoysWishForTheSquidStaysClearOfTheMenuButton) {
 
 TEST_F(BubbleClearance, TheChefsWishForTheSkilletStaysClearOfTheMenuButton) {
   startWith({1, 14, 15, 19, 20});
-  openView(9);
+  openView(Zoom1View::StrawMatPlace);
   tapHotspot(2);  // the straw mat, one level closer
   press("Zoom2Btn3");
   wait(0.6);

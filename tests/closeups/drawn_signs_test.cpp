@@ -24,8 +24,8 @@ class DrawnSigns : public GameFixture {
       s.Item4 = 1;
       s.Item7 = 1;
     });
-    controller<Zoom1BtnController>()->openZoom1(9);
-    controller<Zoom2BtnController>()->openZoom2(12);
+    controller<Zoom1BtnController>()->openZoom1(Zoom1View::StrawMatPlace);
+    controller<Zoom2BtnController>()->openZoom2(Zoom2View::StrawMat);
     wait(0.5);
   }
 };
@@ -61,7 +61,7 @@ TEST_F(DrawnSigns, TheSleepingSharkBoyAnswersAWrongTryWithSilentDots) {
 
 TEST_F(DrawnSigns, TheCrabsRunStaysInTheSandOnceItEnds) {
   startGame();
-  controller<Zoom3BtnController>()->openZoom3(0);
+  controller<Zoom3BtnController>()->openZoom3(Zoom3View::Crab);
   wait(14.59);
   EXPECT_FALSE(active("North_03_RockyZZ_Steps"));
   wait(0.02);  // the last step home begins at 14.6 s
@@ -75,7 +75,7 @@ TEST_F(DrawnSigns, TheCrabsRunStaysInTheSandOnceItEnds) {
   EXPECT_TRUE(active("North_03_RockyZZ_Steps"));
   // opened again, the crab runs again and the sand is clear until it is done
   controller<Zoom3BtnController>()->closeZoom3();
-  controller<Zoom3BtnController>()->openZoom3(0);
+  controller<Zoom3BtnController>()->openZoom3(Zoom3View::Crab);
   EXPECT_FALSE(active("North_03_RockyZZ_Steps"));
   wait(14.5);
   EXPECT_FALSE(active("North_03_RockyZZ_Steps"));

@@ -29,7 +29,7 @@ TEST_F(Zoom1Ending, TheRaftIgnoresAnythingButThePaddle) {
     s.Item3 = 1;
   });
   loadGame();
-  openView(1);
+  openView(Zoom1View::Beach);
   ASSERT_EQ(picture(), "North_01_Beach24");
   lines.clear();
   tapHotspot(5);
@@ -48,7 +48,7 @@ TEST_F(Zoom1Ending, EscapeRunsThroughBothStoriesIntoTheResultScene) {
     s.Item21 = 1;
   });
   loadGame();
-  openView(1);
+  openView(Zoom1View::Beach);
   selectItem(21);
   lines.clear();
   tapHotspot(5);

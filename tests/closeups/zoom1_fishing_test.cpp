@@ -28,7 +28,7 @@ class Zoom1Fishing : public Zoom1Test {
   }
   // Opens the beach and sends the kappa girl out; returns when the target starts swimming.
   double startSwimming() {
-    openView(1);
+    openView(Zoom1View::Beach);
     wait(1);
     tapHotspot(3);
     wait(1.6);
@@ -40,7 +40,7 @@ TEST_F(Zoom1Fishing, KappaGirlCallsWhenTheBeachViewOpens) {
   startWith(kFishState);
   lines.clear();
   double t0 = engine().now();
-  openView(1);
+  openView(Zoom1View::Beach);
   EXPECT_EQ(picture(), "North_01_Beach16");
   EXPECT_FALSE(active("Zoom1F"));
   EXPECT_NEAR(obj("Zoom1F")->position().x, -130, 0.01);
@@ -61,7 +61,7 @@ TEST_F(Zoom1Fishing, StartingBeforeTheCallEndsSilencesWhatIsLeftOfIt) {
     SetUp();
     startWith(kFishState);
     lines.clear();
-    openView(1);
+    openView(Zoom1View::Beach);
     wait(tapAt);
     tapHotspot(3);
     wait(1.0);
@@ -74,7 +74,7 @@ TEST_F(Zoom1Fishing, StartingBeforeTheCallEndsSilencesWhatIsLeftOfIt) {
 
 TEST_F(Zoom1Fishing, StartHidesThePictureChangeUnderTheWhitePanel) {
   startWith(kFishState);
-  openView(1);
+  openView(Zoom1View::Beach);
   wait(1);
   lines.clear();
   tapHotspot(3);
@@ -213,7 +213,7 @@ TEST_F(Zoom1Fishing, ACaptionSaysWhatToDoWhileTheTargetSwims) {
     TearDown();
     SetUp();
     startWith(c.state);
-    openView(1);
+    openView(Zoom1View::Beach);
     wait(1);
     tapHotspot(3);
     wait(1.59);
@@ -236,7 +236,7 @@ TEST_F(Zoom1Fishing, ACaptionSaysWhatToDoWhileTheTargetSwims) {
   ASSERT_TRUE(active("BeachCaption"));
   press("BackButton");
   wait(0.5);
-  openView(1);
+  openView(Zoom1View::Beach);
   EXPECT_FALSE(active("BeachCaption"));
 }
 
@@ -292,7 +292,7 @@ TEST_F(Zoom1Fishing, MissingLeavesTheBeachWithNothingSaved) {
   // the view waits again with her call
   wait(1);
   lines.clear();
-  openView(1);
+  openView(Zoom1View::Beach);
   EXPECT_EQ(picture(), "North_01_Beach16");
   wait(0.7);
   EXPECT_EQ(count("se SE/SE_Game_Shark3"), 1);
@@ -310,7 +310,7 @@ TEST_F(Zoom1Fishing, BackButtonWhileSwimmingClosesTheBeachAndStopsTheFish) {
   EXPECT_NEAR(tx(), 500, 0.01);
   EXPECT_EQ(targetSprite(), "North_01_Beach_O1");
   lines.clear();
-  openView(1);
+  openView(Zoom1View::Beach);
   EXPECT_EQ(picture(), "North_01_Beach16");
   EXPECT_FALSE(active("BeachBtn1"));
   EXPECT_FALSE(active("BeachBtn2"));

@@ -25,7 +25,7 @@ class Zoom1Fork : public Zoom1Test {
 
 TEST_F(Zoom1Fork, ArrowsBlinkInThreeSecondCycles) {
   startWith(kFork);
-  openView(8);
+  openView(Zoom1View::Jungle);
   double t0 = engine().now();
   ASSERT_TRUE(active("South_01_WoodsNum"));
   EXPECT_EQ(arrowsAlpha(), 0);
@@ -47,7 +47,7 @@ TEST_F(Zoom1Fork, ArrowsBlinkInThreeSecondCycles) {
 
 TEST_F(Zoom1Fork, ClosingTheViewStopsTheBlinking) {
   startWith(kFork);
-  openView(8);
+  openView(Zoom1View::Jungle);
   wait(0.5);
   press("BackButton");
   wait(3);
@@ -58,7 +58,7 @@ TEST_F(Zoom1Fork, ClosingTheViewStopsTheBlinking) {
 
 TEST_F(Zoom1Fork, WalkingHidesTheForkUnderTheBlackPanelAndShowsTheNextLook) {
   startWith(kFork);
-  openView(8);
+  openView(Zoom1View::Jungle);
   wait(0.5);
   lines.clear();
   double t0 = engine().now();
@@ -92,7 +92,7 @@ TEST_F(Zoom1Fork, WalkingHidesTheForkUnderTheBlackPanelAndShowsTheNextLook) {
 
 TEST_F(Zoom1Fork, LooksCycleWithEveryStepRightOrWrong) {
   startWith(kFork);
-  openView(8);
+  openView(Zoom1View::Jungle);
   std::vector<std::string> looks;
   for (Arrow a : {L, L, U, R, L}) {
     walk(a);
@@ -123,7 +123,7 @@ TEST_P(Zoom1ForkEntries, SequenceStateAndOutcome) {
     s.Woods1 = e.startState;
   });
   loadGame();
-  openView(8);
+  openView(Zoom1View::Jungle);
   lines.clear();
   for (size_t i = 0; i < e.arrows.size(); ++i) {
     SCOPED_TRACE("arrow " + std::to_string(i + 1));
@@ -189,7 +189,7 @@ TEST_F(Zoom1Fork, TheRightSequenceWorksRightAfterAnyWrongTurn) {
       TearDown();
       SetUp();
       startWith(kForkSquidGiven);
-      openView(8);
+      openView(Zoom1View::Jungle);
       for (size_t i = 0; i < rightSoFar; ++i) walk(solution[i]);
       walk(wrong);
       ASSERT_FALSE(save().done(Step::JungleForkWalked));
@@ -202,7 +202,7 @@ TEST_F(Zoom1Fork, TheRightSequenceWorksRightAfterAnyWrongTurn) {
 
 TEST_F(Zoom1Fork, PositionInTheSequenceSurvivesLeavingTheView) {
   startWith(kForkSquidGiven);
-  openView(8);
+  openView(Zoom1View::Jungle);
   for (Arrow a : {U, L, R}) walk(a);
   press("BackButton");
   wait(0.5);
@@ -215,7 +215,7 @@ TEST_F(Zoom1Fork, PositionInTheSequenceSurvivesLeavingTheView) {
 
 TEST_F(Zoom1Fork, BeforeTheMealTheLeftSpotOpensTheJungleInside) {
   startWith({13});
-  openView(8);
+  openView(Zoom1View::Jungle);
   tapHotspot(1);
   EXPECT_EQ(count("se SE/SE_Game_Walk"), 0);
   EXPECT_EQ(save().Woods1, 1);

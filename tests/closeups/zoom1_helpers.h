@@ -28,20 +28,21 @@ class Zoom1Test : public GameFixture {
   }
 
   // Turns to the view's wall and taps the wall hotspot that opens it.
-  void openView(int view) {
+  void openView(Zoom1View view) {
     static const char* const opener[] = {"NorthBtn1", "NorthBtn2", "NorthBtn3", "EastBtn1",  "EastBtn2",
                                          "EastBtn3",  "EastBtn4",  "SouthBtn1", "SouthBtn2", "SouthBtn3",
                                          "WestBtn1",  "WestBtn2",  "WestBtn3"};
-    int turnsRight = view <= 2 ? 0 : view <= 6 ? 1 : view <= 9 ? 2 : 0;
+    const int n = number(view);
+    int turnsRight = n <= 2 ? 0 : n <= 6 ? 1 : n <= 9 ? 2 : 0;
     for (int k = 0; k < turnsRight; ++k) {
       press("RButton");
       wait(0.3);
     }
-    if (view >= 10) {
+    if (n >= 10) {
       press("LButton");
       wait(0.3);
     }
-    press(opener[view]);
+    press(opener[n]);
   }
 
   // Selects the slot that holds `item`, as a player taps its white button.

@@ -29,7 +29,7 @@ class Zoom1Taps : public Zoom1Test {
 
 TEST_F(Zoom1Taps, SharkBoyFallsOnItsTimelineAndSendsThePlayerSouth) {
   startWith({}, {1});
-  openView(1);
+  openView(Zoom1View::Beach);
   ASSERT_TRUE(active("ItemBoxImage1"));
   lines.clear();
   double t0 = engine().now();
@@ -68,7 +68,7 @@ TEST_F(Zoom1Taps, SharkBoyPictureKeepsTheBottleState) {
       for (int f : flags) s.setFlag(f, true);
     });
     loadGame();
-    openView(1);
+    openView(Zoom1View::Beach);
     tapHotspot(2);
     EXPECT_EQ(picture(), want);
   }
@@ -76,7 +76,7 @@ TEST_F(Zoom1Taps, SharkBoyPictureKeepsTheBottleState) {
 
 TEST_F(Zoom1Taps, KappaGirlWaitsWithHerBubbleUntilTheHarpoonComes) {
   startWith({14, 20, 23}, {9});
-  openView(1);
+  openView(Zoom1View::Beach);
   lines.clear();
   double t0 = engine().now();
   tapHotspot(3);  // nothing selected: she only looks
@@ -103,7 +103,7 @@ TEST_F(Zoom1Taps, KappaGirlWaitsWithHerBubbleUntilTheHarpoonComes) {
 
 TEST_F(Zoom1Taps, BubbleAnswerOfTheKappaGirlDependsOnTheHarpoon) {
   startWith({14, 20, 23});
-  openView(1);
+  openView(Zoom1View::Beach);
   tapHotspot(3);
   EXPECT_EQ(bubbleSprite(), "F4");
   EXPECT_EQ(count("se SE/SE_Game_Touch"), 1);
@@ -117,7 +117,7 @@ TEST_F(Zoom1Taps, BubbleAnswerOfTheKappaGirlDependsOnTheHarpoon) {
 
 TEST_F(Zoom1Taps, SquidMakesTheSharkBoyHappyAndTheViewStaysOpen) {
   startWith({1, 14, 20, 23, 24, 25, 30, 33}, {13});
-  openView(2);
+  openView(Zoom1View::SmallIsland);
   selectItem(13);
   lines.clear();
   double t0 = engine().now();
@@ -141,7 +141,7 @@ TEST_F(Zoom1Taps, SquidMakesTheSharkBoyHappyAndTheViewStaysOpen) {
 
 TEST_F(Zoom1Taps, SharkBoyWithoutTheSquidOnlyAnswers) {
   startWith({1, 14, 20}, {6});
-  openView(2);
+  openView(Zoom1View::SmallIsland);
   selectItem(6);
   tapHotspot(2);
   EXPECT_EQ(bubbleSprite(), "F11");
@@ -153,7 +153,7 @@ TEST_F(Zoom1Taps, SharkBoyWithoutTheSquidOnlyAnswers) {
 
 TEST_F(Zoom1Taps, KappaGirlSlidesDownTheCliff) {
   startWith({});
-  openView(6);
+  openView(Zoom1View::CliffTop);
   lines.clear();
   double t0 = engine().now();
   tapHotspot(1);
@@ -175,7 +175,7 @@ TEST_F(Zoom1Taps, KappaGirlSlidesDownTheCliff) {
 
 TEST_F(Zoom1Taps, CoconutShotNeedsTheLoadedSlingshot) {
   startWith({7}, {22});
-  openView(7);
+  openView(Zoom1View::PalmTree);
   tapHotspot(1);  // nothing selected
   EXPECT_EQ(count("se SE/SE_Game_Pachinko"), 0);
   EXPECT_FALSE(blockerOn());
@@ -203,7 +203,7 @@ TEST_F(Zoom1Taps, ClearingTheStrawMatViewLastsUntilItIsOpenedAgain) {
       for (int f : flags) s.setFlag(f, true);
     });
     loadGame();
-    openView(9);
+    openView(Zoom1View::StrawMatPlace);
     std::string before = picture();
     tapHotspot(4);
     EXPECT_EQ(picture(), cleared);
@@ -219,7 +219,7 @@ TEST_F(Zoom1Taps, ClearingTheStrawMatViewLastsUntilItIsOpenedAgain) {
 
 TEST_F(Zoom1Taps, ClearingTheStrawMatViewEndsABubbleAtOnce) {
   startWith({14, 15});
-  openView(9);
+  openView(Zoom1View::StrawMatPlace);
   tapHotspot(3);
   EXPECT_EQ(bubbleSprite(), "F3");
   EXPECT_TRUE(bubbleShown());
@@ -230,7 +230,7 @@ TEST_F(Zoom1Taps, ClearingTheStrawMatViewEndsABubbleAtOnce) {
 TEST_F(Zoom1Taps, StepsReleasedByASingleTap) {
   struct Case {
     const char* name;
-    int view;
+    Zoom1View view;
     std::vector<int> flags;
     int item;  // selected before the tap, 0 for none
     int hotspot;
@@ -238,10 +238,10 @@ TEST_F(Zoom1Taps, StepsReleasedByASingleTap) {
     const char* sound;  // played with the release, or null
   };
   const std::vector<Case> cases = {
-      {"OysterKnife", 2, {}, 0, 1, 1, nullptr},
-      {"FallenCoconut", 7, {7, 8}, 0, 2, 9, nullptr},
-      {"Torch", 10, {30, 31}, 12, 1, 32, "se SE/SE_Game_Bright"},
-      {"Raft", 1, {14, 20, 24, 25, 30, 33, 34, 49}, 26, 4, 50, "se SE/SE_Game_Axe2"},
+      {"OysterKnife", Zoom1View::SmallIsland, {}, 0, 1, 1, nullptr},
+      {"FallenCoconut", Zoom1View::PalmTree, {7, 8}, 0, 2, 9, nullptr},
+      {"Torch", Zoom1View::Cave, {30, 31}, 12, 1, 32, "se SE/SE_Game_Bright"},
+      {"Raft", Zoom1View::Beach, {14, 20, 24, 25, 30, 33, 34, 49}, 26, 4, 50, "se SE/SE_Game_Axe2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,7 +271,7 @@ TEST_F(Zoom1Taps, StepsReleasedByASingleTap) {
 
 TEST_F(Zoom1Taps, BinocularsReleaseTheirStepAndOpenTheIslandInOneTap) {
   startWith({1, 14, 20, 24, 25, 30, 33, 34, 35}, {14});
-  openView(2);
+  openView(Zoom1View::SmallIsland);
   tapHotspot(3);  // nothing selected: nothing happens
   EXPECT_FALSE(zoom2Open());
   EXPECT_FALSE(save().done(Step::SmallIslandSeen));
@@ -280,7 +280,7 @@ TEST_F(Zoom1Taps, BinocularsReleaseTheirStepAndOpenTheIslandInOneTap) {
   EXPECT_TRUE(save().done(Step::SmallIslandSeen));
   EXPECT_EQ(save().Item14, 2);
   EXPECT_TRUE(zoom2Open());
-  EXPECT_EQ(zoom2()->Zoom2Num, 3);
+  EXPECT_EQ(zoom2()->Zoom2Num, Zoom2View::SmallIsland);
   EXPECT_TRUE(zoom1Open());  // the first level stays open beneath
   press("BackButton");
   wait(0.2);
@@ -292,19 +292,27 @@ TEST_F(Zoom1Taps, BinocularsReleaseTheirStepAndOpenTheIslandInOneTap) {
 
 TEST_F(Zoom1Taps, HotspotsOpenTheirSecondLevelViews) {
   struct Case {
-    int view;
+    Zoom1View view;
     std::vector<int> flags;
     int hotspot;
-    int zoom2View;
+    Zoom2View zoom2View;
   };
   const std::vector<Case> cases = {
-      {0, {34}, 1, 0},   {0, {34}, 2, 1},  {1, {}, 1, 2},    {3, {16}, 1, 11}, {4, {20}, 1, 4},   {5, {}, 1, 5},
-      {5, {}, 2, 7},     {5, {23}, 3, 8},  {5, {23}, 4, 9},  {5, {}, 5, 6},    {6, {}, 2, 10},    {8, {}, 1, 13},
-      {8, {40}, 4, 14},  {8, {40}, 5, 15}, {8, {40}, 6, 16}, {9, {14}, 2, 12}, {10, {32}, 2, 19}, {10, {32}, 3, 17},
-      {10, {32}, 4, 18}, {11, {}, 1, 21},  {11, {}, 2, 20},  {12, {}, 1, 22},  {12, {}, 2, 23},
+      {Zoom1View::Reef, {34}, 1, Zoom2View::Shells},         {Zoom1View::Reef, {34}, 2, Zoom2View::Rocks},
+      {Zoom1View::Beach, {}, 1, Zoom2View::Bottle},          {Zoom1View::BigLeaf, {16}, 1, Zoom2View::Leaf},
+      {Zoom1View::Ship, {20}, 1, Zoom2View::Ship},           {Zoom1View::CliffFoot, {}, 1, Zoom2View::BlueDrawers},
+      {Zoom1View::CliffFoot, {}, 2, Zoom2View::Stone},       {Zoom1View::CliffFoot, {23}, 3, Zoom2View::Skillet},
+      {Zoom1View::CliffFoot, {23}, 4, Zoom2View::Bonfire},   {Zoom1View::CliffFoot, {}, 5, Zoom2View::Paddle},
+      {Zoom1View::CliffTop, {}, 2, Zoom2View::CliffTop},     {Zoom1View::Jungle, {}, 1, Zoom2View::JungleMat},
+      {Zoom1View::Jungle, {40}, 4, Zoom2View::Tree},         {Zoom1View::Jungle, {40}, 5, Zoom2View::Pond},
+      {Zoom1View::Jungle, {40}, 6, Zoom2View::Basket},       {Zoom1View::StrawMatPlace, {14}, 2, Zoom2View::StrawMat},
+      {Zoom1View::Cave, {32}, 2, Zoom2View::Crystals},       {Zoom1View::Cave, {32}, 3, Zoom2View::PurpleDrawers},
+      {Zoom1View::Cave, {32}, 4, Zoom2View::Chest},          {Zoom1View::LionStatue, {}, 1, Zoom2View::Flowers},
+      {Zoom1View::LionStatue, {}, 2, Zoom2View::LionStatue}, {Zoom1View::Driftwood, {}, 1, Zoom2View::RustedBox},
+      {Zoom1View::Driftwood, {}, 2, Zoom2View::SunkenDoor},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("view " + std::to_string(c.view) + " hotspot " + std::to_string(c.hotspot));
+    SCOPED_TRACE("view " + std::to_string(number(c.view)) + " hotspot " + std::to_string(c.hotspot));
     TearDown();
     SetUp();
     startFrom([&](SaveData& s) {
@@ -321,20 +329,20 @@ TEST_F(Zoom1Taps, HotspotsOpenTheirSecondLevelViews) {
 
 TEST_F(Zoom1Taps, ReactionBubblesOfTheViews) {
   struct Case {
-    int view;
+    Zoom1View view;
     std::vector<int> flags;
     int hotspot;
     const char* sprite;
     float x, y;
   };
   const std::vector<Case> cases = {
-      {3, {16}, 2, "F4", -50, 182},
-      {4, {}, 2, "F5", 176, 102},
-      {9, {14, 15}, 3, "F3", -80, 310},
-      {1, {14, 20, 23, 24, 25}, 3, "F9", -130, 230},
+      {Zoom1View::BigLeaf, {16}, 2, "F4", -50, 182},
+      {Zoom1View::Ship, {}, 2, "F5", 176, 102},
+      {Zoom1View::StrawMatPlace, {14, 15}, 3, "F3", -80, 310},
+      {Zoom1View::Beach, {14, 20, 23, 24, 25}, 3, "F9", -130, 230},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("view " + std::to_string(c.view));
+    SCOPED_TRACE("view " + std::to_string(number(c.view)));
     TearDown();
     SetUp();
     startFrom([&](SaveData& s) {
@@ -358,7 +366,7 @@ TEST_F(Zoom1Taps, ReactionBubblesOfTheViews) {
 
 TEST_F(Zoom1Taps, TheCaveBeforeTheTorchIsOneHotspotForTheTorchOnly) {
   startWith({30, 31}, {12, 5});
-  openView(10);
+  openView(Zoom1View::Cave);
   selectItem(5);
   tapHotspot(1);
   EXPECT_FALSE(save().done(Step::CaveLit));

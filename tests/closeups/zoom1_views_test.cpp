@@ -12,7 +12,7 @@ namespace {
 
 struct ViewCase {
   const char* name;
-  int view;
+  Zoom1View view;
   std::vector<int> flags;
   const char* sprite;
   std::vector<int> spots;  // every hotspot not listed must be inactive
@@ -25,72 +25,72 @@ struct ViewCase {
 void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<ViewCase> kCases = {
-    {"ReefAtStart", 0, {}, "North_01_Rocky1", {1}},
-    {"ReefShellsOpened", 0, {2}, "North_01_Rocky3", {1}},
-    {"ReefAfterSquid", 0, {2, 34}, "North_01_Rocky2", {1, 2}},
-    {"ReefAfterSquidShellsShut", 0, {34}, "North_01_Rocky4", {1, 2}},
+    {"ReefAtStart", Zoom1View::Reef, {}, "North_01_Rocky1", {1}},
+    {"ReefShellsOpened", Zoom1View::Reef, {2}, "North_01_Rocky3", {1}},
+    {"ReefAfterSquid", Zoom1View::Reef, {2, 34}, "North_01_Rocky2", {1, 2}},
+    {"ReefAfterSquidShellsShut", Zoom1View::Reef, {34}, "North_01_Rocky4", {1, 2}},
 
-    {"BeachAtStart", 1, {}, "North_01_Beach1", {1, 2}},
-    {"BeachBottleOpen", 1, {5}, "North_01_Beach2", {1, 2}},
-    {"BeachMarbleTaken", 1, {5, 6}, "North_01_Beach3", {1, 2}},
-    {"BeachSharkFallen", 1, {14}, "North_01_Beach8", {1}},
-    {"BeachSharkFallenBottleOpen", 1, {5, 14}, "North_01_Beach9", {1}},
-    {"BeachSharkFallenMarbleTaken", 1, {5, 6, 14}, "North_01_Beach10", {1}},
-    {"BeachBellRung", 1, {14, 20}, "North_01_Beach13", {1, 3}, "North_01_Beach15"},
-    {"BeachBellRungBottleOpen", 1, {5, 14, 20}, "North_01_Beach14", {1, 3}, "North_01_Beach15"},
-    {"BeachBellRungMarbleTaken", 1, {5, 6, 14, 20}, "North_01_Beach15", {1, 3}},
-    {"BeachHarpoonGiven", 1, {14, 20, 24}, "North_01_Beach16", {1, 3}, "North_01_Beach18"},
-    {"BeachHarpoonGivenBottleOpen", 1, {5, 14, 20, 24}, "North_01_Beach17", {1, 3}, "North_01_Beach18"},
-    {"BeachHarpoonGivenMarbleTaken", 1, {5, 6, 14, 20, 24}, "North_01_Beach18", {1, 3}},
-    {"BeachSquidGiven", 1, {6, 14, 20, 24, 25, 30, 33, 34}, "North_01_Beach23", {4}},
-    {"BeachRaftAfloat", 1, {6, 14, 20, 24, 25, 30, 33, 34, 50}, "North_01_Beach24", {5}},
+    {"BeachAtStart", Zoom1View::Beach, {}, "North_01_Beach1", {1, 2}},
+    {"BeachBottleOpen", Zoom1View::Beach, {5}, "North_01_Beach2", {1, 2}},
+    {"BeachMarbleTaken", Zoom1View::Beach, {5, 6}, "North_01_Beach3", {1, 2}},
+    {"BeachSharkFallen", Zoom1View::Beach, {14}, "North_01_Beach8", {1}},
+    {"BeachSharkFallenBottleOpen", Zoom1View::Beach, {5, 14}, "North_01_Beach9", {1}},
+    {"BeachSharkFallenMarbleTaken", Zoom1View::Beach, {5, 6, 14}, "North_01_Beach10", {1}},
+    {"BeachBellRung", Zoom1View::Beach, {14, 20}, "North_01_Beach13", {1, 3}, "North_01_Beach15"},
+    {"BeachBellRungBottleOpen", Zoom1View::Beach, {5, 14, 20}, "North_01_Beach14", {1, 3}, "North_01_Beach15"},
+    {"BeachBellRungMarbleTaken", Zoom1View::Beach, {5, 6, 14, 20}, "North_01_Beach15", {1, 3}},
+    {"BeachHarpoonGiven", Zoom1View::Beach, {14, 20, 24}, "North_01_Beach16", {1, 3}, "North_01_Beach18"},
+    {"BeachHarpoonGivenBottleOpen", Zoom1View::Beach, {5, 14, 20, 24}, "North_01_Beach17", {1, 3}, "North_01_Beach18"},
+    {"BeachHarpoonGivenMarbleTaken", Zoom1View::Beach, {5, 6, 14, 20, 24}, "North_01_Beach18", {1, 3}},
+    {"BeachSquidGiven", Zoom1View::Beach, {6, 14, 20, 24, 25, 30, 33, 34}, "North_01_Beach23", {4}},
+    {"BeachRaftAfloat", Zoom1View::Beach, {6, 14, 20, 24, 25, 30, 33, 34, 50}, "North_01_Beach24", {5}},
 
-    {"IslaAtStart", 2, {}, "North_01_Isla1", {1}},
-    {"IslaKnifeTaken", 2, {1}, "North_01_Isla2", {}},
-    {"IslaSharkBoyThere", 2, {14, 20}, "North_01_Isla3", {1, 2}, ""},
-    {"IslaSharkBoyThereKnifeTaken", 2, {1, 14, 20}, "North_01_Isla4", {2}},
-    {"IslaSquidGiven", 2, {1, 20, 34}, "North_01_Isla7", {3}},
-    {"IslaSquidGivenKnifeStillThere", 2, {20, 34}, "North_01_Isla7", {1, 3}, ""},
+    {"IslaAtStart", Zoom1View::SmallIsland, {}, "North_01_Isla1", {1}},
+    {"IslaKnifeTaken", Zoom1View::SmallIsland, {1}, "North_01_Isla2", {}},
+    {"IslaSharkBoyThere", Zoom1View::SmallIsland, {14, 20}, "North_01_Isla3", {1, 2}, ""},
+    {"IslaSharkBoyThereKnifeTaken", Zoom1View::SmallIsland, {1, 14, 20}, "North_01_Isla4", {2}},
+    {"IslaSquidGiven", Zoom1View::SmallIsland, {1, 20, 34}, "North_01_Isla7", {3}},
+    {"IslaSquidGivenKnifeStillThere", Zoom1View::SmallIsland, {20, 34}, "North_01_Isla7", {1, 3}, ""},
 
-    {"Leaf", 3, {16}, "East_01_Leaf1", {1, 2}},
-    {"ShipAtStart", 4, {}, "East_01_Ship1", {2}},
-    {"ShipBellRung", 4, {20}, "East_01_Ship2", {1}},
+    {"Leaf", Zoom1View::BigLeaf, {16}, "East_01_Leaf1", {1, 2}},
+    {"ShipAtStart", Zoom1View::Ship, {}, "East_01_Ship1", {2}},
+    {"ShipBellRung", Zoom1View::Ship, {20}, "East_01_Ship2", {1}},
 
-    {"CliffFootAtStart", 5, {}, "East_01_UCliff1", {1, 2, 5}},
-    {"CliffFootBoxOpened", 5, {21}, "East_01_UCliff6", {1, 2, 5}},
-    {"CliffFootChefThere", 5, {23}, "East_01_UCliff2", {1, 3, 4, 5}},
-    {"CliffFootAfterMeal", 5, {23, 30}, "East_01_UCliff3", {1, 4, 5}},
-    {"CliffFootTorchTaken", 5, {23, 30, 31}, "East_01_UCliff4", {1, 4, 5}},
-    {"CliffFootPaddleTaken", 5, {23, 30, 31, 54}, "East_01_UCliff5", {1, 4}},
+    {"CliffFootAtStart", Zoom1View::CliffFoot, {}, "East_01_UCliff1", {1, 2, 5}},
+    {"CliffFootBoxOpened", Zoom1View::CliffFoot, {21}, "East_01_UCliff6", {1, 2, 5}},
+    {"CliffFootChefThere", Zoom1View::CliffFoot, {23}, "East_01_UCliff2", {1, 3, 4, 5}},
+    {"CliffFootAfterMeal", Zoom1View::CliffFoot, {23, 30}, "East_01_UCliff3", {1, 4, 5}},
+    {"CliffFootTorchTaken", Zoom1View::CliffFoot, {23, 30, 31}, "East_01_UCliff4", {1, 4, 5}},
+    {"CliffFootPaddleTaken", Zoom1View::CliffFoot, {23, 30, 31, 54}, "East_01_UCliff5", {1, 4}},
 
-    {"CliffTopAtStart", 6, {}, "East_01_OCliff1", {1, 2}},
-    {"CliffTopKappaGone", 6, {16}, "East_01_OCliff3", {2}},
+    {"CliffTopAtStart", Zoom1View::CliffTop, {}, "East_01_OCliff1", {1, 2}},
+    {"CliffTopKappaGone", Zoom1View::CliffTop, {16}, "East_01_OCliff3", {2}},
 
-    {"PalmAtStart", 7, {}, "South_01_PTree1", {1}},
-    {"PalmCoconutDown", 7, {8}, "South_01_PTree3", {2}},
-    {"PalmCoconutTaken", 7, {8, 9}, "South_01_PTree4", {}},
+    {"PalmAtStart", Zoom1View::PalmTree, {}, "South_01_PTree1", {1}},
+    {"PalmCoconutDown", Zoom1View::PalmTree, {8}, "South_01_PTree3", {2}},
+    {"PalmCoconutTaken", Zoom1View::PalmTree, {8, 9}, "South_01_PTree4", {}},
 
-    {"JungleAtStart", 8, {}, "South_01_Woods1", {1}},
-    {"JungleMatTaken", 8, {13}, "South_01_Woods2", {1}},
-    {"JungleFork", 8, {13, 30}, "South_01_Woods3", {1, 2, 3}},
-    {"Pond", 8, {13, 30, 40}, "South_01_Pond1", {4, 5, 6}},
-    {"PondTreeFelled", 8, {13, 30, 40, 43}, "South_01_Pond2", {5, 6}},
+    {"JungleAtStart", Zoom1View::Jungle, {}, "South_01_Woods1", {1}},
+    {"JungleMatTaken", Zoom1View::Jungle, {13}, "South_01_Woods2", {1}},
+    {"JungleFork", Zoom1View::Jungle, {13, 30}, "South_01_Woods3", {1, 2, 3}},
+    {"Pond", Zoom1View::Jungle, {13, 30, 40}, "South_01_Pond1", {4, 5, 6}},
+    {"PondTreeFelled", Zoom1View::Jungle, {13, 30, 40, 43}, "South_01_Pond2", {5, 6}},
 
-    {"MatPlaceAtStart", 9, {}, "South_01_Goza1", {}},
-    {"MatPlaceSharkFallen", 9, {14}, "South_01_Goza2", {2, 4}},
-    {"MatPlaceMatLaid", 9, {14, 15}, "South_01_Goza3", {2, 3, 4}},
-    {"MatPlaceBellPut", 9, {14, 15, 19}, "South_01_Goza6", {2, 3, 4}},
-    {"MatPlaceBellRung", 9, {14, 15, 19, 20}, "South_01_Goza4", {2, 4}},
-    {"MatPlaceChefGone", 9, {14, 15, 19, 20, 23}, "South_01_Goza7", {}},
+    {"MatPlaceAtStart", Zoom1View::StrawMatPlace, {}, "South_01_Goza1", {}},
+    {"MatPlaceSharkFallen", Zoom1View::StrawMatPlace, {14}, "South_01_Goza2", {2, 4}},
+    {"MatPlaceMatLaid", Zoom1View::StrawMatPlace, {14, 15}, "South_01_Goza3", {2, 3, 4}},
+    {"MatPlaceBellPut", Zoom1View::StrawMatPlace, {14, 15, 19}, "South_01_Goza6", {2, 3, 4}},
+    {"MatPlaceBellRung", Zoom1View::StrawMatPlace, {14, 15, 19, 20}, "South_01_Goza4", {2, 4}},
+    {"MatPlaceChefGone", Zoom1View::StrawMatPlace, {14, 15, 19, 20, 23}, "South_01_Goza7", {}},
 
-    {"CaveDark", 10, {}, "West_01_Cave1", {1}},
-    {"CaveLit", 10, {32}, "West_01_Cave2", {2, 3, 4}},
-    {"CaveVinesCut", 10, {32, 51}, "West_01_Cave3", {2, 3, 4}},
-    {"CaveChestOpen", 10, {32, 51, 52}, "West_01_Cave4", {2, 3, 4}},
+    {"CaveDark", Zoom1View::Cave, {}, "West_01_Cave1", {1}},
+    {"CaveLit", Zoom1View::Cave, {32}, "West_01_Cave2", {2, 3, 4}},
+    {"CaveVinesCut", Zoom1View::Cave, {32, 51}, "West_01_Cave3", {2, 3, 4}},
+    {"CaveChestOpen", Zoom1View::Cave, {32, 51, 52}, "West_01_Cave4", {2, 3, 4}},
 
-    {"Flowers", 11, {}, "West_01_Flower1", {1, 2}},
-    {"DriftwoodAtStart", 12, {}, "West_01_DWood1", {1, 2}},
-    {"DriftwoodDoorOpen", 12, {46}, "West_01_DWood2", {1, 2}},
+    {"Flowers", Zoom1View::LionStatue, {}, "West_01_Flower1", {1, 2}},
+    {"DriftwoodAtStart", Zoom1View::Driftwood, {}, "West_01_DWood1", {1, 2}},
+    {"DriftwoodDoorOpen", Zoom1View::Driftwood, {46}, "West_01_DWood2", {1, 2}},
 };
 
 class Zoom1Views : public Zoom1Test, public ::testing::WithParamInterface<ViewCase> {};
@@ -120,7 +120,7 @@ TEST_P(Zoom1Views, PictureAndHotspotsFollowTheFlags) {
   EXPECT_FALSE(active("BeachBtn1"));
   EXPECT_FALSE(active("BeachBtn2"));
   EXPECT_FALSE(active("North_01_BeachNumM"));
-  EXPECT_EQ(active("South_01_WoodsNum"), c.view == 8 && c.sprite == std::string("South_01_Woods3"));
+  EXPECT_EQ(active("South_01_WoodsNum"), c.view == Zoom1View::Jungle && c.sprite == std::string("South_01_Woods3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllViews, Zoom1Views, ::testing::ValuesIn(kCases),
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(AllViews, Zoom1Views, ::testing::ValuesIn(kCases),
 TEST_F(Zoom1Test, OpeningHidesTheWallArrowsAndShowsTheBackButton) {
   startWith({});
   ASSERT_TRUE(active("LButton"));
-  openView(0);
+  openView(Zoom1View::Reef);
   EXPECT_FALSE(active("LButton"));
   EXPECT_FALSE(active("RButton"));
   EXPECT_TRUE(active("BackButton"));
@@ -141,7 +141,7 @@ TEST_F(Zoom1Test, OpeningHidesTheWallArrowsAndShowsTheBackButton) {
 
 TEST_F(Zoom1Test, ARefreshFollowsAFlagReleasedWhileTheViewIsOpen) {
   startWith({});
-  openView(0);
+  openView(Zoom1View::Reef);
   EXPECT_EQ(picture(), "North_01_Rocky1");
   save().Flag34 = true;
   zoom1()->changeBgZoom1();

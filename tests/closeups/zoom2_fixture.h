@@ -36,36 +36,36 @@ class Zoom2Fixture : public GameFixture {
   }
 
   // The first-level view that holds second-level view `view`.
-  static int levelOneOf(int view) {
+  static Zoom1View levelOneOf(Zoom2View view) {
     switch (view) {
-      case 0:
-      case 1: return 0;
-      case 2: return 1;
-      case 3: return 2;
-      case 4: return 4;
-      case 5:
-      case 6:
-      case 7:
-      case 8:
-      case 9: return 5;
-      case 10: return 6;
-      case 11: return 3;
-      case 12: return 9;
-      case 13:
-      case 14:
-      case 15:
-      case 16: return 8;
-      case 17:
-      case 18:
-      case 19: return 10;
-      case 20:
-      case 21: return 11;
-      default: return 12;
+      case Zoom2View::Shells:
+      case Zoom2View::Rocks: return Zoom1View::Reef;
+      case Zoom2View::Bottle: return Zoom1View::Beach;
+      case Zoom2View::SmallIsland: return Zoom1View::SmallIsland;
+      case Zoom2View::Ship: return Zoom1View::Ship;
+      case Zoom2View::BlueDrawers:
+      case Zoom2View::Paddle:
+      case Zoom2View::Stone:
+      case Zoom2View::Skillet:
+      case Zoom2View::Bonfire: return Zoom1View::CliffFoot;
+      case Zoom2View::CliffTop: return Zoom1View::CliffTop;
+      case Zoom2View::Leaf: return Zoom1View::BigLeaf;
+      case Zoom2View::StrawMat: return Zoom1View::StrawMatPlace;
+      case Zoom2View::JungleMat:
+      case Zoom2View::Tree:
+      case Zoom2View::Pond:
+      case Zoom2View::Basket: return Zoom1View::Jungle;
+      case Zoom2View::PurpleDrawers:
+      case Zoom2View::Chest:
+      case Zoom2View::Crystals: return Zoom1View::Cave;
+      case Zoom2View::LionStatue:
+      case Zoom2View::Flowers: return Zoom1View::LionStatue;
+      default: return Zoom1View::Driftwood;
     }
   }
 
   // Opens the level as a first-level hotspot does, with that first-level view beneath it.
-  void openView(int view) {
+  void openView(Zoom2View view) {
     controller<Zoom1BtnController>()->openZoom1(levelOneOf(view));
     z2->openZoom2(view);
   }

@@ -19,7 +19,7 @@ class Zoom2Locks : public Zoom2Fixture {
 
 TEST_F(Zoom2Locks, BottleOpensWithWhiteOrangeRedYellowAfterTheReCheck) {
   startWith({});
-  openView(2);
+  openView(Zoom2View::Bottle);
   tapTimes("BottleBtn2", 2);
   tapTimes("BottleBtn3", 3);
   tapTimes("BottleBtn4", 1);
@@ -52,7 +52,7 @@ TEST_F(Zoom2Locks, BottleOpensWithWhiteOrangeRedYellowAfterTheReCheck) {
 
 TEST_F(Zoom2Locks, ATapWithinTheHalfSecondBreaksTheReCheck) {
   startWith({});
-  openView(2);
+  openView(Zoom2View::Bottle);
   tapTimes("BottleBtn2", 2);
   tapTimes("BottleBtn3", 3);
   tapTimes("BottleBtn4", 1);  // right now
@@ -71,14 +71,14 @@ TEST_F(Zoom2Locks, ATapWithinTheHalfSecondBreaksTheReCheck) {
 
 TEST_F(Zoom2Locks, FourTapsBringAButtonRoundAndStatesOutliveTheView) {
   startWith({});
-  openView(2);
+  openView(Zoom2View::Bottle);
   tapTimes("BottleBtn3", 4);
   EXPECT_EQ(save().Bottle3, 0);
   EXPECT_EQ(buttonSprite("BottleBtn3"), "North_02_BottleNum0");
   tapTimes("BottleBtn1", 2);
   tapTimes("BottleBtn3", 1);
   press("BackButton");
-  openView(2);
+  openView(Zoom2View::Bottle);
   EXPECT_EQ(buttonSprite("BottleBtn1"), "North_02_BottleNum2");
   EXPECT_EQ(buttonSprite("BottleBtn3"), "North_02_BottleNum1");
   EXPECT_EQ(buttonSprite("BottleBtn4"), "North_02_BottleNum0");
@@ -89,7 +89,7 @@ TEST_F(Zoom2Locks, AHalfEnteredCodeSurvivesARestart) {
     s.Bottle2 = 2;
     s.Bottle3 = 3;
   });
-  openView(2);
+  openView(Zoom2View::Bottle);
   EXPECT_EQ(buttonSprite("BottleBtn2"), "North_02_BottleNum2");
   EXPECT_EQ(buttonSprite("BottleBtn3"), "North_02_BottleNum3");
   press("BottleBtn4");
@@ -99,11 +99,11 @@ TEST_F(Zoom2Locks, AHalfEnteredCodeSurvivesARestart) {
 
 TEST_F(Zoom2Locks, ADamagedButtonStateKeepsItsPictureAndStepsOn) {
   startEdited([](SaveData& s) { s.Bottle1 = 2; });
-  openView(2);
+  openView(Zoom2View::Bottle);
   ASSERT_EQ(buttonSprite("BottleBtn1"), "North_02_BottleNum2");
   save().Bottle1 = 7;
   press("BackButton");
-  openView(2);
+  openView(Zoom2View::Bottle);
   EXPECT_EQ(buttonSprite("BottleBtn1"), "North_02_BottleNum2");
   press("BottleBtn1");
   EXPECT_EQ(save().Bottle1, 0);
@@ -114,7 +114,7 @@ TEST_F(Zoom2Locks, ADamagedButtonStateKeepsItsPictureAndStepsOn) {
 
 TEST_F(Zoom2Locks, StatueIgnoresItsCodeBeforeTheChefHasTheSkillet) {
   startWith({});
-  openView(20);
+  openView(Zoom2View::LionStatue);
   tapTimes("BronzeBtn1", 1);
   tapTimes("BronzeBtn2", 2);
   tapTimes("BronzeBtn3", 3);
@@ -124,7 +124,7 @@ TEST_F(Zoom2Locks, StatueIgnoresItsCodeBeforeTheChefHasTheSkillet) {
   EXPECT_FALSE(save().done(Step::BronzeStatueSet));
   // the stored code waits; reopening before step 23 leaves it as it is
   press("BackButton");
-  openView(20);
+  openView(Zoom2View::LionStatue);
   EXPECT_EQ(save().Bronze3, 3);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Zoom2Locks, AfterTheSkilletTheStatueIsReArmedAndOpensByATap) {
     s.Bronze2 = 2;
     s.Bronze3 = 3;
   });
-  openView(20);
+  openView(Zoom2View::LionStatue);
   // the code entered too early is put one step off
   EXPECT_EQ(save().Bronze3, 0);
   EXPECT_EQ(buttonSprite("BronzeBtn1"), "West_02_BronzeNum1");
@@ -163,7 +163,7 @@ TEST_F(Zoom2Locks, AStatueCodeOffTargetIsNotTouchedByTheReArm) {
     s.Bronze2 = 2;
     s.Bronze3 = 2;
   });
-  openView(20);
+  openView(Zoom2View::LionStatue);
   EXPECT_EQ(save().Bronze3, 2);
   press("BronzeBtn3");
   wait(0.51);
@@ -177,7 +177,7 @@ class Zoom2Pond : public Zoom2Fixture {
   // The log's string is still in the box, so the box's hiding shows.
   void startAtPond() {
     startAfter(41, {19});
-    openView(15);
+    openView(Zoom2View::Pond);
   }
   // Summons the goddess and waits until she offers the two axes.
   void summon() {
@@ -244,7 +244,7 @@ TEST_F(Zoom2Pond, NothingHappensBeforeTheAxeFellOrOnceTheThreeAxesWereGiven) {
   for (int last : {40, 42}) {
     SCOPED_TRACE(last);
     startAfter(last);
-    openView(15);
+    openView(Zoom2View::Pond);
     size_t from = lines.size();
     press("Zoom2Btn1");
     wait(4);
@@ -284,7 +284,7 @@ TEST_F(Zoom2Pond, TakingAnOfferedAxeSendsHerAway) {
     EXPECT_EQ(se[1].second, "SE/SE_Game_Goddess2");
     EXPECT_NEAR(se[1].first, 2.4, 0.002);
     // she can be called again
-    openView(15);
+    openView(Zoom2View::Pond);
     EXPECT_EQ(picture(), "South_02_PondZ1");
     EXPECT_TRUE(active("Zoom2Btn1"));
     TearDown();
@@ -388,7 +388,7 @@ TEST_F(Zoom2Pond, BackInTheReturnStateClosesAndStopsTheBlinking) {
   EXPECT_EQ(overlayAlpha(), settled);
   EXPECT_FALSE(save().done(Step::ThreeAxesGot));
   // the next visit starts from the calm pond
-  openView(15);
+  openView(Zoom2View::Pond);
   EXPECT_EQ(save().PondZ1, 0);
   EXPECT_EQ(picture(), "South_02_PondZ1");
   EXPECT_TRUE(active("Zoom2Btn1"));

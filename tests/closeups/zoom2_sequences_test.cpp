@@ -17,7 +17,7 @@ struct At {
 
 struct SequenceRow {
   const char* name;
-  int view;
+  Zoom2View view;
   std::vector<int> flags;
   int item;  // selected before the tap, 0 for none
   const char* spot;
@@ -34,7 +34,7 @@ void PrintTo(const SequenceRow& r, std::ostream* os) { *os << r.name; }
 
 const std::vector<SequenceRow> kSequences = {
     {"A_shells",
-     0,
+     Zoom2View::Shells,
      {1},
      1,
      "Zoom2Btn1",
@@ -45,9 +45,20 @@ const std::vector<SequenceRow> kSequences = {
      1.6,
      2,
      false},
-    {"B_paddle", 6, {53}, 20, "Zoom2Btn1", {{0, "SE/SE_Game_Scoop"}}, {{0, "East_02_Padd2"}}, {}, {}, 1.6, 54, false},
+    {"B_paddle",
+     Zoom2View::Paddle,
+     {53},
+     20,
+     "Zoom2Btn1",
+     {{0, "SE/SE_Game_Scoop"}},
+     {{0, "East_02_Padd2"}},
+     {},
+     {},
+     1.6,
+     54,
+     false},
     {"C_bonfire",
-     9,
+     Zoom2View::Bonfire,
      {28},
      24,
      "Zoom2Btn1",
@@ -59,7 +70,7 @@ const std::vector<SequenceRow> kSequences = {
      29,
      true},
     {"D_bell",
-     12,
+     Zoom2View::StrawMat,
      {13, 14, 15, 19},
      0,
      "Zoom2Btn2",
@@ -91,7 +102,7 @@ const std::vector<SequenceRow> kSequences = {
      20,
      true},
     {"E_skillet",
-     12,
+     Zoom2View::StrawMat,
      {13, 14, 15, 19, 20, 21, 22},
      8,
      "Zoom2Btn3",
@@ -103,7 +114,7 @@ const std::vector<SequenceRow> kSequences = {
      23,
      false},
     {"F_axe",
-     14,
+     Zoom2View::Tree,
      {39, 40},
      15,
      "Zoom2Btn1",
@@ -115,7 +126,7 @@ const std::vector<SequenceRow> kSequences = {
      41,
      true},
     {"G_three_axes",
-     14,
+     Zoom2View::Tree,
      {39, 40, 41, 42},
      16,
      "Zoom2Btn1",
@@ -127,7 +138,7 @@ const std::vector<SequenceRow> kSequences = {
      43,
      false},
     {"H_door",
-     23,
+     Zoom2View::SunkenDoor,
      {44, 45},
      18,
      "Zoom2Btn1",
@@ -210,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(AToH, Zoom2Sequences, ::testing::ValuesIn(kSequences),
 // The chef's bubble does not outlast the hand-over; the box comes back with the harpoon.
 TEST_F(Zoom2Fixture, SkilletHandOverLeavesBothLevelsAndAnnouncesTheHarpoon) {
   startWith({13, 14, 15, 19, 20, 21, 22}, {8});
-  openView(12);
+  openView(Zoom2View::StrawMat);
   select(8);
   press("Zoom2Btn3");
   wait(3.21);
@@ -224,7 +235,7 @@ TEST_F(Zoom2Fixture, SkilletHandOverLeavesBothLevelsAndAnnouncesTheHarpoon) {
 // The bell rings the whole way through: nothing can be tapped, not even the back button.
 TEST_F(Zoom2Fixture, TheBackButtonCannotInterruptTheBell) {
   startWith({13, 14, 15, 19});
-  openView(12);
+  openView(Zoom2View::StrawMat);
   press("Zoom2Btn2");
   wait(12);
   press("BackButton");

@@ -13,34 +13,34 @@ namespace {
 class Zoom2Taps : public Zoom2Fixture {
  protected:
   bool level3Open() const { return obj("Zoom3Canvas")->group()->interactable; }
-  int level3View() { return controller<Zoom3BtnController>()->Zoom3Num; }
+  Zoom3View level3View() { return controller<Zoom3BtnController>()->Zoom3Num; }
   int seCount() const { return static_cast<int>(linesMatching("se ").size()); }
 };
 
 TEST_F(Zoom2Taps, HotspotsOpenTheirThirdLevelViews) {
   struct Row {
-    int view;
+    Zoom2View view;
     std::vector<int> flags;
     std::vector<const char*> presses;
-    int level3;
+    Zoom3View level3;
   };
   const std::vector<Row> rows = {
-      {1, {}, {"Zoom2Btn1"}, 0},
-      {3, {}, {"Zoom2Btn1"}, 1},
-      {5, {}, {"Zoom2Btn1"}, 2},
-      {5, {}, {"Zoom2Btn2"}, 3},
-      {5, {}, {"Zoom2Btn3"}, 4},
-      {7, {}, {"Zoom2Btn1", "Zoom2Btn2"}, 6},
-      {16, {}, {"Zoom2Btn1", "Zoom2Btn2"}, 7},
-      {17, {}, {"Zoom2Btn1"}, 9},
-      {17, {}, {"Zoom2Btn2"}, 10},
-      {17, {}, {"Zoom2Btn3"}, 11},
-      {18, {51}, {"Zoom2Btn2"}, 12},
-      {22, {}, {"Zoom2Btn1"}, 8},
+      {Zoom2View::Rocks, {}, {"Zoom2Btn1"}, Zoom3View::Crab},
+      {Zoom2View::SmallIsland, {}, {"Zoom2Btn1"}, Zoom3View::Tv},
+      {Zoom2View::BlueDrawers, {}, {"Zoom2Btn1"}, Zoom3View::TopBlueDrawer},
+      {Zoom2View::BlueDrawers, {}, {"Zoom2Btn2"}, Zoom3View::MiddleBlueDrawer},
+      {Zoom2View::BlueDrawers, {}, {"Zoom2Btn3"}, Zoom3View::BottomBlueDrawer},
+      {Zoom2View::Stone, {}, {"Zoom2Btn1", "Zoom2Btn2"}, Zoom3View::WoodenBox},
+      {Zoom2View::Basket, {}, {"Zoom2Btn1", "Zoom2Btn2"}, Zoom3View::RarityChart},
+      {Zoom2View::PurpleDrawers, {}, {"Zoom2Btn1"}, Zoom3View::TopPurpleDrawer},
+      {Zoom2View::PurpleDrawers, {}, {"Zoom2Btn2"}, Zoom3View::MiddlePurpleDrawer},
+      {Zoom2View::PurpleDrawers, {}, {"Zoom2Btn3"}, Zoom3View::BottomPurpleDrawer},
+      {Zoom2View::Chest, {51}, {"Zoom2Btn2"}, Zoom3View::ChestDials},
+      {Zoom2View::RustedBox, {}, {"Zoom2Btn1"}, Zoom3View::RustedBox},
   };
   startWith({});
   for (const Row& r : rows) {
-    SCOPED_TRACE("view " + std::to_string(r.view) + " level 3 " + std::to_string(r.level3));
+    SCOPED_TRACE("view " + std::to_string(number(r.view)) + " level 3 " + std::to_string(number(r.level3)));
     for (int f = 1; f <= 54; ++f) save().setFlag(f, false);
     for (int f : r.flags) save().setFlag(f, true);
     openView(r.view);
@@ -59,7 +59,7 @@ TEST_F(Zoom2Taps, HotspotsOpenTheirThirdLevelViews) {
 // ---- hotspots that want an item ---------------------------------------------------
 
 struct ItemRow {
-  int view;
+  Zoom2View view;
   std::vector<int> flags;
   int hotspot;
   int item;
@@ -115,16 +115,17 @@ TEST_P(Zoom2ItemSpots, NothingWithoutTheItemAndItsActionWithIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, Zoom2ItemSpots,
-                         ::testing::Values(ItemRow{0, {1}, 1, 1, "SE/SE_Game_Knife", "North_02_Shell2", 0},
-                                           ItemRow{6, {}, 1, 20, "SE/SE_Game_Scoop", "East_02_Padd2", 0},
-                                           ItemRow{9, {}, 1, 24, "SE/SE_Game_Motion", "East_02_Fire2", 0},
-                                           ItemRow{12, {14}, 1, 6, "SE/SE_Game_Cushion", nullptr, 15},
-                                           ItemRow{12, {14, 15}, 2, 7, "SE/SE_Game_putItems", nullptr, 19},
-                                           ItemRow{14, {}, 1, 15, "SE/SE_Game_Axe1", "South_02_Wood2", 0},
-                                           ItemRow{14, {41, 42}, 1, 16, "SE/SE_Game_Axe3", nullptr, 0},
-                                           ItemRow{18, {32}, 1, 5, "SE/SE_Game_Knife", nullptr, 51},
-                                           ItemRow{23, {}, 1, 18, "SE/SE_Game_putItems", "West_02_Door2", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, Zoom2ItemSpots,
+    ::testing::Values(ItemRow{Zoom2View::Shells, {1}, 1, 1, "SE/SE_Game_Knife", "North_02_Shell2", 0},
+                      ItemRow{Zoom2View::Paddle, {}, 1, 20, "SE/SE_Game_Scoop", "East_02_Padd2", 0},
+                      ItemRow{Zoom2View::Bonfire, {}, 1, 24, "SE/SE_Game_Motion", "East_02_Fire2", 0},
+                      ItemRow{Zoom2View::StrawMat, {14}, 1, 6, "SE/SE_Game_Cushion", nullptr, 15},
+                      ItemRow{Zoom2View::StrawMat, {14, 15}, 2, 7, "SE/SE_Game_putItems", nullptr, 19},
+                      ItemRow{Zoom2View::Tree, {}, 1, 15, "SE/SE_Game_Axe1", "South_02_Wood2", 0},
+                      ItemRow{Zoom2View::Tree, {41, 42}, 1, 16, "SE/SE_Game_Axe3", nullptr, 0},
+                      ItemRow{Zoom2View::Chest, {32}, 1, 5, "SE/SE_Game_Knife", nullptr, 51},
+                      ItemRow{Zoom2View::SunkenDoor, {}, 1, 18, "SE/SE_Game_putItems", "West_02_Door2", 0}));
 
 // Both axes held: the selected one decides, although the three axes are asked first.
 class Zoom2BothAxes : public Zoom2Taps, public ::testing::WithParamInterface<int> {};
@@ -132,7 +133,7 @@ class Zoom2BothAxes : public Zoom2Taps, public ::testing::WithParamInterface<int
 TEST_P(Zoom2BothAxes, TheSelectedOneDecides) {
   const int chosen = GetParam();
   startWith({39, 40, 41, 42}, {15, 16});
-  openView(14);
+  openView(Zoom2View::Tree);
   select(chosen);
   size_t from = lines.size();
   press("Zoom2Btn1");
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(AxeOrThreeAxes, Zoom2BothAxes, ::testing::Values(15, 16
 // selected neither puts it down again nor stops the ringing.
 TEST_F(Zoom2Taps, BellOnTheMatRingsEvenWithTheBellSelected) {
   startWith({13, 14, 15, 19}, {7});
-  openView(12);
+  openView(Zoom2View::StrawMat);
   select(7);
   size_t from = lines.size();
   press("Zoom2Btn2");
@@ -166,7 +167,7 @@ TEST_F(Zoom2Taps, BellOnTheMatRingsEvenWithTheBellSelected) {
 // ---- the reaction bubble -----------------------------------------------------------
 
 struct BubbleRow {
-  int view;
+  Zoom2View view;
   std::vector<int> flags;
   const char* spot;
   const char* sprite;
@@ -202,13 +203,13 @@ TEST_P(Zoom2Bubbles, TappedTwiceWithinItsLifeItShowsOnceWithOneSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, Zoom2Bubbles,
-                         ::testing::Values(BubbleRow{1, {}, "Zoom2Btn2", "F13", -150, 214},
-                                           BubbleRow{3, {}, "Zoom2Btn2", "F12", 72, 82},
-                                           BubbleRow{12, {15, 19, 20}, "Zoom2Btn3", "F8", 158, 330}));
+                         ::testing::Values(BubbleRow{Zoom2View::Rocks, {}, "Zoom2Btn2", "F13", -150, 214},
+                                           BubbleRow{Zoom2View::SmallIsland, {}, "Zoom2Btn2", "F12", 72, 82},
+                                           BubbleRow{Zoom2View::StrawMat, {15, 19, 20}, "Zoom2Btn3", "F8", 158, 330}));
 
 TEST_F(Zoom2Taps, ClosingTheLevelEndsTheBubbleAndReopeningAllowsANewOne) {
   startWith({13, 14, 15, 19, 20});
-  openView(12);
+  openView(Zoom2View::StrawMat);
   press("Zoom2Btn3");  // the kappa chef waits for something
   wait(0.3);
   press("BackButton");
@@ -225,7 +226,7 @@ TEST_F(Zoom2Taps, ClosingTheLevelEndsTheBubbleAndReopeningAllowsANewOne) {
 // counted by its own loop alone and lasts its full 2.2 s.
 TEST_F(Zoom2Taps, ABubbleAfterClosingAndReopeningAtOnceLastsItsFullTime) {
   startWith({13, 14, 15, 19, 20});
-  openView(12);
+  openView(Zoom2View::StrawMat);
   press("Zoom2Btn3");
   wait(0.35);
   press("BackButton");
@@ -243,7 +244,7 @@ TEST_F(Zoom2Taps, ABubbleAfterClosingAndReopeningAtOnceLastsItsFullTime) {
 // A refresh hides the bubble at once, yet a new one waits until the old loop ends.
 TEST_F(Zoom2Taps, ARefreshHidesTheBubbleButItsLoopStillHoldsTheNextOne) {
   startWith({});
-  openView(1);
+  openView(Zoom2View::Rocks);
   press("Zoom2Btn2");
   wait(0.5);
   z2->changeBgZoom2();
@@ -259,7 +260,7 @@ TEST_F(Zoom2Taps, ARefreshHidesTheBubbleButItsLoopStillHoldsTheNextOne) {
 // Handing over the skillet cancels the chef's bubble still showing from an earlier tap.
 TEST_F(Zoom2Taps, TheSkilletHandOverCancelsAShowingBubble) {
   startWith({13, 14, 15, 19, 20, 21, 22}, {8});
-  openView(12);
+  openView(Zoom2View::StrawMat);
   press("Zoom2Btn3");  // nothing selected: bubble 8
   wait(0.5);
   ASSERT_TRUE(active("Zoom2F"));

@@ -11,7 +11,7 @@ namespace tv::test {
 namespace {
 
 struct ViewRow {
-  int view;
+  Zoom2View view;
   std::vector<int> flags;
   const char* sprite;
   std::vector<int> spots;
@@ -19,52 +19,52 @@ struct ViewRow {
 };
 
 const std::vector<ViewRow> kRows = {
-    {0, {}, "North_02_Shell1", {1}},
-    {0, {2}, "North_02_Shell3", {}},
-    {1, {}, "North_02_RockyZ1", {1, 2}},
-    {2, {}, "North_02_Bottle1", {}, "bottle"},
-    {2, {5}, "North_02_Bottle2", {1}},
-    {2, {5, 6}, "North_02_Bottle3", {}},
-    {2, {6}, "North_02_Bottle3", {}},
-    {3, {}, "North_02_IslaZ1", {1, 2}},
-    {4, {}, "East_02_ShipZ1", {}},
-    {5, {}, "East_02_DraB1", {1, 2, 3}},
-    {6, {}, "East_02_Padd1", {1}},
-    {7, {}, "East_02_Stone1", {1}},
-    {7, {21}, "East_02_Stone3", {1}},
-    {8, {}, "East_02_Skillet1", {}},
-    {9, {}, "East_02_Fire1", {1}},
-    {9, {29}, "East_02_Fire1", {1}},
-    {9, {29, 30}, "East_02_Fire3", {2}},
-    {9, {30, 31}, "East_02_Fire4", {}},
-    {10, {}, "East_02_OCliffZ1", {}},
-    {11, {}, "East_02_LeafZ1", {}},
-    {12, {}, "South_02_GozaZ1", {1}},
-    {12, {15}, "South_02_GozaZ2", {2}},
-    {12, {15, 19}, "South_02_GozaZ3", {2}},
-    {12, {15, 19, 20}, "South_02_GozaZ10", {3}},
-    {12, {20}, "South_02_GozaZ10", {3}},
-    {13, {}, "South_02_WoodsZ1", {1}},
-    {13, {13}, "South_02_WoodsZ2", {}},
-    {14, {}, "South_02_Wood1", {1}},
-    {14, {41, 42}, "South_02_Wood1", {1}},
-    {15, {}, "South_02_PondZ1", {1}},
-    {15, {41}, "South_02_PondZ1", {1}},
-    {16, {}, "South_02_Paper1", {1}},
-    {17, {}, "West_02_DraP1", {1, 2, 3}},
-    {18, {}, "West_02_Chest1", {1}},
-    {18, {51}, "West_02_Chest2", {2}},
-    {18, {51, 52}, "West_02_Chest3", {3}},
-    {18, {51, 52, 53}, "West_02_Chest4", {}},
-    {19, {}, "West_02_Crysta1", {}},
-    {20, {}, "West_02_Bronze1", {}, "bronze"},
-    {20, {23}, "West_02_Bronze1", {}, "bronze"},
-    {20, {26}, "West_02_Bronze2", {1}},
-    {20, {26, 27}, "West_02_Bronze3", {}},
-    {21, {}, "West_02_FlowerZ1", {}},
-    {22, {}, "West_02_MBox1", {1}},
-    {23, {}, "West_02_Door1", {1}},
-    {23, {46}, "West_02_Door5", {}},
+    {Zoom2View::Shells, {}, "North_02_Shell1", {1}},
+    {Zoom2View::Shells, {2}, "North_02_Shell3", {}},
+    {Zoom2View::Rocks, {}, "North_02_RockyZ1", {1, 2}},
+    {Zoom2View::Bottle, {}, "North_02_Bottle1", {}, "bottle"},
+    {Zoom2View::Bottle, {5}, "North_02_Bottle2", {1}},
+    {Zoom2View::Bottle, {5, 6}, "North_02_Bottle3", {}},
+    {Zoom2View::Bottle, {6}, "North_02_Bottle3", {}},
+    {Zoom2View::SmallIsland, {}, "North_02_IslaZ1", {1, 2}},
+    {Zoom2View::Ship, {}, "East_02_ShipZ1", {}},
+    {Zoom2View::BlueDrawers, {}, "East_02_DraB1", {1, 2, 3}},
+    {Zoom2View::Paddle, {}, "East_02_Padd1", {1}},
+    {Zoom2View::Stone, {}, "East_02_Stone1", {1}},
+    {Zoom2View::Stone, {21}, "East_02_Stone3", {1}},
+    {Zoom2View::Skillet, {}, "East_02_Skillet1", {}},
+    {Zoom2View::Bonfire, {}, "East_02_Fire1", {1}},
+    {Zoom2View::Bonfire, {29}, "East_02_Fire1", {1}},
+    {Zoom2View::Bonfire, {29, 30}, "East_02_Fire3", {2}},
+    {Zoom2View::Bonfire, {30, 31}, "East_02_Fire4", {}},
+    {Zoom2View::CliffTop, {}, "East_02_OCliffZ1", {}},
+    {Zoom2View::Leaf, {}, "East_02_LeafZ1", {}},
+    {Zoom2View::StrawMat, {}, "South_02_GozaZ1", {1}},
+    {Zoom2View::StrawMat, {15}, "South_02_GozaZ2", {2}},
+    {Zoom2View::StrawMat, {15, 19}, "South_02_GozaZ3", {2}},
+    {Zoom2View::StrawMat, {15, 19, 20}, "South_02_GozaZ10", {3}},
+    {Zoom2View::StrawMat, {20}, "South_02_GozaZ10", {3}},
+    {Zoom2View::JungleMat, {}, "South_02_WoodsZ1", {1}},
+    {Zoom2View::JungleMat, {13}, "South_02_WoodsZ2", {}},
+    {Zoom2View::Tree, {}, "South_02_Wood1", {1}},
+    {Zoom2View::Tree, {41, 42}, "South_02_Wood1", {1}},
+    {Zoom2View::Pond, {}, "South_02_PondZ1", {1}},
+    {Zoom2View::Pond, {41}, "South_02_PondZ1", {1}},
+    {Zoom2View::Basket, {}, "South_02_Paper1", {1}},
+    {Zoom2View::PurpleDrawers, {}, "West_02_DraP1", {1, 2, 3}},
+    {Zoom2View::Chest, {}, "West_02_Chest1", {1}},
+    {Zoom2View::Chest, {51}, "West_02_Chest2", {2}},
+    {Zoom2View::Chest, {51, 52}, "West_02_Chest3", {3}},
+    {Zoom2View::Chest, {51, 52, 53}, "West_02_Chest4", {}},
+    {Zoom2View::Crystals, {}, "West_02_Crysta1", {}},
+    {Zoom2View::LionStatue, {}, "West_02_Bronze1", {}, "bronze"},
+    {Zoom2View::LionStatue, {23}, "West_02_Bronze1", {}, "bronze"},
+    {Zoom2View::LionStatue, {26}, "West_02_Bronze2", {1}},
+    {Zoom2View::LionStatue, {26, 27}, "West_02_Bronze3", {}},
+    {Zoom2View::Flowers, {}, "West_02_FlowerZ1", {}},
+    {Zoom2View::RustedBox, {}, "West_02_MBox1", {1}},
+    {Zoom2View::SunkenDoor, {}, "West_02_Door1", {1}},
+    {Zoom2View::SunkenDoor, {46}, "West_02_Door5", {}},
 };
 
 class Zoom2Views : public Zoom2Fixture {};
@@ -75,7 +75,7 @@ class Zoom2Views : public Zoom2Fixture {};
 TEST_F(Zoom2Views, EveryViewShowsItsPictureHotspotsAndLockButtons) {
   startWith({});
   for (const ViewRow& row : kRows) {
-    SCOPED_TRACE("view " + std::to_string(row.view) + " row " + row.sprite);
+    SCOPED_TRACE("view " + std::to_string(number(row.view)) + " row " + row.sprite);
     for (int f = 1; f <= 54; ++f) save().setFlag(f, false);
     for (int f : row.flags) save().setFlag(f, true);
     openView(row.view);
@@ -112,13 +112,13 @@ TEST_F(Zoom2Views, EveryViewShowsItsPictureHotspotsAndLockButtons) {
 
 TEST_F(Zoom2Views, HotspotsAreClearInAReleaseBuild) {
   startWith({});
-  z2->openZoom2(5);
+  z2->openZoom2(Zoom2View::BlueDrawers);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(obj("Zoom2Btn" + std::to_string(k))->image()->color.a, 0.0f);
 }
 
 TEST_F(Zoom2Views, OpeningPutsThePanelOnTopAndClosingTakesItAway) {
   startWith({});
-  openView(3);
+  openView(Zoom2View::SmallIsland);
   EXPECT_TRUE(levelOpen());
   EXPECT_EQ(obj("Zoom2Canvas")->group()->alpha, 1.0f);
   // a tap beside the hotspots lands on the picture, not on the first level beneath
@@ -133,7 +133,7 @@ TEST_F(Zoom2Views, OpeningPutsThePanelOnTopAndClosingTakesItAway) {
 
 // The stone and the basket stay moved only until the view is drawn again.
 struct SecondState {
-  int view;
+  Zoom2View view;
   const char* moved;
   const char* rest;
 };
@@ -169,8 +169,8 @@ TEST_P(Zoom2SecondState, LastsUntilTheNextRefresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoneAndBasket, Zoom2SecondState,
-                         ::testing::Values(SecondState{7, "East_02_Stone2", "East_02_Stone1"},
-                                           SecondState{16, "South_02_Paper2", "South_02_Paper1"}));
+                         ::testing::Values(SecondState{Zoom2View::Stone, "East_02_Stone2", "East_02_Stone1"},
+                                           SecondState{Zoom2View::Basket, "South_02_Paper2", "South_02_Paper1"}));
 
 }  // namespace
 }  // namespace tv::test

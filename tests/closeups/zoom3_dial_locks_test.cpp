@@ -11,7 +11,7 @@ namespace {
 
 struct DialCase {
   const char* name;
-  int view;
+  Zoom3View view;
   const char* button;  // buttons are this plus 1, 2, …
   const char* sprite;  // state s shows this plus s
   std::vector<int SaveData::*> states;
@@ -27,7 +27,7 @@ void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<DialCase> kLocks = {
     {"TopBlueDrawer",
-     2,
+     Zoom3View::TopBlueDrawer,
      "DraBxBtn",
      "East_03_DraBxNum",
      {&SaveData::DraBx1, &SaveData::DraBx2, &SaveData::DraBx3, &SaveData::DraBx4, &SaveData::DraBx5},
@@ -38,7 +38,7 @@ const std::vector<DialCase> kLocks = {
      1,
      "East_03_DraBx2"},
     {"BottomBlueDrawer",
-     4,
+     Zoom3View::BottomBlueDrawer,
      "DraBzBtn",
      "East_03_DraBzNum",
      {&SaveData::DraBz1, &SaveData::DraBz2, &SaveData::DraBz3, &SaveData::DraBz4, &SaveData::DraBz5, &SaveData::DraBz6},
@@ -49,7 +49,7 @@ const std::vector<DialCase> kLocks = {
      1,
      "East_03_DraBz2"},
     {"WoodenBox",
-     6,
+     Zoom3View::WoodenBox,
      "StoneZBtn",
      "East_03_StoneZNum",
      {&SaveData::StoneZ1, &SaveData::StoneZ2, &SaveData::StoneZ3, &SaveData::StoneZ4, &SaveData::StoneZ5},
@@ -60,7 +60,7 @@ const std::vector<DialCase> kLocks = {
      2,
      "East_03_StoneZ2"},
     {"MiddleBlueDrawer",
-     3,
+     Zoom3View::MiddleBlueDrawer,
      "DraByBtn",
      "East_03_DraByNum",
      {&SaveData::DraBy1, &SaveData::DraBy2, &SaveData::DraBy3, &SaveData::DraBy4},
@@ -71,7 +71,7 @@ const std::vector<DialCase> kLocks = {
      2,
      "East_03_DraBy2"},
     {"TopPurpleDrawer",
-     9,
+     Zoom3View::TopPurpleDrawer,
      "DraPxBtn",
      "West_03_DraPxNum",
      {&SaveData::DraPx1, &SaveData::DraPx2, &SaveData::DraPx3, &SaveData::DraPx4},
@@ -82,7 +82,7 @@ const std::vector<DialCase> kLocks = {
      3,
      "West_03_DraPx2"},
     {"MiddlePurpleDrawer",
-     10,
+     Zoom3View::MiddlePurpleDrawer,
      "DraPyBtn",
      "West_03_DraPyNum",
      {&SaveData::DraPy1, &SaveData::DraPy2, &SaveData::DraPy3, &SaveData::DraPy4, &SaveData::DraPy5},
@@ -93,7 +93,7 @@ const std::vector<DialCase> kLocks = {
      -1,
      "West_03_DraPy2"},
     {"TreasureChest",
-     12,
+     Zoom3View::ChestDials,
      "ChestZBtn",
      "West_03_ChestZNum",
      {&SaveData::ChestZ1, &SaveData::ChestZ2, &SaveData::ChestZ3},
@@ -177,7 +177,7 @@ TEST_P(Zoom3Dial, AChangeBeforeTheRecheckReleasesNothing) {
 
 TEST_P(Zoom3Dial, LeavingTheViewWithinHalfASecondStillOpens) {
   startWith(lock().arming ? std::initializer_list<int>{lock().arming} : std::initializer_list<int>{});
-  zoom1()->openZoom1(5);  // the back button shows from the first level on
+  zoom1()->openZoom1(Zoom1View::CliffFoot);  // the back button shows from the first level on
   open3(lock().view);
   enter(lock().target);
   wait(0.1);
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(LocksWithArming, Zoom3ArmedDial, ::testing::ValuesIn(ar
 
 TEST_F(Zoom3Test, TopPurpleDrawerFromANewGame) {
   startWith({});
-  open3(9);
+  open3(Zoom3View::TopPurpleDrawer);
   EXPECT_EQ(sprite("DraPxBtn1"), "West_03_DraPxNum2");
   EXPECT_EQ(sprite("DraPxBtn2"), "West_03_DraPxNum3");
   EXPECT_EQ(sprite("DraPxBtn3"), "West_03_DraPxNum1");
@@ -287,7 +287,7 @@ TEST_F(Zoom3Test, TopPurpleDrawerFromANewGame) {
   EXPECT_FALSE(save().done(Step::TopPurpleDrawerOpen));
 
   save().Flag46 = true;
-  open3(9);
+  open3(Zoom3View::TopPurpleDrawer);
   EXPECT_EQ(save().DraPx4, 3);
   pressTimes("DraPxBtn4", 3);
   wait(0.5);
@@ -296,10 +296,10 @@ TEST_F(Zoom3Test, TopPurpleDrawerFromANewGame) {
 
 TEST_F(Zoom3Test, MiddleBlueDrawerShowsItsFixedColumnWithTheButtons) {
   startWith({40});
-  open3(3);
+  open3(Zoom3View::MiddleBlueDrawer);
   EXPECT_TRUE(active("East_03_DraByNum"));
   EXPECT_EQ(sprite("East_03_DraByNum"), "East_03_DraByNum0");
-  open3(2);
+  open3(Zoom3View::TopBlueDrawer);
   EXPECT_FALSE(active("East_03_DraByNum"));
   EXPECT_FALSE(active("DraByBtn1"));
 }
@@ -310,7 +310,7 @@ TEST_F(Zoom3Test, TreasureChestShowsTheSavedDigits) {
     s.ChestZ2 = 0;
     s.ChestZ3 = 3;
   });
-  open3(12);
+  open3(Zoom3View::ChestDials);
   EXPECT_EQ(sprite("ChestZBtn1"), "West_03_ChestZNum7");
   EXPECT_EQ(sprite("ChestZBtn2"), "West_03_ChestZNum0");
   EXPECT_EQ(sprite("ChestZBtn3"), "West_03_ChestZNum3");
@@ -318,7 +318,7 @@ TEST_F(Zoom3Test, TreasureChestShowsTheSavedDigits) {
 
 TEST_F(Zoom3Test, SeveralPendingRechecksReleaseOnce) {
   startWith({2});
-  open3(2);
+  open3(Zoom3View::TopBlueDrawer);
   // 0, 1, 1, 1, 0 from all zeros, then button 5 off and on twice within the 0.5 s
   pressTimes("DraBxBtn2", 1);
   pressTimes("DraBxBtn3", 1);

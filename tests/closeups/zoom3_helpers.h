@@ -34,7 +34,7 @@ class Zoom3Test : public GameFixture {
   }
 
   // Opens the view as the second level does.
-  void open3(int view) { zoom3()->openZoom3(view); }
+  void open3(Zoom3View view) { zoom3()->openZoom3(view); }
 
   // Presses `name` `times` times.
   void pressTimes(const std::string& name, int times) {

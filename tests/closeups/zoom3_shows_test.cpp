@@ -23,7 +23,7 @@ class Zoom3Shows : public Zoom3Test {
 
 TEST_F(Zoom3Shows, TvShowsEachPictureThreeSecondsRoundAndRound) {
   double t0 = engine().now();
-  open3(1);
+  open3(Zoom3View::Tv);
   EXPECT_TRUE(active("North_03_TvNum"));
   struct Mark {
     double t;
@@ -41,7 +41,7 @@ TEST_F(Zoom3Shows, TvShowsEachPictureThreeSecondsRoundAndRound) {
 
 TEST_F(Zoom3Shows, TvRestartsAtTheFirstPictureOnARefreshAndKeepsItsPace) {
   double t0 = engine().now();
-  open3(1);
+  open3(Zoom3View::Tv);
   at(t0, 7.1);
   ASSERT_EQ(screen(), "North_03_TvNum2");
   zoom3()->changeBgZoom3();
@@ -59,12 +59,12 @@ TEST_F(Zoom3Shows, TvRestartsAtTheFirstPictureOnARefreshAndKeepsItsPace) {
 
 TEST_F(Zoom3Shows, TvLeftAndReenteredWithinATickStartsOverAtTheSamePace) {
   double t0 = engine().now();
-  open3(1);
+  open3(Zoom3View::Tv);
   at(t0, 4.05);
   ASSERT_EQ(screen(), "North_03_TvNum1");
   zoom3()->closeZoom3();
   at(t0, 4.1);
-  open3(1);
+  open3(Zoom3View::Tv);
   EXPECT_EQ(screen(), "North_03_TvNum0");
   at(t0, 4.1 + 2.75);
   EXPECT_EQ(screen(), "North_03_TvNum0");
@@ -74,7 +74,7 @@ TEST_F(Zoom3Shows, TvLeftAndReenteredWithinATickStartsOverAtTheSamePace) {
 
 TEST_F(Zoom3Shows, ClosingTheTvStopsTheSlideshow) {
   double t0 = engine().now();
-  open3(1);
+  open3(Zoom3View::Tv);
   at(t0, 4.0);
   zoom3()->closeZoom3();
   at(t0, 40);
@@ -108,7 +108,7 @@ const std::vector<CrabMove> kRun = {
 
 TEST_F(Zoom3Shows, CrabRunsItsPathOnceAndRestsAtHome) {
   double t0 = engine().now();
-  open3(0);
+  open3(Zoom3View::Crab);
   EXPECT_TRUE(active("North_03_RockyZZ_O"));
   EXPECT_EQ(sprite("North_03_RockyZZ_O"), side);
   EXPECT_EQ(crabScale(), sideways);
@@ -135,11 +135,11 @@ TEST_F(Zoom3Shows, CrabRunsItsPathOnceAndRestsAtHome) {
 
 TEST_F(Zoom3Shows, CrabRunsAgainWhenTheViewIsOpenedAgain) {
   double t0 = engine().now();
-  open3(0);
+  open3(Zoom3View::Crab);
   at(t0, 20);
   zoom3()->closeZoom3();
   double t1 = engine().now();
-  open3(0);
+  open3(Zoom3View::Crab);
   at(t1, 1.3);
   EXPECT_NEAR(crabAt().y, (home.y + up.y) / 2, 0.5);
   EXPECT_EQ(sprite("North_03_RockyZZ_O"), upwards);
@@ -148,11 +148,11 @@ TEST_F(Zoom3Shows, CrabRunsAgainWhenTheViewIsOpenedAgain) {
 // Reopened during a move, the crab starts from home and stays there: the old move is stopped.
 TEST_F(Zoom3Shows, CrabReopenedDuringAMoveStartsAtHomeAndStaysThere) {
   double t0 = engine().now();
-  open3(0);
+  open3(Zoom3View::Crab);
   at(t0, 3.9);  // half way to the left
   ASSERT_NEAR(crabAt().x, left.x / 2, 0.5);
   zoom3()->closeZoom3();
-  open3(0);
+  open3(Zoom3View::Crab);
   EXPECT_EQ(crabAt(), home);
   double t1 = engine().now();
   for (double t : {0.1, 0.3, 0.5, 0.8}) {
@@ -166,7 +166,7 @@ TEST_F(Zoom3Shows, CrabReopenedDuringAMoveStartsAtHomeAndStaysThere) {
 
 TEST_F(Zoom3Shows, ClosingTheCrabViewStopsTheRunAfterTheMoveUnderWay) {
   double t0 = engine().now();
-  open3(0);
+  open3(Zoom3View::Crab);
   at(t0, 1.9);  // on its way home from the first run up
   zoom3()->closeZoom3();
   at(t0, 2.3);
@@ -180,7 +180,7 @@ TEST_F(Zoom3Shows, ClosingTheCrabViewStopsTheRunAfterTheMoveUnderWay) {
 
 TEST_F(Zoom3Shows, CrabRestartsFromHomeOnARefresh) {
   double t0 = engine().now();
-  open3(0);
+  open3(Zoom3View::Crab);
   at(t0, 3.9);  // running to the left
   zoom3()->changeBgZoom3();
   EXPECT_EQ(sprite("North_03_RockyZZ_O"), side);

@@ -11,7 +11,7 @@ namespace {
 
 struct OrderCase {
   const char* name;
-  int view;
+  Zoom3View view;
   int SaveData::*state;
   std::vector<int> flags;
   int start;
@@ -28,50 +28,120 @@ const std::string yellow = "MBoxZBtn1", lightBlue = "MBoxZBtn2", purple = "MBoxZ
 const std::string ranch = "DraPzBtn1", sea = "DraPzBtn2", field = "DraPzBtn3";
 
 const std::vector<OrderCase> kCases = {
-    {"BoxSolution", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, yellow}, 4, true},
-    {"BoxExtraPurpleFirst", 8, &SaveData::MBoxZ1, {}, 1, {purple, purple, lightBlue, brown, yellow}, 4, true},
-    {"BoxLightBlueFirst", 8, &SaveData::MBoxZ1, {}, 1, {lightBlue, purple, lightBlue, brown, yellow}, 4, true},
-    {"BoxPurpleBrownResets", 8, &SaveData::MBoxZ1, {}, 1, {purple, brown}, 1, false},
-    {"BoxYellowTooEarly", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, yellow}, 1, false},
-    {"BoxLightBlueTwice", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, lightBlue}, 1, false},
-    {"BoxBrownTwice", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, brown}, 1, false},
-    {"BoxPurpleAfterBrown", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, purple}, 2, false},
-    {"BoxThreeOfFourKept", 8, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown}, 4, false},
-    {"BoxSavedProgressCounts", 8, &SaveData::MBoxZ1, {}, 4, {yellow}, 4, true},
-    {"BoxDamagedHighPurple", 8, &SaveData::MBoxZ1, {}, 9, {purple}, 2, false},
-    {"BoxDamagedHighYellow", 8, &SaveData::MBoxZ1, {}, 9, {yellow}, 1, false},
-    {"BoxDamagedZeroLightBlue", 8, &SaveData::MBoxZ1, {}, 0, {lightBlue}, 1, false},
-    {"BoxDamagedNegativeBrown", 8, &SaveData::MBoxZ1, {}, -3, {brown}, 1, false},
+    {"BoxSolution", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, yellow}, 4, true},
+    {"BoxExtraPurpleFirst",
+     Zoom3View::RustedBox,
+     &SaveData::MBoxZ1,
+     {},
+     1,
+     {purple, purple, lightBlue, brown, yellow},
+     4,
+     true},
+    {"BoxLightBlueFirst",
+     Zoom3View::RustedBox,
+     &SaveData::MBoxZ1,
+     {},
+     1,
+     {lightBlue, purple, lightBlue, brown, yellow},
+     4,
+     true},
+    {"BoxPurpleBrownResets", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 1, {purple, brown}, 1, false},
+    {"BoxYellowTooEarly", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, yellow}, 1, false},
+    {"BoxLightBlueTwice", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, lightBlue}, 1, false},
+    {"BoxBrownTwice", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown, brown}, 1, false},
+    {"BoxPurpleAfterBrown",
+     Zoom3View::RustedBox,
+     &SaveData::MBoxZ1,
+     {},
+     1,
+     {purple, lightBlue, brown, purple},
+     2,
+     false},
+    {"BoxThreeOfFourKept", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 1, {purple, lightBlue, brown}, 4, false},
+    {"BoxSavedProgressCounts", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 4, {yellow}, 4, true},
+    {"BoxDamagedHighPurple", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 9, {purple}, 2, false},
+    {"BoxDamagedHighYellow", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 9, {yellow}, 1, false},
+    {"BoxDamagedZeroLightBlue", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, 0, {lightBlue}, 1, false},
+    {"BoxDamagedNegativeBrown", Zoom3View::RustedBox, &SaveData::MBoxZ1, {}, -3, {brown}, 1, false},
 
-    {"DrawerSolution", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, ranch, field}, 6, true},
-    {"DrawerWithoutBinoculars", 11, &SaveData::DraPz1, {}, 1, {field, field, sea, ranch, ranch, field}, 2, false},
+    {"DrawerSolution",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {37},
+     1,
+     {field, field, sea, ranch, ranch, field},
+     6,
+     true},
+    {"DrawerWithoutBinoculars",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {},
+     1,
+     {field, field, sea, ranch, ranch, field},
+     2,
+     false},
     {"DrawerExtraFieldsCountAsTwo",
-     11,
+     Zoom3View::BottomPurpleDrawer,
      &SaveData::DraPz1,
      {37},
      1,
      {field, field, field, field, sea, ranch, ranch, field},
      6,
      true},
-    {"DrawerSeaFirst", 11, &SaveData::DraPz1, {37}, 1, {sea}, 1, false},
-    {"DrawerSeaAfterOneField", 11, &SaveData::DraPz1, {37}, 1, {field, sea}, 1, false},
-    {"DrawerRanchTooEarly", 11, &SaveData::DraPz1, {37}, 1, {field, field, ranch}, 1, false},
-    {"DrawerFieldAfterSea", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, field}, 2, false},
-    {"DrawerFieldAfterOneRanch", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, field}, 2, false},
-    {"DrawerSeaAfterRanch", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, sea}, 1, false},
-    {"DrawerThirdRanch", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, ranch, ranch}, 1, false},
-    {"DrawerSeaAtTheEnd", 11, &SaveData::DraPz1, {37}, 1, {field, field, sea, ranch, ranch, sea}, 1, false},
-    {"DrawerDamagedHighField", 11, &SaveData::DraPz1, {37}, 12, {field}, 2, false},
-    {"DrawerDamagedZeroField", 11, &SaveData::DraPz1, {37}, 0, {field}, 2, false},
-    {"DrawerDamagedHighRanch", 11, &SaveData::DraPz1, {37}, 7, {ranch}, 1, false},
-    {"DrawerDamagedNegativeSea", 11, &SaveData::DraPz1, {37}, -1, {sea}, 1, false},
+    {"DrawerSeaFirst", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, 1, {sea}, 1, false},
+    {"DrawerSeaAfterOneField", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, 1, {field, sea}, 1, false},
+    {"DrawerRanchTooEarly", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, 1, {field, field, ranch}, 1, false},
+    {"DrawerFieldAfterSea",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {37},
+     1,
+     {field, field, sea, field},
+     2,
+     false},
+    {"DrawerFieldAfterOneRanch",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {37},
+     1,
+     {field, field, sea, ranch, field},
+     2,
+     false},
+    {"DrawerSeaAfterRanch",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {37},
+     1,
+     {field, field, sea, ranch, sea},
+     1,
+     false},
+    {"DrawerThirdRanch",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {37},
+     1,
+     {field, field, sea, ranch, ranch, ranch},
+     1,
+     false},
+    {"DrawerSeaAtTheEnd",
+     Zoom3View::BottomPurpleDrawer,
+     &SaveData::DraPz1,
+     {37},
+     1,
+     {field, field, sea, ranch, ranch, sea},
+     1,
+     false},
+    {"DrawerDamagedHighField", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, 12, {field}, 2, false},
+    {"DrawerDamagedZeroField", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, 0, {field}, 2, false},
+    {"DrawerDamagedHighRanch", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, 7, {ranch}, 1, false},
+    {"DrawerDamagedNegativeSea", Zoom3View::BottomPurpleDrawer, &SaveData::DraPz1, {37}, -1, {sea}, 1, false},
 };
 
 class Zoom3TapOrder : public Zoom3Test, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(Zoom3TapOrder, StateFollowsTheTable) {
   const OrderCase& c = GetParam();
-  int lockFlag = c.view == 8 ? 10 : 38;
+  int lockFlag = c.view == Zoom3View::RustedBox ? 10 : 38;
   startWith({}, [&](SaveData& s) {
     for (int f : c.flags) s.setFlag(f, true);
     s.*c.state = c.start;
@@ -92,7 +162,7 @@ TEST_P(Zoom3TapOrder, StateFollowsTheTable) {
     ASSERT_NE(correct, ev.end());
     EXPECT_EQ(*(correct - 1), "se SE/SE_Game_Select") << "the select sound comes first";
     EXPECT_NEAR(timeOf("se SE/SE_Game_Correct"), engine().now(), 0.001) << "at the last tap, not later";
-    EXPECT_EQ(picture(), c.view == 8 ? "West_03_MBoxZ2" : "West_03_DraPz2");
+    EXPECT_EQ(picture(), c.view == Zoom3View::RustedBox ? "West_03_MBoxZ2" : "West_03_DraPz2");
     EXPECT_TRUE(active("Zoom3Btn1"));
     EXPECT_FALSE(active(c.taps.back()));
   }
@@ -105,10 +175,11 @@ TEST_P(Zoom3TapOrder, StateFollowsTheTable) {
 // those of the tap alone.
 TEST_F(Zoom3Test, EveryTouchOfASpotShowsAPressOverIt) {
   startWith({});
-  for (int view : {8, 11}) {
+  for (Zoom3View view : {Zoom3View::RustedBox, Zoom3View::BottomPurpleDrawer}) {
     open3(view);
-    for (const std::string& spot : view == 8 ? std::vector<std::string>{yellow, lightBlue, purple, brown}
-                                             : std::vector<std::string>{ranch, sea, field}) {
+    for (const std::string& spot : view == Zoom3View::RustedBox
+                                       ? std::vector<std::string>{yellow, lightBlue, purple, brown}
+                                       : std::vector<std::string>{ranch, sea, field}) {
       SCOPED_TRACE(spot);
       const Image& shade = *obj(spot + "Press")->image();
       ASSERT_TRUE(active(spot + "Press"));

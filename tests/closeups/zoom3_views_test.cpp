@@ -14,7 +14,7 @@ namespace {
 
 struct ViewCase {
   const char* name;
-  int view;
+  Zoom3View view;
   std::vector<int> flags;
   const char* picture;
   bool hotspot;
@@ -54,44 +54,50 @@ const std::vector<std::string> kAllPuzzleObjects = [] {
 }();
 
 const std::vector<ViewCase> kViews = {
-    {"Crab", 0, {}, "North_03_RockyZZ1", false, {"North_03_RockyZZ_O"}, false},
-    {"Tv", 1, {}, "North_03_Tv1", false, {"North_03_TvNum"}, false},
+    {"Crab", Zoom3View::Crab, {}, "North_03_RockyZZ1", false, {"North_03_RockyZZ_O"}, false},
+    {"Tv", Zoom3View::Tv, {}, "North_03_Tv1", false, {"North_03_TvNum"}, false},
 
-    {"TopBlueLocked", 2, {2}, "East_03_DraBx1", false, family("DraBxBtn", 5), false},
-    {"TopBlueOpen", 2, {2, 3}, "East_03_DraBx2", true, {}, true},
-    {"TopBlueEmpty", 2, {2, 3, 4}, "East_03_DraBx3", false, {}, true},
+    {"TopBlueLocked", Zoom3View::TopBlueDrawer, {2}, "East_03_DraBx1", false, family("DraBxBtn", 5), false},
+    {"TopBlueOpen", Zoom3View::TopBlueDrawer, {2, 3}, "East_03_DraBx2", true, {}, true},
+    {"TopBlueEmpty", Zoom3View::TopBlueDrawer, {2, 3, 4}, "East_03_DraBx3", false, {}, true},
 
-    {"MiddleBlueLocked", 3, {}, "East_03_DraBy1", false, plus(family("DraByBtn", 4), "East_03_DraByNum"), false},
-    {"MiddleBlueOpen", 3, {40, 44}, "East_03_DraBy2", true, {}, true},
-    {"MiddleBlueEmpty", 3, {40, 44, 45}, "East_03_DraBy3", false, {}, true},
+    {"MiddleBlueLocked",
+     Zoom3View::MiddleBlueDrawer,
+     {},
+     "East_03_DraBy1",
+     false,
+     plus(family("DraByBtn", 4), "East_03_DraByNum"),
+     false},
+    {"MiddleBlueOpen", Zoom3View::MiddleBlueDrawer, {40, 44}, "East_03_DraBy2", true, {}, true},
+    {"MiddleBlueEmpty", Zoom3View::MiddleBlueDrawer, {40, 44, 45}, "East_03_DraBy3", false, {}, true},
 
-    {"BottomBlueLocked", 4, {}, "East_03_DraBz1", false, family("DraBzBtn", 6), false},
-    {"BottomBlueOpen", 4, {17}, "East_03_DraBz2", true, {}, true},
-    {"BottomBlueEmpty", 4, {17, 18}, "East_03_DraBz3", false, {}, true},
+    {"BottomBlueLocked", Zoom3View::BottomBlueDrawer, {}, "East_03_DraBz1", false, family("DraBzBtn", 6), false},
+    {"BottomBlueOpen", Zoom3View::BottomBlueDrawer, {17}, "East_03_DraBz2", true, {}, true},
+    {"BottomBlueEmpty", Zoom3View::BottomBlueDrawer, {17, 18}, "East_03_DraBz3", false, {}, true},
 
-    {"WoodenBoxLocked", 6, {20}, "East_03_StoneZ1", false, family("StoneZBtn", 5), false},
-    {"WoodenBoxOpen", 6, {21}, "East_03_StoneZ2", true, {}, false},
-    {"WoodenBoxEmpty", 6, {21, 22}, "East_03_StoneZ3", false, {}, false},
+    {"WoodenBoxLocked", Zoom3View::WoodenBox, {20}, "East_03_StoneZ1", false, family("StoneZBtn", 5), false},
+    {"WoodenBoxOpen", Zoom3View::WoodenBox, {21}, "East_03_StoneZ2", true, {}, false},
+    {"WoodenBoxEmpty", Zoom3View::WoodenBox, {21, 22}, "East_03_StoneZ3", false, {}, false},
 
-    {"Paper", 7, {}, "South_03_PaperZ1", false, {}, false},
+    {"Paper", Zoom3View::RarityChart, {}, "South_03_PaperZ1", false, {}, false},
 
-    {"RustedBoxLocked", 8, {}, "West_03_MBoxZ1", false, family("MBoxZBtn", 4), false},
-    {"RustedBoxOpen", 8, {10}, "West_03_MBoxZ2", true, {}, false},
-    {"RustedBoxEmpty", 8, {10, 11}, "West_03_MBoxZ3", false, {}, false},
+    {"RustedBoxLocked", Zoom3View::RustedBox, {}, "West_03_MBoxZ1", false, family("MBoxZBtn", 4), false},
+    {"RustedBoxOpen", Zoom3View::RustedBox, {10}, "West_03_MBoxZ2", true, {}, false},
+    {"RustedBoxEmpty", Zoom3View::RustedBox, {10, 11}, "West_03_MBoxZ3", false, {}, false},
 
-    {"TopPurpleLocked", 9, {46}, "West_03_DraPx1", false, family("DraPxBtn", 4), false},
-    {"TopPurpleOpen", 9, {47}, "West_03_DraPx2", true, {}, true},
-    {"TopPurpleEmpty", 9, {47, 48}, "West_03_DraPx3", false, {}, true},
+    {"TopPurpleLocked", Zoom3View::TopPurpleDrawer, {46}, "West_03_DraPx1", false, family("DraPxBtn", 4), false},
+    {"TopPurpleOpen", Zoom3View::TopPurpleDrawer, {47}, "West_03_DraPx2", true, {}, true},
+    {"TopPurpleEmpty", Zoom3View::TopPurpleDrawer, {47, 48}, "West_03_DraPx3", false, {}, true},
 
-    {"MiddlePurpleLocked", 10, {}, "West_03_DraPy1", false, family("DraPyBtn", 5), false},
-    {"MiddlePurpleOpen", 10, {35}, "West_03_DraPy2", true, {}, true},
-    {"MiddlePurpleEmpty", 10, {35, 36}, "West_03_DraPy3", false, {}, true},
+    {"MiddlePurpleLocked", Zoom3View::MiddlePurpleDrawer, {}, "West_03_DraPy1", false, family("DraPyBtn", 5), false},
+    {"MiddlePurpleOpen", Zoom3View::MiddlePurpleDrawer, {35}, "West_03_DraPy2", true, {}, true},
+    {"MiddlePurpleEmpty", Zoom3View::MiddlePurpleDrawer, {35, 36}, "West_03_DraPy3", false, {}, true},
 
-    {"BottomPurpleLocked", 11, {37}, "West_03_DraPz1", false, family("DraPzBtn", 3), false},
-    {"BottomPurpleOpen", 11, {38}, "West_03_DraPz2", true, {}, true},
-    {"BottomPurpleEmpty", 11, {38, 39}, "West_03_DraPz3", false, {}, true},
+    {"BottomPurpleLocked", Zoom3View::BottomPurpleDrawer, {37}, "West_03_DraPz1", false, family("DraPzBtn", 3), false},
+    {"BottomPurpleOpen", Zoom3View::BottomPurpleDrawer, {38}, "West_03_DraPz2", true, {}, true},
+    {"BottomPurpleEmpty", Zoom3View::BottomPurpleDrawer, {38, 39}, "West_03_DraPz3", false, {}, true},
 
-    {"Chest", 12, {51}, "West_03_ChestZ1", false, family("ChestZBtn", 3), false},
+    {"Chest", Zoom3View::ChestDials, {51}, "West_03_ChestZ1", false, family("ChestZBtn", 3), false},
 };
 
 class Zoom3Views : public Zoom3Test, public ::testing::WithParamInterface<ViewCase> {};
@@ -124,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(AllViews, Zoom3Views, ::testing::ValuesIn(kViews),
 
 struct TakeCase {
   const char* name;
-  int view;
+  Zoom3View view;
   int lockFlag;
   int contentFlag;
   int item;
@@ -134,10 +140,14 @@ struct TakeCase {
 void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<TakeCase> kTakes = {
-    {"Slingshot", 2, 3, 4, 2, "East_03_DraBx3"},      {"Key", 3, 44, 45, 18, "East_03_DraBy3"},
-    {"Bell", 4, 17, 18, 7, "East_03_DraBz3"},         {"Skillet", 6, 21, 22, 8, "East_03_StoneZ3"},
-    {"Knife", 8, 10, 11, 5, "West_03_MBoxZ3"},        {"String", 9, 47, 48, 19, "West_03_DraPx3"},
-    {"Binoculars", 10, 35, 36, 14, "West_03_DraPy3"}, {"Axe", 11, 38, 39, 15, "West_03_DraPz3"},
+    {"Slingshot", Zoom3View::TopBlueDrawer, 3, 4, 2, "East_03_DraBx3"},
+    {"Key", Zoom3View::MiddleBlueDrawer, 44, 45, 18, "East_03_DraBy3"},
+    {"Bell", Zoom3View::BottomBlueDrawer, 17, 18, 7, "East_03_DraBz3"},
+    {"Skillet", Zoom3View::WoodenBox, 21, 22, 8, "East_03_StoneZ3"},
+    {"Knife", Zoom3View::RustedBox, 10, 11, 5, "West_03_MBoxZ3"},
+    {"String", Zoom3View::TopPurpleDrawer, 47, 48, 19, "West_03_DraPx3"},
+    {"Binoculars", Zoom3View::MiddlePurpleDrawer, 35, 36, 14, "West_03_DraPy3"},
+    {"Axe", Zoom3View::BottomPurpleDrawer, 38, 39, 15, "West_03_DraPz3"},
 };
 
 class Zoom3Takes : public Zoom3Test, public ::testing::WithParamInterface<TakeCase> {};
@@ -160,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(AllContents, Zoom3Takes, ::testing::ValuesIn(kTakes),
 
 TEST_F(Zoom3Test, TheHotspotDoesNothingInViewsWithoutContent) {
   startWith({51});
-  for (int view : {0, 1, 5, 7, 12}) {
-    SCOPED_TRACE(view);
+  // and in a number no view has
+  for (Zoom3View view :
+       {Zoom3View::Crab, Zoom3View::Tv, static_cast<Zoom3View>(5), Zoom3View::RarityChart, Zoom3View::ChestDials}) {
+    SCOPED_TRACE(number(view));
     open3(view);
     std::string before = save().toJson();
     size_t traced = lines.size();
@@ -174,8 +186,8 @@ TEST_F(Zoom3Test, TheHotspotDoesNothingInViewsWithoutContent) {
 
 TEST_F(Zoom3Test, AnUnusedViewKeepsThePictureAndShowsNothing) {
   startWith({});
-  open3(2);
-  open3(5);
+  open3(Zoom3View::TopBlueDrawer);
+  open3(static_cast<Zoom3View>(5));  // a number no view has
   EXPECT_EQ(picture(), "East_03_DraBx1");
   EXPECT_FALSE(active("Zoom3Btn1"));
   for (const std::string& name : kAllPuzzleObjects) EXPECT_FALSE(active(name)) << name;
@@ -183,21 +195,21 @@ TEST_F(Zoom3Test, AnUnusedViewKeepsThePictureAndShowsNothing) {
 
 TEST_F(Zoom3Test, ClosingHidesThePanelAndStopsTakingTaps) {
   startWith({3});
-  open3(2);
+  open3(Zoom3View::TopBlueDrawer);
   CanvasGroup* g = obj("Zoom3Canvas")->group();
   EXPECT_TRUE(g->interactable && g->blocksRaycasts);
   EXPECT_EQ(g->alpha, 1);
   zoom3()->closeZoom3();
   EXPECT_FALSE(g->interactable || g->blocksRaycasts);
   EXPECT_EQ(g->alpha, 0);
-  EXPECT_EQ(zoom3()->Zoom3Num, 2) << "the level remembers its last view";
+  EXPECT_EQ(zoom3()->Zoom3Num, Zoom3View::TopBlueDrawer) << "the level remembers its last view";
   press("Zoom3Btn1");
   EXPECT_FALSE(save().done(Step::SlingshotFound)) << "a closed level takes no taps";
 }
 
 TEST_F(Zoom3Test, AReleaseWhileClosedRedrawsTheLastViewBehindTheHiddenPanel) {
   startWith({2});
-  open3(2);
+  open3(Zoom3View::TopBlueDrawer);
   zoom3()->closeZoom3();
   dynamic_cast<GameDirector*>(obj("GameDirector")->behaviours().front().get())->releaseFlag(Step::TopBlueDrawerOpen);
   EXPECT_EQ(picture(), "East_03_DraBx2");
@@ -207,11 +219,11 @@ TEST_F(Zoom3Test, AReleaseWhileClosedRedrawsTheLastViewBehindTheHiddenPanel) {
 
 TEST_F(Zoom3Test, DialsShowTheirPicturesWhileTheTapOrderSpotsStayClear) {
   startWith({});
-  open3(2);
+  open3(Zoom3View::TopBlueDrawer);
   EXPECT_EQ(obj("DraBxBtn1")->image()->color.a, 1);
-  open3(8);
+  open3(Zoom3View::RustedBox);
   EXPECT_EQ(obj("MBoxZBtn1")->image()->color.a, 0);
-  open3(11);
+  open3(Zoom3View::BottomPurpleDrawer);
   EXPECT_EQ(obj("DraPzBtn3")->image()->color.a, 0);
   EXPECT_EQ(engine().hitTest(obj("DraPzBtn3")->position()), obj("DraPzBtn3")) << "clear, but it takes taps";
 }

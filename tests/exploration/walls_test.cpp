@@ -354,7 +354,7 @@ TEST_F(Walls, LoadingScreenFadesFromThreeAndAHalfSecondsAndLetsTapsThroughAtFour
 struct HotspotCase {
   int rightTurns;  // from the north
   const char* hotspot;
-  int view;
+  Zoom1View view;
 };
 
 class WallHotspot : public Walls, public ::testing::WithParamInterface<HotspotCase> {};
@@ -382,15 +382,17 @@ TEST_P(WallHotspot, OpensItsFirstLevelViewAndTheBackButtonLeavesIt) {
   EXPECT_EQ(facing(), c.rightTurns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, WallHotspot,
-                         ::testing::Values(HotspotCase{0, "NorthBtn1", 0}, HotspotCase{0, "NorthBtn2", 1},
-                                           HotspotCase{0, "NorthBtn3", 2}, HotspotCase{1, "EastBtn1", 3},
-                                           HotspotCase{1, "EastBtn2", 4}, HotspotCase{1, "EastBtn3", 5},
-                                           HotspotCase{1, "EastBtn4", 6}, HotspotCase{2, "SouthBtn1", 7},
-                                           HotspotCase{2, "SouthBtn2", 8}, HotspotCase{2, "SouthBtn3", 9},
-                                           HotspotCase{3, "WestBtn1", 10}, HotspotCase{3, "WestBtn2", 11},
-                                           HotspotCase{3, "WestBtn3", 12}),
-                         [](const ::testing::TestParamInfo<HotspotCase>& p) { return std::string(p.param.hotspot); });
+INSTANTIATE_TEST_SUITE_P(
+    Walls, WallHotspot,
+    ::testing::Values(HotspotCase{0, "NorthBtn1", Zoom1View::Reef}, HotspotCase{0, "NorthBtn2", Zoom1View::Beach},
+                      HotspotCase{0, "NorthBtn3", Zoom1View::SmallIsland},
+                      HotspotCase{1, "EastBtn1", Zoom1View::BigLeaf}, HotspotCase{1, "EastBtn2", Zoom1View::Ship},
+                      HotspotCase{1, "EastBtn3", Zoom1View::CliffFoot}, HotspotCase{1, "EastBtn4", Zoom1View::CliffTop},
+                      HotspotCase{2, "SouthBtn1", Zoom1View::PalmTree}, HotspotCase{2, "SouthBtn2", Zoom1View::Jungle},
+                      HotspotCase{2, "SouthBtn3", Zoom1View::StrawMatPlace},
+                      HotspotCase{3, "WestBtn1", Zoom1View::Cave}, HotspotCase{3, "WestBtn2", Zoom1View::LionStatue},
+                      HotspotCase{3, "WestBtn3", Zoom1View::Driftwood}),
+    [](const ::testing::TestParamInfo<HotspotCase>& p) { return std::string(p.param.hotspot); });
 
 TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
   startFrom([](SaveData& s) {

@@ -43,7 +43,7 @@ class ItemSigns : public GameFixture {
     startGame([&](SaveData& s) {
       for (int k : items) s.setItem(k, 1);
     });
-    controller<Zoom1BtnController>()->openZoom1(7);
+    controller<Zoom1BtnController>()->openZoom1(Zoom1View::PalmTree);
     wait(0.5);
   }
 };

@@ -304,7 +304,7 @@ TEST_F(BackButton, ClosesTheItemViewThenLevelTwoThenLevelOne) {
   ASSERT_TRUE(level(1)->interactable);
   EXPECT_FALSE(shown("LButton"));
   EXPECT_TRUE(shown("BackButton"));
-  controller<Zoom2BtnController>()->openZoom2(0);
+  controller<Zoom2BtnController>()->openZoom2(Zoom2View::Shells);
   ASSERT_TRUE(level(2)->interactable);
   enlarge(1);
   ASSERT_TRUE(shown("ItemViewImage"));

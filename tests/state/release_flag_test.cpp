@@ -63,9 +63,9 @@ class ReleaseFlagTest : public test::GameFixture {
   // A player in all three close-up levels, with every picture and slot marked so a redraw or a
   // box rebuild shows.
   void prepareViews() {
-    controller<Zoom1BtnController>()->openZoom1(0);
-    controller<Zoom2BtnController>()->openZoom2(1);
-    controller<Zoom3BtnController>()->openZoom3(2);
+    controller<Zoom1BtnController>()->openZoom1(Zoom1View::Reef);
+    controller<Zoom2BtnController>()->openZoom2(Zoom2View::Rocks);
+    controller<Zoom3BtnController>()->openZoom3(Zoom3View::TopBlueDrawer);
     wait(1);
     SaveData& s = save();
     for (int k = 1; k <= 26; ++k) s.setItem(k, kUntouched);
