@@ -66,6 +66,17 @@ void Sound::StopBGM() {
   if (out_) out_->stopMusic();
 }
 
+void Sound::setOutput(std::unique_ptr<AudioOut> out) {
+  out_ = std::move(out);
+  if (out_) out_->setVolumes(bgmVolume_, seVolume_);
+}
+
+void Sound::restoreBaseVolumes(float music, float effects) {
+  bgmVolume_ = music;
+  seVolume_ = effects;
+  if (out_) out_->setVolumes(bgmVolume_, seVolume_);
+}
+
 void Sound::SetBaseVolumeBGM(float v) {
   bgmVolume_ = v;
   Engine::get().trace("volume", "bgm " + fmt(v));

@@ -20,7 +20,8 @@ class AudioOut {
 
 class Sound {
  public:
-  void setOutput(std::unique_ptr<AudioOut> out) { out_ = std::move(out); }
+  // A new output starts at the base volumes set so far.
+  void setOutput(std::unique_ptr<AudioOut> out);
 
   void PlaySE(const std::string& path, float volumeRate = 1, float delay = 0, float pitch = 1, bool loop = false);
   void FadeOutSE(const std::string& path, float seconds);
@@ -30,6 +31,9 @@ class Sound {
   void StopBGM();
   void SetBaseVolumeBGM(float v);
   void SetBaseVolumeSE(float v);
+  // Both base volumes as the player last left them, taken on without a trace line: the game
+  // plays as its save says from the start, and the scenes that apply the settings say so.
+  void restoreBaseVolumes(float music, float effects);
   float BaseVolumeBGM() const { return bgmVolume_; }
   float BaseVolumeSE() const { return seVolume_; }
   const std::string& playingMusic() const { return music_; }

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
+#include "platform/Sound.h"
 #include "platform/Storage.h"
 #include "state/SaveNotice.h"
 
@@ -192,7 +193,13 @@ static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
 }
 
 SaveData& SaveData::Instance() {
-  if (!instanceSlot()) instanceSlot().reset(Load());
+  if (!instanceSlot()) {
+    instanceSlot().reset(Load());
+    // whatever scene the game starts in, it sounds as the player left it; the game scene's
+    // music comes long after its first read of the record
+    const SaveData& s = *instanceSlot();
+    sound().restoreBaseVolumes(s.BGM ? 1 : 0, s.SE ? 1 : 0);
+  }
   // the state dump shows the record without forcing a load of its own
   if (!engine().saveSnapshot)
     engine().saveSnapshot = [] { return instanceSlot() ? instanceSlot()->toJson() : std::string("null"); };
