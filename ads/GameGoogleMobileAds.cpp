@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "ads/AdKit.h"
 #include "overlays/HintBtnController.h"
 #include "overlays/MenuBtnController.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
-#include "platform/Sound.h"
 #include "state/SaveData.h"
 
 namespace tv {
@@ -16,7 +16,6 @@ namespace {
 constexpr double kStartDelay = 4.5;  // the loading screen is gone by then
 constexpr double kReShowInterval = 0.1;
 constexpr int kReShowLimit = 10;  // a pending show waits up to a second for its ad
-constexpr double kReconnectInterval = 30;
 
 std::string unitId(const char* key) { return engine().settings().get(key); }
 
@@ -67,13 +66,8 @@ void GameGoogleMobileAds::RequestBanner() {
 }
 
 void GameGoogleMobileAds::RequestInterstitial() {
-  if (is_close_interstitial && interstitial) interstitial->Destroy();
-  interstitial = ads().CreateInterstitialAd(unitId("ad_unit_interstitial"));
-  interstitial->OnAdOpening = [this] { HandleOnAdOpened(); };
-  interstitial->OnAdClosed = [this] { HandleAdClosed(); };
-  interstitial->OnAdFailedToLoad = [this](const std::string&) { HandleAdReLoad(); };
-  interstitial->LoadAd(AdRequest{});
-  is_close_interstitial = false;
+  requestInterstitial(interstitial, is_close_interstitial,
+                      {[this] { HandleOnAdOpened(); }, [this] { HandleAdClosed(); }, [this] { HandleAdReLoad(); }});
 }
 
 void GameGoogleMobileAds::showIS() {
@@ -120,9 +114,7 @@ void GameGoogleMobileAds::HandleAdClosed() {
   RequestInterstitial();
   if (isrewardedAdIS) {
     isrewardedAdIS = false;
-    SaveData::Instance().Hint = true;
-    SaveData::Instance().Save();
-    if (hintBtnController) hintBtnController->rewardHint();
+    unlockHint();
   }
 }
 
@@ -137,6 +129,10 @@ void GameGoogleMobileAds::HandleUserEarnedReward(const Reward& reward) {
   char amount[32];
   std::snprintf(amount, sizeof amount, "%g", reward.Amount);
   device().Log(std::string("HandleRewardedAdRewarded event received for ") + amount + " " + reward.Type);
+  unlockHint();
+}
+
+void GameGoogleMobileAds::unlockHint() {
   SaveData::Instance().Hint = true;
   SaveData::Instance().Save();
   if (hintBtnController) hintBtnController->rewardHint();
@@ -149,24 +145,12 @@ void GameGoogleMobileAds::HandleRewardedAdClosed() {
 
 void GameGoogleMobileAds::HandleRewardedAdFailedToLoad() { _waitConnectReward(); }
 
-// Tries again only once the device is back online, looking every 30 s for as long as the
-// scene lives.
 void GameGoogleMobileAds::_waitConnect() {
-  delay(kReconnectInterval, [this] {
-    if (device().internetReachable)
-      RequestInterstitial();
-    else
-      _waitConnect();
-  });
+  retryWhenOnline([this] { RequestInterstitial(); });
 }
 
 void GameGoogleMobileAds::_waitConnectReward() {
-  delay(kReconnectInterval, [this] {
-    if (device().internetReachable)
-      CreateAndLoadRewardedAd();
-    else
-      _waitConnectReward();
-  });
+  retryWhenOnline([this] { CreateAndLoadRewardedAd(); });
 }
 
 // The pause a full-screen ad causes is the game's own: no pause overlay on the return.
@@ -174,13 +158,13 @@ void GameGoogleMobileAds::fullScreenAdOpened() {
   if (menuBtnController) menuBtnController->isnotBg = true;
   hideBanner(1);
   hideBanner(3);
-  if (SaveData::Instance().BGM) sound().SetBaseVolumeBGM(0);
+  quietMusicForAd(true);
 }
 
 void GameGoogleMobileAds::fullScreenAdClosed() {
   showBanner(1);
   showBanner(3);
-  if (SaveData::Instance().BGM) sound().SetBaseVolumeBGM(1);
+  quietMusicForAd(false);
 }
 
 BannerView* GameGoogleMobileAds::banner(int n) {

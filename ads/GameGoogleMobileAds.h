@@ -52,6 +52,8 @@ class GameGoogleMobileAds : public Behaviour {
   BannerView* banner(int n);
   void fullScreenAdOpened();
   void fullScreenAdClosed();
+  // the current stage's hint, paid for by a video: kept in the save and shown
+  void unlockHint();
 
   int reShowCount = 0;
   bool is_close_interstitial = false;

@@ -1,27 +1,15 @@
 #include "ads/ResultGoogleMobileAds.h"
 
-#include "platform/Device.h"
-#include "platform/Settings.h"
-#include "platform/Sound.h"
+#include "ads/AdKit.h"
 #include "scenes/ResultBtnController.h"
-#include "state/SaveData.h"
 
 namespace tv {
-
-namespace {
-constexpr double kReconnectInterval = 30;
-}  // namespace
 
 void ResultGoogleMobileAds::Start() { RequestInterstitial(); }
 
 void ResultGoogleMobileAds::RequestInterstitial() {
-  if (is_close_interstitial && interstitialResult) interstitialResult->Destroy();
-  interstitialResult = ads().CreateInterstitialAd(engine().settings().get("ad_unit_interstitial"));
-  interstitialResult->OnAdOpening = [this] { HandleOnAdOpened(); };
-  interstitialResult->OnAdClosed = [this] { HandleAdClosed(); };
-  interstitialResult->OnAdFailedToLoad = [this](const std::string&) { HandleAdReLoad(); };
-  interstitialResult->LoadAd(AdRequest{});
-  is_close_interstitial = false;
+  requestInterstitial(interstitialResult, is_close_interstitial,
+                      {[this] { HandleOnAdOpened(); }, [this] { HandleAdClosed(); }, [this] { HandleAdReLoad(); }});
 }
 
 void ResultGoogleMobileAds::showIS() {
@@ -31,12 +19,10 @@ void ResultGoogleMobileAds::showIS() {
     leave();
 }
 
-void ResultGoogleMobileAds::HandleOnAdOpened() {
-  if (SaveData::Instance().BGM) sound().SetBaseVolumeBGM(0);
-}
+void ResultGoogleMobileAds::HandleOnAdOpened() { quietMusicForAd(true); }
 
 void ResultGoogleMobileAds::HandleAdClosed() {
-  if (SaveData::Instance().BGM) sound().SetBaseVolumeBGM(1);
+  quietMusicForAd(false);
   leave();
 }
 
@@ -45,14 +31,8 @@ void ResultGoogleMobileAds::HandleAdReLoad() {
   _waitConnect();
 }
 
-// Tries again only once the device is back online, looking every 30 s.
 void ResultGoogleMobileAds::_waitConnect() {
-  delay(kReconnectInterval, [this] {
-    if (device().internetReachable)
-      RequestInterstitial();
-    else
-      _waitConnect();
-  });
+  retryWhenOnline([this] { RequestInterstitial(); });
 }
 
 void ResultGoogleMobileAds::leave() {
