@@ -51,6 +51,8 @@ class Pictures(unittest.TestCase):
                   "South_02_GozaZ3", "South_01_Pond2"):
             self.assertIn(p, pictures)
         self.assertTrue(any("-" in n["state"] for n in nodes()))
+        # a scene that hands the taps back on a view of its own: the goddess asks which axe fell in
+        self.assertIn("South_02_PondZ3", pictures)
         # the frames of the scripted scenes an item starts: the axe into the pond, the escape
         frames = {n["picture"] for n in nodes() if n.get("blocked")}
         self.assertLessEqual({"South_02_Wood3", "South_02_Wood4", "North_01_Beach27", "North_01_Beach28"}, frames)

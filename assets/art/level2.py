@@ -495,10 +495,11 @@ def goddess_in_pond(c, **kw):
     c.ellipse(wx(0), wy(-160), 150, 24, stroke="#ffffff", sw=4)
 
 
-def offered_axe(c, x, draw):
-    """An axe held up at world (x, 14), filling the tap rectangle 154 x 280."""
-    c.circle(wx(x), wy(14), 96, fill=c.rad("axeglow", [(0, "#fff6c8", 0.9), (1, "#fff6c8", 0)]))
-    with c.atw(x, 14, 2.5, rot=-10 if x < 0 else 10, flip=x > 0):
+def offered_axe(c, hot, draw):
+    """An axe held up in the hotspot `hot` of her question, filling it."""
+    x, y = centre("South_02_PondZ3", hot)
+    c.circle(wx(x), wy(y), 96, fill=c.rad("axeglow", [(0, "#fff6c8", 0.9), (1, "#fff6c8", 0)]))
+    with c.thing(hot=hot), c.atw(x, y, 2.5, rot=-10 if x < 0 else 10, flip=x > 0):
         draw(c)
 
 
@@ -516,13 +517,13 @@ def pond_z(n):
         goddess_in_pond(c, arms=(150, 150))
     elif n == 3:
         goddess_in_pond(c, arms=(95, 95))
-        offered_axe(c, -154, I.gold_axe)
-        offered_axe(c, 154, I.silver_axe)
+        offered_axe(c, "Zoom2Btn2", I.gold_axe)
+        offered_axe(c, "Zoom2Btn3", I.silver_axe)
         goddess_question(c, ["あなたが落としたのは", "金の斧？ 銀の斧？"])
         plain_axe_card(c)
     elif n == 4:
         goddess_in_pond(c, arms=(95, 20))
-        offered_axe(c, -154, lambda cc: I.axe(cc))
+        offered_axe(c, "Zoom2Btn2", lambda cc: I.axe(cc))
         goddess_question(c, ["あなたが落としたのは", "この斧ですか？"])
     elif n == 5:    # she sinks back, leaving ripples
         for k in range(3):
@@ -565,8 +566,9 @@ def plain_axe_card(c):
 def pond_question(n):
     """Only the rings on the offered axes blink; the question and the card stay in the picture."""
     c = Canvas()
-    for x in ((-154, 154) if n == 0 else (-154,)):
-        c.circle(wx(x), wy(14), 100, stroke="#fff6a0", sw=10, opacity=0.9)
+    for hot in (("Zoom2Btn2", "Zoom2Btn3") if n == 0 else ("Zoom2Btn2",)):
+        x, y = centre("South_02_PondZ3", hot)
+        c.circle(wx(x), wy(y), 100, stroke="#fff6a0", sw=10, opacity=0.9)
     return c
 
 

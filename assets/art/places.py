@@ -44,7 +44,7 @@ def placed(name):
 def main(argv):
     check = "--check" in argv
     tools = [a for a in argv[1:] if a != "--check"]
-    text = subprocess.run([tools[0] if tools else TOOL, "--places"], check=True, capture_output=True,
+    text = subprocess.run([tools[0] if tools else TOOL, "--places"], check=True, stdout=subprocess.PIPE,
                           text=True).stdout
     if not check:
         with open(TABLE, "w", encoding="utf-8") as fh:

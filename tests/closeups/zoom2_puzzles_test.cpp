@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/Places.h"
 #include "zoom2_fixture.h"
 
 namespace tv::test {
@@ -205,9 +206,8 @@ TEST_F(Zoom2Pond, SummoningRaisesTheGoddessWithTwoAxes) {
   EXPECT_FALSE(active("Zoom2Btn1"));
   ASSERT_TRUE(active("Zoom2Btn2"));
   ASSERT_TRUE(active("Zoom2Btn3"));
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn2")->position().x, -154);
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn3")->position().x, 154);
-  EXPECT_FLOAT_EQ(obj("Zoom2Btn3")->localScale.y, 2.8f);
+  for (const char* offered : {"Zoom2Btn2", "Zoom2Btn3", "PondZCard"})
+    expectPlacedAsDrawn(*obj(offered), "South_02_PondZ3");
   EXPECT_TRUE(active("South_02_PondZNum"));
   EXPECT_EQ(obj("South_02_PondZNum")->image()->sprite, "South_02_PondZNum0");
   // the box is back

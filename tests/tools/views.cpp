@@ -261,6 +261,7 @@ class Walker {
       } else {
         changed = !(after == here);
         if (after.save != here.save || after.blocked) {
+          if (after.blocked) handsBack(here, id, h.name);
           Engine::get().advance(30);  // the longest sequence ends and releases its step
           if (doneSteps() != flags_) finished_.push_back(doneSteps());
         }
@@ -272,6 +273,20 @@ class Walker {
         inert.push_back(h);
     }
     for (const Rect& h : inert) useItems(path, here, id, h);
+  }
+
+  // A scripted scene started by a tap that hands the taps back on a view of its own at this level,
+  // no step done (the goddess of the pond asks which axe fell in): that view is a node too.
+  void handsBack(const Look& here, int id, const std::string& via) {
+    for (int tick = 0; tick < 300; ++tick) {
+      Look frame = look();
+      if (!frame.blocked) {
+        if (find("BeachBtn2")->activeInHierarchy()) return;  // the fishing game: its target swims, nothing stays put
+        if (frame.level == here.level && frame.picture != here.picture && doneSteps() == flags_) emit(frame, id, via);
+        return;
+      }
+      Engine::get().advance(0.1);
+    }
   }
 
   // Taps the hotspot with each held item selected; a scripted scene it starts is seen frame by
