@@ -329,7 +329,7 @@ void Zoom1BtnController::refreshBeach() {
 
 // The kappa girl waits to be sent fishing; starting the fishing silences what is still to come.
 void Zoom1BtnController::kappaGirlCall() {
-  ActiveF1Z(3, -130, 230, 177, 185);
+  zoom.activeFZ(-130, 230, 177, 185);
   delay(0.2, [this] {
     if (_BeachOnNumF != 0) return;
     sound().PlaySE("SE/SE_Game_Shark3");
@@ -337,7 +337,7 @@ void Zoom1BtnController::kappaGirlCall() {
   });
   delay(0.6, [this] {
     if (_BeachOnNumF != 0) return;
-    ActiveF1(3, -130, 230, 177, 185);
+    zoom.activeF(3, -130, 230, 177, 185);
   });
 }
 
@@ -349,34 +349,6 @@ void Zoom1BtnController::ActiveBtn3(float X, float Y, float W, float H) { zoom.a
 void Zoom1BtnController::ActiveBtn4(float X, float Y, float W, float H) { zoom.activeBtn(4, X, Y, W, H); }
 void Zoom1BtnController::ActiveBtn5(float X, float Y, float W, float H) { zoom.activeBtn(5, X, Y, W, H); }
 void Zoom1BtnController::ActiveBtn6(float X, float Y, float W, float H) { zoom.activeBtn(6, X, Y, W, H); }
-
-void Zoom1BtnController::ActiveF1(int S, float X, float Y, float W, float H) {
-  const char* sprite = "";
-  switch (S) {
-    case 1: sprite = "F1"; break;
-    case 2: sprite = "F2"; break;
-    case 3: sprite = "F3"; break;
-    case 4:
-    case 22: sprite = "F4"; break;
-    case 5: sprite = "F5"; break;
-    case 9:
-    case 10: sprite = "F9"; break;
-    case 11: sprite = "F11"; break;
-    case 19: sprite = "F19"; break;
-    case 20: sprite = "F20"; break;
-    case 21: sprite = "F21"; break;
-  }
-  switch (S) {
-    case 9:
-    case 10: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Heart"}); break;
-    case 2: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Hit", "SE/SE_Game_Touch"}); break;
-    default: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Touch"}); break;
-  }
-}
-
-void Zoom1BtnController::ActiveF1Z(int /*S*/, float X, float Y, float W, float H) { zoom.activeFZ(X, Y, W, H); }
-void Zoom1BtnController::FCheck1() { zoom.fCheck1(); }
-void Zoom1BtnController::FCheck2() { zoom.fCheck2(); }
 
 void Zoom1BtnController::hideBubbleNow() {
   zoom.bubble->image()->color.a = 0;
@@ -427,10 +399,10 @@ void Zoom1BtnController::Zoom1Btn2Down() {
       if (itemImageController->useItem(Item::Squid))
         squidForSharkBoy();
       else
-        ActiveF1(11, 212, 336, 177, 185);
+        zoom.activeF(11, 212, 336, 177, 185);
       break;
-    case Zoom1View::BigLeaf: ActiveF1(22, -50, 182, 177, 185); break;
-    case Zoom1View::Ship: ActiveF1(5, 176, 102, 177, 185); break;
+    case Zoom1View::BigLeaf: zoom.activeF(22, -50, 182, 177, 185); break;
+    case Zoom1View::Ship: zoom.activeF(5, 176, 102, 177, 185); break;
     case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Stone); break;
     case Zoom1View::CliffTop: zoom2BtnController->openZoom2(Zoom2View::CliffTop); break;
     case Zoom1View::PalmTree: gameDirector->releaseFlag(Step::CoconutFound); break;
@@ -454,7 +426,7 @@ void Zoom1BtnController::Zoom1Btn3Down() {
       else if (itemImageController->useItem(Item::Harpoon))
         harpoonHandOver();
       else
-        ActiveF1(s.done(Step::HarpoonGiven) ? 9 : 4, -130, 230, 177, 185);
+        zoom.activeF(s.done(Step::HarpoonGiven) ? 9 : 4, -130, 230, 177, 185);
       break;
     case Zoom1View::SmallIsland:
       if (s.done(Step::SmallIslandSeen)) {
@@ -466,7 +438,7 @@ void Zoom1BtnController::Zoom1Btn3Down() {
       break;
     case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Skillet); break;
     case Zoom1View::Jungle: walk(3); break;
-    case Zoom1View::StrawMatPlace: ActiveF1(3, -80, 310, 177, 185); break;
+    case Zoom1View::StrawMatPlace: zoom.activeF(3, -80, 310, 177, 185); break;
     case Zoom1View::Cave: zoom2BtnController->openZoom2(Zoom2View::PurpleDrawers); break;
     default: break;
   }
@@ -512,7 +484,7 @@ void Zoom1BtnController::sharkBoyFalls() {
   const SaveData& s = SaveData::Instance();
   itemImageController->ItemBoxHide();
   gameBtnController->onForegroundCanvas();
-  ActiveF1(1, -114, 206, 177, 185);
+  zoom.activeF(1, -114, 206, 177, 185);
   setPicture(s.done(Step::MarbleFound)  ? "North_01_Beach6"
              : s.done(Step::BottleOpen) ? "North_01_Beach5"
                                         : "North_01_Beach4");
@@ -524,7 +496,7 @@ void Zoom1BtnController::sharkBoyFalls() {
   delay(3.2, [] { sound().PlaySE("SE/SE_Game_Shark2"); });
   delay(4.0, [this] {
     setPicture("North_01_Beach11");
-    ActiveF1(2, 86, 72, 121, 145);
+    zoom.activeF(2, 86, 72, 121, 145);
   });
   delay(6.4, [this] {
     sound().PlaySE("SE/SE_Game_Fall");
@@ -539,7 +511,7 @@ void Zoom1BtnController::sharkBoyFalls() {
 void Zoom1BtnController::harpoonHandOver() {
   gameBtnController->onForegroundCanvas();
   hideBubbleNow();
-  delay(0.2, [this] { ActiveF1(9, -130, 230, 177, 185); });
+  delay(0.2, [this] { zoom.activeF(9, -130, 230, 177, 185); });
   delay(2.6, [this] {
     gameDirector->releaseFlag(Step::HarpoonGiven);
     gameBtnController->offForegroundCanvas();
@@ -565,12 +537,12 @@ void Zoom1BtnController::squidForSharkBoy() {
 
 void Zoom1BtnController::kappaGirlSlides() {
   itemImageController->ItemBoxHide();
-  ActiveF1Z(4, -152, 226, 177, 185);
+  zoom.activeFZ(-152, 226, 177, 185);
   sound().PlaySE("SE/SE_Game_Slide");
   sound().FadeOutSE("SE/SE_Game_Slide", 2);
   gameBtnController->onForegroundCanvas();
   setPicture("East_01_OCliff2");
-  delay(1.6, [this] { ActiveF1(4, -152, 226, 177, 185); });
+  delay(1.6, [this] { zoom.activeF(4, -152, 226, 177, 185); });
   delay(4.0, [this] {
     gameDirector->releaseFlag(Step::KappaGirlMet);
     gameBtnController->offForegroundCanvas();
@@ -607,19 +579,19 @@ void Zoom1BtnController::escape() {
 
 void Zoom1BtnController::Ending1() {
   gameBtnController->onForegroundCanvas();
-  ActiveF1(19, -126, 298, 178, 184);
+  zoom.activeF(19, -126, 298, 178, 184);
   setPicture("North_01_Beach25");
   delay(3.2, [this] {
     sound().PlaySE("SE/SE_Game_Shark1");
     setPicture("North_01_Beach26");
   });
   delay(4.0, [] { sound().PlaySE("SE/SE_Game_Shark1"); });
-  delay(4.8, [this] { ActiveF1(20, 200, 210, 177, 185); });
+  delay(4.8, [this] { zoom.activeF(20, 200, 210, 177, 185); });
   delay(8.0, [this] {
     sound().PlaySE("SE/SE_Game_Proud");
     setPicture("North_01_Beach27");
   });
-  delay(9.6, [this] { ActiveF1(21, -6, 270, 208, 178); });
+  delay(9.6, [this] { zoom.activeF(21, -6, 270, 208, 178); });
   delay(12.8, [this] {
     sound().PlaySE("SE/SE_Game_heli");
     sound().FadeOutSE("SE/SE_Game_heli", 2);

@@ -28,10 +28,6 @@ class Zoom1BtnController : public Behaviour {
   void ActiveBtn4(float X, float Y, float W, float H);
   void ActiveBtn5(float X, float Y, float W, float H);
   void ActiveBtn6(float X, float Y, float W, float H);
-  void ActiveF1(int S, float X, float Y, float W, float H);
-  void ActiveF1Z(int S, float X, float Y, float W, float H);
-  void FCheck1();
-  void FCheck2();
 
   void Zoom1Btn1Down();
   void Zoom1Btn2Down();

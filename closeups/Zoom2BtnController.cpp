@@ -230,36 +230,6 @@ void Zoom2BtnController::ActiveBtn1(float X, float Y, float W, float H) { zoom.a
 void Zoom2BtnController::ActiveBtn2(float X, float Y, float W, float H) { zoom.activeBtn(2, X, Y, W, H); }
 void Zoom2BtnController::ActiveBtn3(float X, float Y, float W, float H) { zoom.activeBtn(3, X, Y, W, H); }
 
-void Zoom2BtnController::ActiveF2(int S, float X, float Y, float W, float H) {
-  const char* sprite = "";
-  switch (S) {
-    case 6: sprite = "F6"; break;
-    case 7: sprite = "F7"; break;
-    case 8: sprite = "F8"; break;
-    case 12: sprite = "F12"; break;
-    case 13: sprite = "F13"; break;
-    case 14:
-    case 18: sprite = "F14"; break;
-    case 15:
-    case 16: sprite = "F15"; break;
-    case 17: sprite = "F17"; break;
-    case 23: sprite = "F23"; break;
-    case 24: sprite = "F24"; break;
-    case 25: sprite = "F25"; break;
-    case 26: sprite = "F26"; break;
-  }
-  switch (S) {
-    case 14:
-    case 18: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Hit"}); break;
-    case 7: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Exchange", "SE/SE_Game_Touch"}); break;
-    default: zoom.activeF(X, Y, W, H, sprite, {"SE/SE_Game_Touch"}); break;
-  }
-}
-
-void Zoom2BtnController::ActiveF2Z(int /*S*/, float X, float Y, float W, float H) { zoom.activeFZ(X, Y, W, H); }
-void Zoom2BtnController::FCheck1() { zoom.fCheck1(); }
-void Zoom2BtnController::FCheck2() { zoom.fCheck2(); }
-
 // ---- taps ------------------------------------------------------------------------
 
 void Zoom2BtnController::Zoom2Btn1Down() {
@@ -326,8 +296,8 @@ void Zoom2BtnController::Zoom2Btn1Down() {
 void Zoom2BtnController::Zoom2Btn2Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
-    case Zoom2View::Rocks: ActiveF2(13, -150, 214, 177, 185); break;
-    case Zoom2View::SmallIsland: ActiveF2(12, 72, 82, 177, 185); break;
+    case Zoom2View::Rocks: zoom.activeF(13, -150, 214, 177, 185); break;
+    case Zoom2View::SmallIsland: zoom.activeF(12, 72, 82, 177, 185); break;
     case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::MiddleBlueDrawer); break;
     case Zoom2View::Stone: zoom3BtnController->openZoom3(Zoom3View::WoodenBox); break;
     case Zoom2View::Bonfire: release(31); break;
@@ -362,7 +332,7 @@ void Zoom2BtnController::Zoom2Btn3Down() {
       if (itemImageController->useItem(Item::Skillet))
         giveSkillet();
       else
-        ActiveF2(8, 158, 330, 202, 210);
+        zoom.activeF(8, 158, 330, 202, 210);
       break;
     case Zoom2View::Pond:
       if (SaveData::Instance().PondZ1 == 1) wrongAxe();
@@ -419,7 +389,7 @@ void Zoom2BtnController::grillFish() {
 
 // D: the bell calls the kappa chef, who chases the shark boy away
 void Zoom2BtnController::ringBell() {
-  ActiveF2Z(6, -120, 294, 181, 86);
+  zoom.activeFZ(-120, 294, 181, 86);
   sound().PlaySE("SE/SE_Game_Bell");
   itemImageController->ItemBoxHide();
   block();
@@ -436,7 +406,7 @@ void Zoom2BtnController::ringBell() {
     sound().PlaySE("SE/SE_Game_Proud");
     setPicture("South_02_GozaZ6");
   });
-  delay(8.0, [this] { ActiveF2(6, -120, 294, 181, 86); });
+  delay(8.0, [this] { zoom.activeF(6, -120, 294, 181, 86); });
   delay(10.4, [this] {
     sound().PlaySE("SE/SE_Game_Run");
     sound().PlaySE("SE/SE_Game_Shark1");
@@ -445,18 +415,18 @@ void Zoom2BtnController::ringBell() {
   delay(11.2, [] { sound().PlaySE("SE/SE_Game_Shark1"); });
   delay(12.0, [this] {
     sound().PlaySE("SE/SE_Game_Shark1");
-    ActiveF2(7, 0, 0, 578, 120);
+    zoom.activeF(7, 0, 0, 578, 120);
   });
   delay(14.6, [this] {
-    ActiveF2(23, -10, 310, 177, 185);
+    zoom.activeF(23, -10, 310, 177, 185);
     setPicture("South_02_GozaZ8");
   });
-  delay(17.2, [this] { ActiveF2(24, -30, 310, 177, 185); });
+  delay(17.2, [this] { zoom.activeF(24, -30, 310, 177, 185); });
   delay(19.8, [this] {
-    ActiveF2(25, -10, 310, 177, 185);
+    zoom.activeF(25, -10, 310, 177, 185);
     setPicture("South_02_GozaZ9");
   });
-  delay(22.4, [this] { ActiveF2(26, -30, 310, 177, 185); });
+  delay(22.4, [this] { zoom.activeF(26, -30, 310, 177, 185); });
   delay(25.0, [this] {
     release(20);
     unblock();
@@ -487,7 +457,7 @@ void Zoom2BtnController::chopTree() {
   setPicture("South_02_Wood2");
   delay(1.6, [this] {
     setPicture("South_02_Wood3");
-    ActiveF2(14, 32, 136, 121, 145);
+    zoom.activeF(14, 32, 136, 121, 145);
   });
   delay(4.0, [this] {
     sound().PlaySE("SE/SE_Game_Axe2");
@@ -522,7 +492,7 @@ void Zoom2BtnController::unlockDoor() {
   });
   delay(3.2, [this] {
     setPicture("West_02_Door4");
-    ActiveF2(18, 160, 300, 121, 145);
+    zoom.activeF(18, 160, 300, 121, 145);
   });
   delay(5.6, [this] {
     release(46);

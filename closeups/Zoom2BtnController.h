@@ -24,10 +24,6 @@ class Zoom2BtnController : public Behaviour {
   void ActiveBtn1(float X, float Y, float W, float H);
   void ActiveBtn2(float X, float Y, float W, float H);
   void ActiveBtn3(float X, float Y, float W, float H);
-  void ActiveF2(int S, float X, float Y, float W, float H);
-  void ActiveF2Z(int S, float X, float Y, float W, float H);
-  void FCheck1();
-  void FCheck2();
 
   void Zoom2Btn1Down();
   void Zoom2Btn2Down();

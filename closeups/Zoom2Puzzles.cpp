@@ -127,7 +127,7 @@ void Zoom2BtnController::summonGoddess() {
 void Zoom2BtnController::wrongAxe() {
   stopPondBlink();
   block();
-  ActiveF2(16, 0, 230, 177, 209);
+  zoom.activeF(16, 0, 230, 177, 209);
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Goddess2");
     setPicture("South_02_PondZ5");
@@ -143,7 +143,7 @@ void Zoom2BtnController::wrongAxe() {
 void Zoom2BtnController::declineAxes() {
   stopPondBlink();
   block();
-  ActiveF2(15, 0, 230, 177, 209);
+  zoom.activeF(15, 0, 230, 177, 209);
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Motion");
     setPicture("South_02_PondZ4");
@@ -159,7 +159,7 @@ void Zoom2BtnController::takeOwnAxe() {
   stopPondBlink();
   itemImageController->ItemBoxHide();
   block();
-  ActiveF2(17, 0, 230, 177, 209);
+  zoom.activeF(17, 0, 230, 177, 209);
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Eat");
     setPicture("South_02_PondZ6");

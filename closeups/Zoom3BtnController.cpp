@@ -374,17 +374,6 @@ void Zoom3BtnController::closeZoom3() {
 
 void Zoom3BtnController::ActiveBtn1(float X, float Y, float W, float H) { zoom.activeBtn(1, X, Y, W, H); }
 
-void Zoom3BtnController::ActiveF3Z(int /*S*/, float X, float Y, float W, float H) { zoom.activeFZ(X, Y, W, H); }
-
-// The level has no bubble pictures of its own: a bubble keeps whatever sprite it has.
-void Zoom3BtnController::ActiveF3(int /*S*/, float X, float Y, float W, float H) {
-  zoom.activeF(X, Y, W, H, {}, {"SE/SE_Game_Touch"});
-}
-
-void Zoom3BtnController::FCheck1() { zoom.fCheck1(); }
-
-void Zoom3BtnController::FCheck2() { zoom.fCheck2(); }
-
 void Zoom3BtnController::Zoom3Btn1Down() {
   switch (Zoom3Num) {
     case Zoom3View::TopBlueDrawer: gameDirector->releaseFlag(Step::SlingshotFound); break;

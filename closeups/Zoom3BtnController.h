@@ -25,10 +25,6 @@ class Zoom3BtnController : public Behaviour {
   Zoom3View Zoom3Num = Zoom3View::Crab;
 
   void ActiveBtn1(float X, float Y, float W, float H);
-  void ActiveF3Z(int S, float X, float Y, float W, float H);
-  void ActiveF3(int S, float X, float Y, float W, float H);
-  void FCheck1();
-  void FCheck2();
   void Zoom3Btn1Down();
 
   // top blue drawer (Zoom3View::TopBlueDrawer)

@@ -3,7 +3,6 @@
 // reaction bubble with its life-time loop. Each level controller owns one.
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,9 @@ class ZoomLevel {
   void activeBtn(int k, float x, float y, float w, float h);
   // Puts the bubble where it will pop up, without showing it.
   void activeFZ(float x, float y, float w, float h);
-  // Shows the bubble unless one is showing: sounds in order, sprite (empty keeps the last).
-  void activeF(float x, float y, float w, float h, const std::string& sprite,
-               std::initializer_list<const char*> sounds);
+  // Shows reaction S's bubble at (x, y), w by h, unless one is showing: its sounds in order and
+  // its picture, where this level has one (else the bubble keeps the picture it last had).
+  void activeF(int S, float x, float y, float w, float h);
   // A character's silent "…" at (x, y) with a w by h size, drawn only: no sound, and the reaction
   // bubble's loop is left alone. Not while a reaction bubble shows, which answers already.
   void showDots(float x, float y, float w, float h);
@@ -58,6 +57,7 @@ class ZoomLevel {
  private:
   void hideBubble();
   void tick();
+  int level_ = 0;
   int bubbleLoop_ = 0;  // which bubble the pending tick belongs to
   int dotsRun_ = 0;     // a later "…" outlives the end of an earlier one
 };

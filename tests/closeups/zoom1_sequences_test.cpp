@@ -101,6 +101,37 @@ TEST_F(Zoom1Taps, KappaGirlWaitsWithHerBubbleUntilTheHarpoonComes) {
   EXPECT_NEAR(timesOf("save", t1).at(0), 2.6, 0.0015);
 }
 
+// The reactions are numbered across the levels, and a level draws only its own: another level's
+// number keeps the bubble's last picture and sounds only the touch.
+TEST_F(Zoom1Taps, ABubbleShowsOnlyThePicturesAndSoundsOfItsOwnLevel) {
+  startWith({});
+  openView(Zoom1View::Beach);
+  ZoomLevel& level = zoom1()->zoom;
+  struct Case {
+    int reaction;
+    const char* sprite;
+    std::vector<std::string> sounds;
+  };
+  const std::vector<Case> cases = {
+      {2, "F2", {"se SE/SE_Game_Hit", "se SE/SE_Game_Touch"}},
+      {14, "F2", {"se SE/SE_Game_Touch"}},  // the second level's hit, with its own picture
+      {10, "F9", {"se SE/SE_Game_Heart"}},
+      {7, "F9", {"se SE/SE_Game_Touch"}},  // the second level's exchange
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reaction);
+    lines.clear();
+    level.activeF(c.reaction, 0, 0, 177, 185);
+    EXPECT_EQ(bubbleSprite(), c.sprite);
+    std::vector<std::string> sounds;
+    for (const std::string& e : events())
+      if (e.rfind("se ", 0) == 0) sounds.push_back(e);
+    EXPECT_EQ(sounds, c.sounds);
+    wait(2.3);
+    ASSERT_FALSE(bubbleShown());
+  }
+}
+
 TEST_F(Zoom1Taps, BubbleAnswerOfTheKappaGirlDependsOnTheHarpoon) {
   startWith({14, 20, 23});
   openView(Zoom1View::Beach);
