@@ -170,6 +170,35 @@ void setTakesInput(CanvasGroup& group, bool on) {
   group.blocksRaycasts = on;
 }
 
+GameObject& SceneBuilder::canvas(const std::string& name, int order, GameObject*& fitted, CanvasGroup** shown) {
+  GameObject& c = addSceneCanvas(scene_, name, order);
+  fitted = &c;
+  if (shown) *shown = c.group();
+  return c;
+}
+
+GameObject& SceneBuilder::backdrop(const std::string& name, const std::string& backdrop, const std::string& sprite,
+                                   Color top, Color bottom, GameObject*& fitted) {
+  GameObject& c = canvas(name, 0, fitted);
+  addBackdrop(c, backdrop, sprite, top, bottom);
+  return c;
+}
+
+GameObject& SceneBuilder::prompt(const std::string& name, int order, const std::string& key, Vec2 pos, Vec2 size,
+                                 const std::string& picture, GameObject*& fitted, CanvasGroup*& shown) {
+  GameObject& c = canvas(name, order, fitted, &shown);
+  addPanel(c, key + "Bg", kDimColor);
+  return addWindow(c, key + "Window", pos, size, picture);
+}
+
+GameObject& SceneBuilder::white(const std::string& name, const std::string& image, GameObject*& fitted,
+                                CanvasGroup*& shown) {
+  constexpr int kOverAll = 40;
+  GameObject& c = canvas(name, kOverAll, fitted, &shown);
+  addPanel(c, image, {1, 1, 1, 1});
+  return c;
+}
+
 void fadeInPrompt(CanvasGroup& group, float duration) {
   constexpr float kSettle = 1;
   group.interactable = false;

@@ -71,6 +71,35 @@ GameObject& addSpriteButton(GameObject& parent, const std::string& name, Vec2 po
 // A group takes taps (interactable and blocking) or lets them through untouched.
 void setTakesInput(CanvasGroup& group, bool on);
 
+// The sand along the bottom edge of the title's and the result's pictures.
+inline constexpr Color kSandEdge = rgb(239, 203, 134);
+
+// Builds the scenes around the game (the title, the result) alike: the camera first, then
+// full-screen canvases, each handed to the director that fits it to the screen and, where the
+// controller shows and hides it, to the controller; prompts on them, and the white the scene
+// fades in from, drawn over everything else.
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(Scene& scene) : scene_(scene), camera_(addSceneCamera(scene)) {}
+
+  Camera& camera() { return camera_; }
+  // A canvas drawn in `order`, kept in the director's field `fitted` and the controller's `shown`.
+  GameObject& canvas(const std::string& name, int order, GameObject*& fitted, CanvasGroup** shown = nullptr);
+  // A canvas whose backdrop picture `sprite` is carried on to tall screens' edges in `top` and `bottom`.
+  GameObject& backdrop(const std::string& name, const std::string& backdrop, const std::string& sprite, Color top,
+                       Color bottom, GameObject*& fitted);
+  // A prompt's canvas: the dim panel "<key>Bg" and the window "<key>Window" drawn by `picture`,
+  // which gets the prompt's text and buttons; hands back the window.
+  GameObject& prompt(const std::string& name, int order, const std::string& key, Vec2 pos, Vec2 size,
+                     const std::string& picture, GameObject*& fitted, CanvasGroup*& shown);
+  // The white over the whole scene ("<name>", its picture `image`) that the scene fades in from.
+  GameObject& white(const std::string& name, const std::string& image, GameObject*& fitted, CanvasGroup*& shown);
+
+ private:
+  Scene& scene_;
+  Camera& camera_;
+};
+
 // Fades a prompt in. From its first frame it keeps taps away from what lies beneath; its own
 // buttons answer a second after it starts to show, so a tap meant for what was there before
 // cannot answer it.

@@ -12,9 +12,8 @@ namespace tv {
 namespace {
 
 constexpr Color kCreditRowColor{0.96f, 0.89f, 0.75f, 1};
-// the edges of the title and loading pictures: sky above, sand below
+// the top edge of the title and loading pictures (the sand below is the result's too)
 constexpr Color kSkyEdge = rgb(93, 183, 240);
-constexpr Color kSandEdge = rgb(239, 203, 134);
 constexpr Vec2 kSmallButton{170, 54.4f};
 
 // A credit: what is credited on the left, the link's picture on the right; the whole row opens the link.
@@ -35,13 +34,13 @@ void addCreditRow(GameObject& window, const std::string& name, float y, const st
 }  // namespace
 
 void buildTitleScene(Scene& s) {
-  addSceneCamera(s);
+  SceneBuilder b(s);
   auto& director = s.add("TitleDirector").addBehaviour<TitleDirector>();
   auto& ctl = s.add("TitleBtnController").addBehaviour<TitleBtnController>();
   TitleBtnController* c = &ctl;
+  director.cameraTitle = &b.camera();
 
-  GameObject& title = addSceneCanvas(s, "CanvasTitle", 0);
-  addBackdrop(title, "TitleBg", "Title_Bg", kSkyEdge, kSandEdge);
+  GameObject& title = b.backdrop("CanvasTitle", "TitleBg", "Title_Bg", kSkyEdge, kSandEdge, director.CanvasTitle);
   // the buttons keep clear of the castaways standing on the beach: the start button in the sky, the rest below
   ctl.Btn_New = &addSpriteButton(title, "Btn_New", {0, 125}, {320, 96}, TitleBtnController::Title_Btn_New,
                                  [c] { c->NewGameBtnDown(); });
@@ -54,26 +53,23 @@ void buildTitleScene(Scene& s) {
   addTextButton(title, "LangBtn", {205, 470}, {140, 50}, tr("English"), [c] { c->LangBtnDown(); });
 
   // the prompts start transparent and let taps through until they are opened
-  GameObject& dl = addSceneCanvas(s, "CanvasDL", 10);
-  setTakesInput(*dl.group(), false);
-  addPanel(dl, "DLBg", kDimColor);
-  GameObject& dlWin = addWindow(dl, "DLWindow", {0, 0}, {500, 420}, "Title_DL_Bg");
+  GameObject& dlWin =
+      b.prompt("CanvasDL", 10, "DL", {0, 0}, {500, 420}, "Title_DL_Bg", director.CanvasDL, ctl.CanvasDL);
+  setTakesInput(*ctl.CanvasDL, false);
   addLabel(dlWin, "DLText", {0, 50}, {440, 100}, tr("ほかの脱出ゲームも\n遊んでみませんか？"), 28);
   addSpriteButton(dlWin, "DLBtn1", {0, -50}, {220, 72}, "Title_Btn_Apps_A", [c] { c->DLBtn1Down(); });
   addSpriteButton(dlWin, "DLBtn2", {0, -140}, {180, 72}, "Title_Btn_Close", [c] { c->DLBtn2Down(); });
 
-  GameObject& reset = addSceneCanvas(s, "CanvasReset", 11);
-  setTakesInput(*reset.group(), false);
-  addPanel(reset, "ResetBg", kDimColor);
-  GameObject& resetWin = addWindow(reset, "ResetWindow", {0, 0}, {500, 360}, "Title_Reset_Bg");
+  GameObject& resetWin =
+      b.prompt("CanvasReset", 11, "Reset", {0, 0}, {500, 360}, "Title_Reset_Bg", director.CanvasReset, ctl.CanvasReset);
+  setTakesInput(*ctl.CanvasReset, false);
   addLabel(resetWin, "ResetText", {0, 25}, {440, 90}, tr("セーブデータを消去して\n最初から始めますか？"), 26);
   addSpriteButton(resetWin, "ResetBtnYes", {-110, -90}, {180, 72}, "Title_Btn_Yes", [c] { c->ResetBtnYesDown(); });
   addSpriteButton(resetWin, "ResetBtnNo", {110, -90}, {180, 72}, "Title_Btn_No", [c] { c->ResetBtnNoDown(); });
 
-  GameObject& credit = addSceneCanvas(s, "CanvasCredit", 12);
-  setTakesInput(*credit.group(), false);
-  addPanel(credit, "CreditBg", kDimColor);
-  GameObject& creditWin = addWindow(credit, "CreditWindow", {0, 20}, {520, 760}, "Title_Credit_Bg");
+  GameObject& creditWin = b.prompt("CanvasCredit", 12, "Credit", {0, 20}, {520, 760}, "Title_Credit_Bg",
+                                   director.CanvasCredit, ctl.CanvasCredit);
+  setTakesInput(*ctl.CanvasCredit, false);
   addCreditRow(creditWin, "Credit1Btn", 230, tr("制作：Velmora Apps"), [c] { c->Credit1BtnDown(); });
   addCreditRow(creditWin, "Credit2Btn", 156, tr("イラスト素材"), [c] { c->Credit2BtnDown(); });
   addCreditRow(creditWin, "Credit3Btn", 82, tr("背景素材"), [c] { c->Credit3BtnDown(); });
@@ -84,14 +80,13 @@ void buildTitleScene(Scene& s) {
   addSpriteButton(creditWin, "CreditCloseBtn", {0, -310}, {180, 72}, "Title_Btn_Close",
                   [c] { c->CreditCloseBtnDown(); });
 
-  GameObject& loading = addSceneCanvas(s, "CanvasLoading1", 20);
-  setTakesInput(*loading.group(), false);
+  GameObject& loading = b.canvas("CanvasLoading1", 20, director.CanvasLoading1, &ctl.CanvasLoading1);
+  setTakesInput(*ctl.CanvasLoading1, false);
   ctl.Title_ImgNowLoading = &addBackdrop(loading, "Title_ImgNowLoading", {}, kSkyEdge, kSandEdge);
 
-  GameObject& att = addSceneCanvas(s, "CanvasATT", 30);
-  setTakesInput(*att.group(), false);
-  addPanel(att, "ATTBg", kDimColor);
-  GameObject& attWin = addWindow(att, "ATTWindow", {0, 0}, {500, 420}, "Title_ATT_Bg");
+  GameObject& attWin =
+      b.prompt("CanvasATT", 30, "ATT", {0, 0}, {500, 420}, "Title_ATT_Bg", director.CanvasATT, ctl.CanvasATT);
+  setTakesInput(*ctl.CanvasATT, false);
   addLabel(attWin, "ATTText", {0, 40}, {440, 150},
            tr("次の画面で「許可」を選ぶと、\nあなたの興味に合った広告が\n表示されるようになります。"), 24);
   addTextButton(attWin, "ATTBtn", {0, -120}, {200, 64}, tr("次へ"), [c] { c->ATTBtnDown(); });
@@ -101,24 +96,7 @@ void buildTitleScene(Scene& s) {
   ctl.AttObjC = &attObj;
 
   // white at first, fading in; it takes taps until the fade is over
-  GameObject& white = addSceneCanvas(s, "CanvasWhiteTitle", 40);
-  addPanel(white, "WhiteTitleImage", {1, 1, 1, 1});
-
-  director.cameraTitle = s.camera;
-  director.CanvasTitle = &title;
-  director.CanvasDL = &dl;
-  director.CanvasReset = &reset;
-  director.CanvasCredit = &credit;
-  director.CanvasLoading1 = &loading;
-  director.CanvasATT = &att;
-  director.CanvasWhiteTitle = &white;
-
-  ctl.CanvasDL = dl.group();
-  ctl.CanvasReset = reset.group();
-  ctl.CanvasCredit = credit.group();
-  ctl.CanvasLoading1 = loading.group();
-  ctl.CanvasATT = att.group();
-  ctl.CanvasWhiteTitle = white.group();
+  b.white("CanvasWhiteTitle", "WhiteTitleImage", director.CanvasWhiteTitle, ctl.CanvasWhiteTitle);
 }
 
 }  // namespace tv
