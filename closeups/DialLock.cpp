@@ -5,6 +5,23 @@
 
 namespace tv {
 
+void DialLock::addButtons(GameObject& canvas, const std::string& family, std::initializer_list<Vec2> places,
+                          Vec2 size) {
+  int k = 0;
+  for (Vec2 at : places) {
+    ++k;
+    GameObject& b = canvas.addChild(family + "Btn" + std::to_string(k));
+    b.setPosition(at);
+    b.size = size;
+    b.addImage(sprites.front());
+    b.addButton([this, k] {
+      if (tap(k)) recheckLater();
+    });
+    b.SetActive(false);
+    buttons.push_back(&b);
+  }
+}
+
 bool DialLock::opens() const {
   const SaveData& d = SaveData::Instance();
   if (arming && !d.done(*arming)) return false;
@@ -25,11 +42,11 @@ bool DialLock::tap(int k) {
   return opens();
 }
 
-void DialLock::recheckLater(GameDirector& director) {
-  delay(0.5, [this, &director] {
+void DialLock::recheckLater() {
+  delay(0.5, [this] {
     if (!opens()) return;
     sound().PlaySE("SE/SE_Game_Correct");
-    director.releaseFlag(lock);
+    director->releaseFlag(lock);
   });
 }
 

@@ -41,6 +41,8 @@ void Zoom2BtnController::connect(GameScene& g) {
   zoom3BtnController = g.zoom3BtnController;
   storyController = g.storyController;
   CanvasWhiteGame = g.CanvasWhiteGame->group();
+  BottleLock.director = gameDirector;
+  BronzeLock.director = gameDirector;
 }
 
 void Zoom2BtnController::Start() {

@@ -29,17 +29,6 @@ class Zoom2BtnController : public Behaviour {
   void Zoom2Btn2Down();
   void Zoom2Btn3Down();
 
-  // the bottle on the beach (Zoom2View::Bottle)
-  void BottleBtn1Down();
-  void BottleBtn2Down();
-  void BottleBtn3Down();
-  void BottleBtn4Down();
-  void releaseBottle();
-  // the lion bronze statue (Zoom2View::LionStatue)
-  void BronzeBtn1Down();
-  void BronzeBtn2Down();
-  void BronzeBtn3Down();
-  void releaseBronze();
   // the pond overlay's blink loop (Zoom2View::Pond)
   void PondZOn1();
   void PondZOn2();
@@ -55,18 +44,11 @@ class Zoom2BtnController : public Behaviour {
   GameObject* Zoom2Btn2 = nullptr;
   GameObject* Zoom2Btn3 = nullptr;
   GameObject* Zoom2F = nullptr;
-  GameObject* BottleBtn1 = nullptr;
-  GameObject* BottleBtn2 = nullptr;
-  GameObject* BottleBtn3 = nullptr;
-  GameObject* BottleBtn4 = nullptr;
-  GameObject* BronzeBtn1 = nullptr;
-  GameObject* BronzeBtn2 = nullptr;
-  GameObject* BronzeBtn3 = nullptr;
   GameObject* South_02_PondZNum = nullptr;
   GameObject* PondZCard = nullptr;  // the plain-axe card: a tap on it is the back button's
 
-  DialLock BottleLock;
-  DialLock BronzeLock;
+  DialLock BottleLock;  // the bottle on the beach
+  DialLock BronzeLock;  // the lion bronze statue
 
  private:
   void buildPuzzles(GameObject& canvas);

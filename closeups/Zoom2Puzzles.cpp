@@ -11,37 +11,15 @@
 
 namespace tv {
 
-namespace {
-
-GameObject* lockButton(GameObject& canvas, const char* name, Vec2 at, float side, const char* sprite,
-                       std::function<void()> onClick) {
-  GameObject& b = canvas.addChild(name);
-  b.setPosition(at);
-  b.size = {side, side};
-  b.addImage(sprite);
-  b.addButton(std::move(onClick));
-  b.SetActive(false);
-  return &b;
-}
-
-}  // namespace
-
 void Zoom2BtnController::buildPuzzles(GameObject& c) {
   // white (0), yellow (1), orange (2), red (3); top left, top right, bottom left, bottom right
-  BottleBtn1 = lockButton(c, "BottleBtn1", {-120, 120}, 110, "North_02_BottleNum0", [this] { BottleBtn1Down(); });
-  BottleBtn2 = lockButton(c, "BottleBtn2", {10, 120}, 110, "North_02_BottleNum0", [this] { BottleBtn2Down(); });
-  BottleBtn3 = lockButton(c, "BottleBtn3", {-120, -10}, 110, "North_02_BottleNum0", [this] { BottleBtn3Down(); });
-  BottleBtn4 = lockButton(c, "BottleBtn4", {10, -10}, 110, "North_02_BottleNum0", [this] { BottleBtn4Down(); });
   BottleLock.states = {&SaveData::Bottle1, &SaveData::Bottle2, &SaveData::Bottle3, &SaveData::Bottle4};
   BottleLock.sprites = {"North_02_BottleNum0", "North_02_BottleNum1", "North_02_BottleNum2", "North_02_BottleNum3"};
   BottleLock.target = {0, 2, 3, 1};
   BottleLock.lock = Step::BottleOpen;
-  BottleLock.buttons = {BottleBtn1, BottleBtn2, BottleBtn3, BottleBtn4};
+  BottleLock.addButtons(c, "Bottle", {{-120, 120}, {10, 120}, {-120, -10}, {10, -10}}, {110, 110});
 
   // no circle (0), small (1), medium (2), large (3); upper left, lower left, right
-  BronzeBtn1 = lockButton(c, "BronzeBtn1", {-75, 70}, 120, "West_02_BronzeNum0", [this] { BronzeBtn1Down(); });
-  BronzeBtn2 = lockButton(c, "BronzeBtn2", {-75, -75}, 120, "West_02_BronzeNum0", [this] { BronzeBtn2Down(); });
-  BronzeBtn3 = lockButton(c, "BronzeBtn3", {85, 0}, 120, "West_02_BronzeNum0", [this] { BronzeBtn3Down(); });
   BronzeLock.states = {&SaveData::Bronze1, &SaveData::Bronze2, &SaveData::Bronze3};
   BronzeLock.sprites = {"West_02_BronzeNum0", "West_02_BronzeNum1", "West_02_BronzeNum2", "West_02_BronzeNum3"};
   // the statue answers only once the kappa chef has his skillet
@@ -49,7 +27,7 @@ void Zoom2BtnController::buildPuzzles(GameObject& c) {
   BronzeLock.target = {1, 2, 3};
   BronzeLock.lock = Step::BronzeStatueSet;
   BronzeLock.rearm = 0;
-  BronzeLock.buttons = {BronzeBtn1, BronzeBtn2, BronzeBtn3};
+  BronzeLock.addButtons(c, "Bronze", {{-75, 70}, {-75, -75}, {85, 0}}, {120, 120});
 
   // the goddess's question blinks over the whole pond; taps go to the axes beneath
   South_02_PondZNum = &c.addChild("South_02_PondZNum");
@@ -66,35 +44,6 @@ void Zoom2BtnController::buildPuzzles(GameObject& c) {
   PondZCard->addButton([this] { itemImageController->BackButtonDown_Game(); });
   PondZCard->SetActive(false);
 }
-
-// ---- the bottle ------------------------------------------------------------------
-
-void Zoom2BtnController::BottleBtn1Down() {
-  if (BottleLock.tap(1)) releaseBottle();
-}
-void Zoom2BtnController::BottleBtn2Down() {
-  if (BottleLock.tap(2)) releaseBottle();
-}
-void Zoom2BtnController::BottleBtn3Down() {
-  if (BottleLock.tap(3)) releaseBottle();
-}
-void Zoom2BtnController::BottleBtn4Down() {
-  if (BottleLock.tap(4)) releaseBottle();
-}
-void Zoom2BtnController::releaseBottle() { BottleLock.recheckLater(*gameDirector); }
-
-// ---- the lion bronze statue ------------------------------------------------------
-
-void Zoom2BtnController::BronzeBtn1Down() {
-  if (BronzeLock.tap(1)) releaseBronze();
-}
-void Zoom2BtnController::BronzeBtn2Down() {
-  if (BronzeLock.tap(2)) releaseBronze();
-}
-void Zoom2BtnController::BronzeBtn3Down() {
-  if (BronzeLock.tap(3)) releaseBronze();
-}
-void Zoom2BtnController::releaseBronze() { BronzeLock.recheckLater(*gameDirector); }
 
 // ---- the pond goddess ------------------------------------------------------------
 

@@ -25,13 +25,7 @@ void Zoom3BtnController::build(GameScene& g) {
   DraBxLock.target = {0, 1, 1, 1, 0};
   DraBxLock.lock = Step::TopBlueDrawerOpen;
   DraBxLock.rearm = 1;
-  DraBxLock.buttons = {
-      addLockButton("DraBxBtn1", {-150, 110}, {120, 120}, [this] { DraBxBtn1Down(); }),
-      addLockButton("DraBxBtn2", {0, 110}, {120, 120}, [this] { DraBxBtn2Down(); }),
-      addLockButton("DraBxBtn3", {150, 110}, {120, 120}, [this] { DraBxBtn3Down(); }),
-      addLockButton("DraBxBtn4", {-75, -40}, {120, 120}, [this] { DraBxBtn4Down(); }),
-      addLockButton("DraBxBtn5", {75, -40}, {120, 120}, [this] { DraBxBtn5Down(); }),
-  };
+  DraBxLock.addButtons(c, "DraBx", {{-150, 110}, {0, 110}, {150, 110}, {-75, -40}, {75, -40}}, {120, 120});
 
   // bottom blue drawer: three rows of two
   DraBzLock.states = {&SaveData::DraBz1, &SaveData::DraBz2, &SaveData::DraBz3,
@@ -41,14 +35,7 @@ void Zoom3BtnController::build(GameScene& g) {
   DraBzLock.target = {0, 2, 1, 2, 1, 0};
   DraBzLock.lock = Step::BottomBlueDrawerOpen;
   DraBzLock.rearm = 1;
-  DraBzLock.buttons = {
-      addLockButton("DraBzBtn1", {-75, 170}, {120, 120}, [this] { DraBzBtn1Down(); }),
-      addLockButton("DraBzBtn2", {75, 170}, {120, 120}, [this] { DraBzBtn2Down(); }),
-      addLockButton("DraBzBtn3", {-75, 30}, {120, 120}, [this] { DraBzBtn3Down(); }),
-      addLockButton("DraBzBtn4", {75, 30}, {120, 120}, [this] { DraBzBtn4Down(); }),
-      addLockButton("DraBzBtn5", {-75, -110}, {120, 120}, [this] { DraBzBtn5Down(); }),
-      addLockButton("DraBzBtn6", {75, -110}, {120, 120}, [this] { DraBzBtn6Down(); }),
-  };
+  DraBzLock.addButtons(c, "DraBz", {{-75, 170}, {75, 170}, {-75, 30}, {75, 30}, {-75, -110}, {75, -110}}, {120, 120});
 
   // wooden box: five rows, each a star at the left, in the centre or at the right
   StoneZLock.states = {&SaveData::StoneZ1, &SaveData::StoneZ2, &SaveData::StoneZ3, &SaveData::StoneZ4,
@@ -58,13 +45,7 @@ void Zoom3BtnController::build(GameScene& g) {
   StoneZLock.target = {1, 2, 0, 1, 1};
   StoneZLock.lock = Step::WoodenBoxOpen;
   StoneZLock.rearm = 2;
-  StoneZLock.buttons = {
-      addLockButton("StoneZBtn1", {0, 250}, {420, 90}, [this] { StoneZBtn1Down(); }),
-      addLockButton("StoneZBtn2", {0, 140}, {420, 90}, [this] { StoneZBtn2Down(); }),
-      addLockButton("StoneZBtn3", {0, 30}, {420, 90}, [this] { StoneZBtn3Down(); }),
-      addLockButton("StoneZBtn4", {0, -80}, {420, 90}, [this] { StoneZBtn4Down(); }),
-      addLockButton("StoneZBtn5", {0, -190}, {420, 90}, [this] { StoneZBtn5Down(); }),
-  };
+  StoneZLock.addButtons(c, "StoneZ", {{0, 250}, {0, 140}, {0, 30}, {0, -80}, {0, -190}}, {420, 90});
 
   // rusted box: four coloured spots painted on the box itself
   MBoxZBtn1 = addLockButton("MBoxZBtn1", {-150, 80}, {110, 110}, [this] { MBoxZBtn1Down(); });
@@ -84,12 +65,7 @@ void Zoom3BtnController::build(GameScene& g) {
   DraByLock.target = {2, 1, 3, 1};
   DraByLock.lock = Step::MiddleBlueDrawerOpen;
   DraByLock.rearm = 2;
-  DraByLock.buttons = {
-      addLockButton("DraByBtn1", {-200, 40}, {80, 300}, [this] { DraByBtn1Down(); }),
-      addLockButton("DraByBtn2", {-110, 40}, {80, 300}, [this] { DraByBtn2Down(); }),
-      addLockButton("DraByBtn3", {-20, 40}, {80, 300}, [this] { DraByBtn3Down(); }),
-      addLockButton("DraByBtn4", {70, 40}, {80, 300}, [this] { DraByBtn4Down(); }),
-  };
+  DraByLock.addButtons(c, "DraBy", {{-200, 40}, {-110, 40}, {-20, 40}, {70, 40}}, {80, 300});
   East_03_DraByNum = &c.addChild("East_03_DraByNum");
   East_03_DraByNum->setPosition({160, 40});
   East_03_DraByNum->size = {80, 300};
@@ -104,12 +80,7 @@ void Zoom3BtnController::build(GameScene& g) {
   DraPxLock.target = {0, 1, 2, 2};
   DraPxLock.lock = Step::TopPurpleDrawerOpen;
   DraPxLock.rearm = 3;
-  DraPxLock.buttons = {
-      addLockButton("DraPxBtn1", {-80, 110}, {130, 130}, [this] { DraPxBtn1Down(); }),
-      addLockButton("DraPxBtn2", {80, 110}, {130, 130}, [this] { DraPxBtn2Down(); }),
-      addLockButton("DraPxBtn3", {-80, -50}, {130, 130}, [this] { DraPxBtn3Down(); }),
-      addLockButton("DraPxBtn4", {80, -50}, {130, 130}, [this] { DraPxBtn4Down(); }),
-  };
+  DraPxLock.addButtons(c, "DraPx", {{-80, 110}, {80, 110}, {-80, -50}, {80, -50}}, {130, 130});
 
   // middle purple drawer: five colour rows
   DraPyLock.states = {&SaveData::DraPy1, &SaveData::DraPy2, &SaveData::DraPy3, &SaveData::DraPy4, &SaveData::DraPy5};
@@ -117,13 +88,7 @@ void Zoom3BtnController::build(GameScene& g) {
                        "West_03_DraPyNum4"};
   DraPyLock.target = {3, 4, 1, 0, 2};
   DraPyLock.lock = Step::MiddlePurpleDrawerOpen;
-  DraPyLock.buttons = {
-      addLockButton("DraPyBtn1", {0, 260}, {100, 100}, [this] { DraPyBtn1Down(); }),
-      addLockButton("DraPyBtn2", {0, 145}, {100, 100}, [this] { DraPyBtn2Down(); }),
-      addLockButton("DraPyBtn3", {0, 30}, {100, 100}, [this] { DraPyBtn3Down(); }),
-      addLockButton("DraPyBtn4", {0, -85}, {100, 100}, [this] { DraPyBtn4Down(); }),
-      addLockButton("DraPyBtn5", {0, -200}, {100, 100}, [this] { DraPyBtn5Down(); }),
-  };
+  DraPyLock.addButtons(c, "DraPy", {{0, 260}, {0, 145}, {0, 30}, {0, -85}, {0, -200}}, {100, 100});
 
   // treasure chest: three digit dials
   ChestZLock.states = {&SaveData::ChestZ1, &SaveData::ChestZ2, &SaveData::ChestZ3};
@@ -132,11 +97,7 @@ void Zoom3BtnController::build(GameScene& g) {
                         "West_03_ChestZNum8", "West_03_ChestZNum9"};
   ChestZLock.target = {5, 0, 5};
   ChestZLock.lock = Step::ChestOpen;
-  ChestZLock.buttons = {
-      addLockButton("ChestZBtn1", {-130, 20}, {110, 150}, [this] { ChestZBtn1Down(); }),
-      addLockButton("ChestZBtn2", {0, 20}, {110, 150}, [this] { ChestZBtn2Down(); }),
-      addLockButton("ChestZBtn3", {130, 20}, {110, 150}, [this] { ChestZBtn3Down(); }),
-  };
+  ChestZLock.addButtons(c, "ChestZ", {{-130, 20}, {0, 20}, {130, 20}}, {110, 150});
 
   // bottom purple drawer: three symbols carved in the drawer front
   DraPzBtn1 = addLockButton("DraPzBtn1", {-160, 20}, {140, 140}, [this] { DraPzBtn1Down(); });
@@ -163,10 +124,6 @@ void Zoom3BtnController::build(GameScene& g) {
   North_03_RockyZZ_O->addImage("North_03_RockyZZ_O0").raycastTarget = false;
   North_03_RockyZZ_O->SetActive(false);
 
-  // until its first display a dial shows its first picture, never a blank box
-  for (DialLock* lock : {&DraBxLock, &DraBzLock, &StoneZLock, &DraByLock, &DraPxLock, &DraPyLock, &ChestZLock})
-    for (GameObject* b : lock->buttons) b->image()->sprite = lock->sprites.front();
-
   zoom.buildHotspots(1, [this](int) { Zoom3Btn1Down(); });
   Zoom3Btn1 = zoom.hotspots[0];
   Zoom3F = zoom.bubble;
@@ -176,6 +133,8 @@ void Zoom3BtnController::connect(GameScene& g) {
   gameDirector = g.gameDirector;
   gameBtnController = g.gameBtnController;
   itemImageController = g.itemImageController;
+  for (DialLock* lock : {&DraBxLock, &DraBzLock, &StoneZLock, &DraByLock, &DraPxLock, &DraPyLock, &ChestZLock})
+    lock->director = gameDirector;
 }
 
 void Zoom3BtnController::Start() { zoom.tintHotspots(); }

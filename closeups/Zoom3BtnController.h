@@ -27,57 +27,11 @@ class Zoom3BtnController : public Behaviour {
   void ActiveBtn1(float X, float Y, float W, float H);
   void Zoom3Btn1Down();
 
-  // top blue drawer (Zoom3View::TopBlueDrawer)
-  void DraBxBtn1Down();
-  void DraBxBtn2Down();
-  void DraBxBtn3Down();
-  void DraBxBtn4Down();
-  void DraBxBtn5Down();
-  void releaseDraBx();
-  // bottom blue drawer (Zoom3View::BottomBlueDrawer)
-  void DraBzBtn1Down();
-  void DraBzBtn2Down();
-  void DraBzBtn3Down();
-  void DraBzBtn4Down();
-  void DraBzBtn5Down();
-  void DraBzBtn6Down();
-  void releaseDraBz();
-  // wooden box under the stone (Zoom3View::WoodenBox)
-  void StoneZBtn1Down();
-  void StoneZBtn2Down();
-  void StoneZBtn3Down();
-  void StoneZBtn4Down();
-  void StoneZBtn5Down();
-  void releaseStoneZ();
   // rusted box (Zoom3View::RustedBox): yellow, light blue, purple, brown
   void MBoxZBtn1Down();
   void MBoxZBtn2Down();
   void MBoxZBtn3Down();
   void MBoxZBtn4Down();
-  // middle blue drawer (Zoom3View::MiddleBlueDrawer)
-  void DraByBtn1Down();
-  void DraByBtn2Down();
-  void DraByBtn3Down();
-  void DraByBtn4Down();
-  void releaseDraBy();
-  // top purple drawer (Zoom3View::TopPurpleDrawer)
-  void DraPxBtn1Down();
-  void DraPxBtn2Down();
-  void DraPxBtn3Down();
-  void DraPxBtn4Down();
-  void releaseDraPx();
-  // middle purple drawer (Zoom3View::MiddlePurpleDrawer)
-  void DraPyBtn1Down();
-  void DraPyBtn2Down();
-  void DraPyBtn3Down();
-  void DraPyBtn4Down();
-  void DraPyBtn5Down();
-  void releaseDraPy();
-  // treasure chest (Zoom3View::ChestDials)
-  void ChestZBtn1Down();
-  void ChestZBtn2Down();
-  void ChestZBtn3Down();
-  void releaseChestZ();
   // bottom purple drawer (Zoom3View::BottomPurpleDrawer): ranch, sea, field and tree
   void DraPzBtn1Down();
   void DraPzBtn2Down();
@@ -107,13 +61,13 @@ class Zoom3BtnController : public Behaviour {
   GameObject* North_03_RockyZZ_O = nullptr;
   GameObject* CrabSteps = nullptr;  // "North_03_RockyZZ_Steps": the run drawn in the sand once it ends
 
-  DialLock DraBxLock;
-  DialLock DraBzLock;
-  DialLock StoneZLock;
-  DialLock DraByLock;
-  DialLock DraPxLock;
-  DialLock DraPyLock;
-  DialLock ChestZLock;
+  DialLock DraBxLock;   // top blue drawer
+  DialLock DraBzLock;   // bottom blue drawer
+  DialLock StoneZLock;  // wooden box under the stone
+  DialLock DraByLock;   // middle blue drawer
+  DialLock DraPxLock;   // top purple drawer
+  DialLock DraPyLock;   // middle purple drawer
+  DialLock ChestZLock;  // treasure chest
 
  private:
   GameObject* addLockButton(const std::string& name, Vec2 at, Vec2 size, std::function<void()> onClick);
