@@ -6,7 +6,9 @@ the Japanese text the game is written in.
     catalogue.py pictures OUT.pot                    the words of the pictures (their drawers)
     catalogue.py check POT... --po PO...             every text translated, nothing fuzzy
     catalogue.py cpp OUT.cpp PO...                   the table the game reads
-    catalogue.py page IN.js OUT.js PO...             the page's own texts filled into its script
+    catalogue.py page IN.js OUT.js --texts JS... --po PO...
+                                                     the page's own texts (those of every JS)
+                                                     filled into the table of its module IN.js
 
 Code marks a text with tr("…") (a text with values: trWith("…%s…", {v}), a count:
 trCount("…%s…", "…%s…", n)), a table of texts with N_("…"); the page with say('…'). The check
@@ -144,15 +146,19 @@ def cpp(out, pos):
     write(out, "\n".join(lines))
 
 
-def page(src, out, pos):
-    """The page's script with its texts' translations in place of its empty table."""
+def page(src, out, scripts, pos):
+    """The page's module `src` with the translations of the texts of all its `scripts` in place of
+    its empty table."""
     with open(src, encoding="utf-8") as f:
         js = f.read()
     marker = "const TEXTS = {};"
     if js.count(marker) != 1:
         sys.exit(f"catalogue.py: {rel(src)} has no line '{marker}' for the texts")
-    wanted = {re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), t)
-              for t in re.findall(r"say\('((?:[^'\\]|\\.)*)'\)", js)}
+    wanted = set()
+    for script in scripts:
+        with open(script, encoding="utf-8") as f:
+            wanted |= {re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), t)
+                       for t in re.findall(r"say\('((?:[^'\\]|\\.)*)'\)", f.read())}
     table = {}
     for po in pos:
         texts, _ = load(po)
@@ -182,8 +188,9 @@ def main(argv):
         check(argv[2:at], argv[at + 1:])
     elif what == "cpp" and len(argv) > 3:
         cpp(argv[2], argv[3:])
-    elif what == "page" and len(argv) > 4:
-        page(argv[2], argv[3], argv[4:])
+    elif what == "page" and len(argv) > 4 and argv[4] == "--texts" and "--po" in argv:
+        at = argv.index("--po")
+        page(argv[2], argv[3], argv[5:at], argv[at + 1:])
     else:
         sys.exit(__doc__)
 

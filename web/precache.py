@@ -6,9 +6,11 @@ precache.py STAGE SITE SW_TEMPLATE [--game NATIVE_GAME]
 Every file gathered in STAGE is published to SITE under a name that carries a hash of its
 content (assets/sprites/Title_Bg.0123456789.svg), so a browser may keep it for good and an
 update fetches only what changed. Only the page itself (index.html, filled in from STAGE's
-template), the service worker, the manifest and the icons keep their names. The page learns
-every file's published name and size from the list written into it; the service worker gets
-the same files in the order it fetches them, each with its size and SHA-256 to check them by.
+template), the service worker, the manifest and the icons keep their names. The page's script
+app.js is an ES module: it and the modules it imports, and theirs, import one another by their
+published names and are preloaded by the page. The page learns every file's published name and
+size from the list written into it; the service worker gets the same files in the order it
+fetches them, each with its size and SHA-256 to check them by.
 With --game, the native game is run once per scene to learn what each scene shows and plays
 first, which the page fetches ahead.
 """
@@ -16,6 +18,8 @@ import argparse
 import hashlib
 import json
 import os
+import posixpath
+import re
 import shutil
 import subprocess
 import sys
@@ -26,6 +30,8 @@ KEEP_NAME = ("index.html", "manifest.webmanifest")
 SCENES = ("01_SplashScene", "02_TitleScene", "03_GameScene", "04_ResultScene")
 # long enough for each scene's first sounds and music (the game's music starts at 4.5 s)
 SCENE_SECONDS = 5
+# a module's import of another by its path beside it ("from './text.js'")
+IMPORT = re.compile(r"""(^(?:import|export)\b[^;'"]*?\bfrom\s*')(\./[^']+)(';)""", re.M)
 
 
 def stage_files(stage):
@@ -63,6 +69,42 @@ def write_if_changed(path, data):
     os.replace(tmp, path)
 
 
+def imported(path, spec):
+    return posixpath.normpath(posixpath.join(posixpath.dirname(path), spec))
+
+
+def page_modules(stage, entry):
+    """The page's modules from `entry` on, each after every module it imports."""
+    order, path_to = [], []
+
+    def visit(path):
+        if path in order:
+            return
+        if path in path_to:
+            sys.exit(f"precache.py: the page's modules import one another in a ring: {' -> '.join(path_to + [path])}")
+        try:
+            with open(os.path.join(stage, path), encoding="utf-8") as f:
+                text = f.read()
+        except FileNotFoundError:
+            sys.exit(f"precache.py: {path_to[-1]} imports {path}, which the build lacks")
+        path_to.append(path)
+        for m in IMPORT.finditer(text):
+            visit(imported(path, m.group(2)))
+        path_to.pop()
+        order.append(path)
+
+    visit(entry)
+    return order
+
+
+def with_published_imports(path, text, published):
+    """A module's text importing the others by their published names."""
+    def published_name(m):
+        url = published[imported(path, m.group(2))][0]
+        return m.group(1) + "./" + posixpath.relpath(url, posixpath.dirname(path) or ".") + m.group(3)
+    return IMPORT.sub(published_name, text)
+
+
 def scene_files(game):
     """What each scene shows and plays in its first seconds, as the game names the files."""
     out = {}
@@ -93,17 +135,26 @@ def main():
     ap.add_argument("--game")
     args = ap.parse_args()
 
+    if not os.path.exists(os.path.join(args.stage, "app.js")):
+        sys.exit(f"precache.py: app.js is missing from {args.stage}")
+    # a module's name carries the hash of its text as published, which names the modules it
+    # imports: those come first
+    modules = page_modules(args.stage, "app.js")
+    files = modules + [p for p in stage_files(args.stage) if p not in modules]
     published = {}  # stage path -> (published path, size)
     digests = {}  # stage path -> SHA-256 of its content, for the service worker's checks
+    texts = {}  # stage path -> the module's text as published
     everything = hashlib.sha256()
-    for path in stage_files(args.stage):
+    for path in files:
         with open(os.path.join(args.stage, path), "rb") as f:
             data = f.read()
+        if path in modules:
+            data = texts[path] = with_published_imports(path, data.decode("utf-8"), published).encode("utf-8")
         digest = hashlib.sha256(data).hexdigest()
         digests[path] = digest
         everything.update(path.encode() + b"\0" + digest.encode())
         published[path] = (path if keeps_name(path) else hashed_name(path, digest), len(data))
-    for name in ("index.html", "app.js", "torvanel.js", "torvanel.wasm", "assets/settings.json"):
+    for name in ("index.html", "torvanel.js", "torvanel.wasm", "assets/settings.json"):
         if name not in published:
             sys.exit(f"precache.py: {name} is missing from {args.stage}")
     version = everything.hexdigest()[:16]
@@ -119,13 +170,16 @@ def main():
     manifest = json.dumps({"version": version, "files": listing, "scenes": scenes}, separators=(",", ":"))
     with open(os.path.join(args.stage, "index.html"), encoding="utf-8") as f:
         page = f.read()
-    for mark in ("@FILES@", "@APP@"):
+    for mark in ("@FILES@", "@APP@", "@MODULES@"):
         if mark not in page:
             sys.exit(f"precache.py: the page template has no {mark}")
-    page = page.replace("@FILES@", manifest.replace("</", "<\\/")).replace("@APP@", published["app.js"][0])
+    # every module asked for at once, not one import after another
+    preload = "\n".join(f'<link rel="modulepreload" href="{published[m][0]}">' for m in modules if m != "app.js")
+    page = (page.replace("@FILES@", manifest.replace("</", "<\\/")).replace("@APP@", published["app.js"][0])
+            .replace("@MODULES@", preload))
 
     # the service worker's order: what the first scenes need, then the rest
-    order = ["index.html", "app.js", "torvanel.js", "torvanel.wasm", "assets/settings.json"]
+    order = ["index.html", "app.js", *modules, "torvanel.js", "torvanel.wasm", "assets/settings.json"]
     for scene in SCENES:
         order += scenes.get(scene, [])
     order += sorted(published)
@@ -155,6 +209,8 @@ def main():
         target = os.path.join(args.site, url)
         if path == "index.html":
             write_if_changed(target, page.encode())
+        elif path in texts:
+            write_if_changed(target, texts[path])
         elif keeps_name(path) or not os.path.exists(target):
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copyfile(os.path.join(args.stage, path), target + ".tmp")

@@ -241,6 +241,8 @@ async function checkServer(base, files) {
     [wasm + '.gz', 'gzip, br', `200 | application/octet-stream | - | - | ${immutable}`],
     [files['assets/sprites/Title_Bg.svg'][0], 'br', `200 | image/svg+xml; charset=utf-8 | br | Accept-Encoding | ${immutable}`],
     [files['assets/sounds/BGM/BGM_Game.mp3'][0], 'br', `200 | audio/mpeg | - | - | ${immutable}`],
+    // a module the page's script imports, by its published name
+    [files['frame.js'][0], 'br', `200 | text/javascript; charset=utf-8 | br | Accept-Encoding | ${immutable}`],
     ['', 'br', '200 | text/html; charset=utf-8 | br | Accept-Encoding | no-cache'],
     ['sw.js', 'gzip', '200 | text/javascript; charset=utf-8 | gzip | Accept-Encoding | no-cache'],
     ['manifest.webmanifest', '', '200 | application/manifest+json; charset=utf-8 | - | Accept-Encoding | no-cache'],

@@ -7,9 +7,10 @@ export default [
   { ignores: ['sw.js', 'test/node_modules/**'] },
   js.configs.recommended,
   {
+    // the page's modules
     files: ['*.js'],
     languageOptions: {
-      sourceType: 'script',
+      sourceType: 'module',
       // the game's own script (torvanel.js, from the wasm build) defines createTorvanel
       globals: { ...globals.browser, createTorvanel: 'readonly' },
     },

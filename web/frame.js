@@ -1,0 +1,253 @@
+// The game's draw list drawn on the canvas: pictures, boxes and texts, only the part that
+// changed since the last frame, and no row that an opaque picture hides.
+import { milestones } from './page.js';
+import { canvas, ctx, status } from './screen.js';
+import { drawText, textBox } from './text.js';
+import { rgb } from './pictures.js';
+import { updates } from './updates.js';
+
+const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
+
+// A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
+// only there.
+function drawSprite(it, k) {
+  const { d, s, pic, rows } = it;
+  const [, x, y, w, h, name, , , , a] = d;
+  ctx.globalAlpha = a;
+  if (pic && it.own) {
+    const ox = Math.round(x);
+    const oy = Math.round(y);
+    for (const [top, bottom] of rows) {
+      const y0 = Math.max(top, oy);
+      const y1 = Math.min(bottom, oy + pic.height);
+      if (y1 > y0) ctx.drawImage(pic, 0, y0 - oy, pic.width, y1 - y0, ox, y0, pic.width, y1 - y0);
+    }
+  } else if (pic) {
+    ctx.drawImage(pic, x, y, w, h);
+  } else if (s.state === 'missing') {
+    // a picture that is not there: a magenta box with its name
+    ctx.fillStyle = '#ff00ff';
+    ctx.fillRect(x, y, w, h);
+    drawText(x, y, w, h, name, missingPx(k), 'center', '#000', a);
+  }
+}
+
+// Row spans [top, bottom) in order: `spans` without `cut`, and `spans` with `add`.
+function rowsWithout(spans, cut) {
+  const out = [];
+  for (const [t, b] of spans) {
+    if (cut[1] <= t || cut[0] >= b) out.push([t, b]);
+    else {
+      if (cut[0] > t) out.push([t, cut[0]]);
+      if (cut[1] < b) out.push([cut[1], b]);
+    }
+  }
+  return out;
+}
+
+function rowsWith(spans, add) {
+  const out = [];
+  let [t, b] = add;
+  for (const span of spans) {
+    if (span[1] < t || span[0] > b) out.push(span);
+    else {
+      t = Math.min(t, span[0]);
+      b = Math.max(b, span[1]);
+    }
+  }
+  out.push([t, b]);
+  return out.sort((p, q) => p[0] - q[0]);
+}
+
+// The rows in which each item shows (`it.rows`): rows that an opaque picture drawn later
+// covers across the whole game width hide all beneath them. Answers the rows of the
+// background that show.
+function occlude(items, left, right, height) {
+  let covered = [];
+  for (let i = items.length - 1; i >= 0; i--) {
+    const it = items[i];
+    let rows = [[Math.max(0, it.box[1]), Math.min(height, it.box[1] + it.box[3])]];
+    for (const c of covered) rows = rowsWithout(rows, c);
+    it.rows = rows.filter(([t, b]) => b > t);
+    const { d, pic } = it;
+    if (pic && it.own && pic.opaque && d[9] === 1 && d[6] === 1 && d[7] === 1 && d[8] === 1) {
+      const ox = Math.round(d[1]);
+      const oy = Math.round(d[2]);
+      if (ox <= left && ox + pic.width >= right) covered = rowsWith(covered, [Math.max(0, oy), Math.min(height, oy + pic.height)]);
+    }
+  }
+  let rows = [[0, height]];
+  for (const c of covered) rows = rowsWithout(rows, c);
+  return rows.filter(([t, b]) => b > t);
+}
+
+const missingPx = (k) => Math.max(8, Math.round(14 * k));
+
+// The pixels an item of the draw list may touch, whole pixels with one around them.
+function itemBox(d, s, k) {
+  let box = [d[1], d[2], d[3], d[4]];
+  if (d[0] === 'text') box = textBox(d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+  if (d[0] === 'image' && s.state === 'missing') box = union(box, textBox(d[1], d[2], d[3], d[4], d[5], missingPx(k), 'center'));
+  const x = Math.floor(box[0]) - 1;
+  const y = Math.floor(box[1]) - 1;
+  return [x, y, Math.ceil(box[0] + box[2]) + 1 - x, Math.ceil(box[1] + box[3]) + 1 - y];
+}
+
+function union(a, b) {
+  if (!a) return b;
+  const x = Math.min(a[0], b[0]);
+  const y = Math.min(a[1], b[1]);
+  return [x, y, Math.max(a[0] + a[2], b[0] + b[2]) - x, Math.max(a[1] + a[3], b[1] + b[3]) - y];
+}
+
+const meets = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+
+// The part of the screen that differs from the last frame drawn, or null for all of it:
+// the boxes of the items that came or went (an item changed is one of each), where the
+// items both frames hold keep their order.
+function changed(shown, items, clip) {
+  if (!shown || shown.clip !== clip) return null;
+  const before = new Map();
+  for (const it of shown.items) before.set(it.key, (before.get(it.key) || 0) + 1);
+  let box = null;
+  const kept = [];
+  for (const it of items) {
+    const n = before.get(it.key) || 0;
+    if (n > 0) {
+      before.set(it.key, n - 1);
+      kept.push(it.key);
+    } else {
+      box = union(box, it.box);
+    }
+  }
+  const now = new Map();
+  for (const key of kept) now.set(key, (now.get(key) || 0) + 1);
+  let i = 0;
+  for (const it of shown.items) {
+    const n = now.get(it.key) || 0;
+    if (n > 0) {
+      now.set(it.key, n - 1);
+      if (kept[i++] !== it.key) return null;
+    } else {
+      box = union(box, it.box);
+    }
+  }
+  // most of the screen: drawn whole
+  if (box && box[2] * box[3] > canvas.width * canvas.height * 0.6) return null;
+  return box || [0, 0, 0, 0];
+}
+
+// Draws the game's frames: `again()` is called when a frame held back for its pictures is due,
+// `wholeScene()` after a frame that had every picture it lists.
+export function frameDrawer(api, sprites, again, wholeScene) {
+  let shown = null;  // what the canvas shows: the last frame's items and clip; null once something else drew there
+  let holdSince = 0;
+  let frames = 0;
+
+  // Draws the frame the game lists; false while it waits for pictures still coming (it is to be
+  // drawn again).
+  function render() {
+    const frame = JSON.parse(api.frame());
+    const inUse = new Set();
+    let waiting = false;
+    for (const d of frame.draw) {
+      if (d[0] === 'image' && sprites.get(d[5]).state === 'loading') waiting = true;
+    }
+    if (waiting) {
+      if (!holdSince) {
+        holdSince = performance.now();
+        setTimeout(again, HOLD_MS + 5);
+      }
+      if (performance.now() - holdSince < HOLD_MS) return false;
+    }
+    holdSince = 0;
+    const k = frame.scale;
+    // the game's width in whole pixels: a picture across it hides all beneath it
+    const left = Math.round(frame.clip[0]);
+    const right = Math.round(frame.clip[0] + frame.clip[2]);
+    const H = canvas.height;
+    const onScreen = [left, 0, right - left, H];
+    const items = frame.draw.map((d) => {
+      const s = d[0] === 'image' ? sprites.get(d[5]) : null;
+      const it = { d, s, key: s ? d.join('|') + '|' + s.state : d.join('|'), box: itemBox(d, s, k), pic: null, own: false, rows: null };
+      // the walls beside the one faced lie off the screen: not drawn, nor kept drawn
+      const shows = meets([Math.round(d[1]), Math.round(d[2]), Math.round(d[3]), Math.round(d[4])], onScreen);
+      if (s && shows) inUse.add(d[5]);
+      if (s && s.state === 'ready' && shows) {
+        const [, , , w, h, , r, g, b] = d;
+        it.pic = r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b);
+        // at its own size a picture is copied, not resampled
+        it.own = it.pic.width === Math.round(w) && it.pic.height === Math.round(h);
+      }
+      return it;
+    });
+    const clip = frame.clip.join(',');
+    // the strip across the top is drawn over the frame, so a frame under it is drawn whole
+    const part = updates.shown ? null : changed(shown, items, clip);
+    shown = { items, clip };
+    if (part && part[2] === 0) return true;
+    const background = occlude(items, left, right, H);
+    const area = part || [0, 0, canvas.width, H];
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    if (!part) {
+      ctx.fillRect(0, 0, left, H);
+      ctx.fillRect(right, 0, canvas.width - right, H);
+    }
+    const x0 = Math.max(left, area[0]);
+    const x1 = Math.min(right, area[0] + area[2]);
+    for (const [top, bottom] of background) {
+      const y0 = Math.max(top, area[1]);
+      const y1 = Math.min(bottom, area[1] + area[3]);
+      if (y1 > y0 && x1 > x0) ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, 0, right - left, H);
+    ctx.clip();
+    if (part) {
+      ctx.beginPath();
+      ctx.rect(part[0], part[1], part[2], part[3]);
+      ctx.clip();
+    }
+    ctx.imageSmoothingQuality = 'high';
+    for (const it of items) {
+      const d = it.d;
+      if (!it.rows.length || (part && !meets(it.box, part)) || (it.s && it.s.state === 'ready' && !it.pic)) continue;
+      switch (d[0]) {
+        case 'image':
+          drawSprite(it, k);
+          break;
+        case 'rect':
+          ctx.globalAlpha = d[8];
+          ctx.fillStyle = rgb(d[5], d[6], d[7]);
+          for (const [top, bottom] of it.rows) {
+            const y0 = Math.max(top, d[2]);
+            const y1 = Math.min(bottom, d[2] + d[4]);
+            if (y1 > y0) ctx.fillRect(d[1], y0, d[3], y1 - y0);
+          }
+          break;
+        case 'text':
+          drawText(d[1], d[2], d[3], d[4], d[5], d[6], d[7], rgb(d[8], d[9], d[10]), d[11]);
+          break;
+      }
+    }
+    ctx.restore();
+    updates.draw();
+    sprites.trim(inUse);
+    if (++frames === 1) {
+      milestones.firstFrame = performance.now();
+      status.remove();
+    }
+    if (!waiting) wholeScene();
+    return true;
+  }
+
+  return {
+    render,
+    // something else drew on the canvas: the next frame is drawn whole
+    forget: () => { shown = null; },
+    frames: () => frames,
+  };
+}

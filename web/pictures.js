@@ -1,0 +1,179 @@
+// The game's pictures: SVG files drawn onto canvases of their own at the size the screen shows
+// them, tinted where the game tints them, the least recently drawn let go beyond a budget.
+import { listing } from './page.js';
+import { fetchBytes } from './fetching.js';
+
+// pictures kept drawn, in bytes of their pixels: a few screens' worth (a turn's two walls, the
+// close-up levels, the item box and the buttons), sized to the screen
+const BUDGET_SCREENS = 5;
+const MIN_BUDGET = 16 * 1024 * 1024;
+const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
+
+// Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them, so they
+// are sharp at any density and a frame copies them without resampling. The least recently
+// drawn go once the budget is full, their canvases emptied at once: a browser otherwise keeps
+// a canvas's pixels until it happens to collect it.
+export class Sprites {
+  constructor(onChange, onMissing) {
+    this.onChange = onChange;
+    this.onMissing = onMissing;
+    this.map = new Map();  // name -> {state, img, raster, wantW, wantH, bytes, tints}; least recently drawn first
+    this.files = new Map();  // file -> Promise of its Blob
+    this.bytes = 0;
+    this.budget = MIN_BUDGET;
+    this.screenW = 1;
+  }
+
+  static file(name) {
+    return 'assets/sprites/' + name + '.svg';
+  }
+
+  fitScreen(w, h) {
+    this.screenW = w;
+    this.budget = Math.max(MIN_BUDGET, w * h * 4 * BUDGET_SCREENS);
+  }
+
+  fetchPicture(file, priority = 'auto', progress = null) {
+    let p = this.files.get(file);
+    if (!p) {
+      p = fetchBytes(file, { priority, progress }).then((data) => new Blob([data], { type: 'image/svg+xml' }));
+      this.files.set(file, p);
+      p.catch(() => this.files.delete(file));
+    }
+    return p;
+  }
+
+  get(name) {
+    let s = this.map.get(name);
+    if (s) {
+      this.map.delete(name);
+      this.map.set(name, s);
+      return s;
+    }
+    s = { state: 'loading', img: new Image(), raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
+    this.map.set(name, s);
+    const file = Sprites.file(name);
+    if (!listing.files[file]) {
+      s.state = 'missing';
+      this.onMissing(name);
+      this.onChange();
+      return s;
+    }
+    this.fetchPicture(file).then((blob) => {
+      const url = URL.createObjectURL(blob);
+      s.img.src = url;
+      return s.img.decode().finally(() => URL.revokeObjectURL(url));
+    }).then(() => {
+      s.state = 'ready';
+      this.onChange();
+    }, (e) => {
+      // not there now (a lost connection): asked for again a little later
+      console.warn('picture not loaded: ' + name, e);
+      setTimeout(() => {
+        if (this.map.get(name) === s) this.map.delete(name);
+        this.onChange();
+      }, 2000);
+    });
+    return s;
+  }
+
+  // The picture drawn for a size of w x h pixels on the screen: drawn anew at that size once
+  // it is shown at it two frames running (so a growing or shrinking picture is not redrawn
+  // every frame) or at once when shown larger than it is, then a quarter larger than asked.
+  picture(s, w, h) {
+    const pw = Math.min(MAX_SIDE, Math.max(1, Math.round(w)));
+    const ph = Math.min(MAX_SIDE, Math.max(1, Math.round(h)));
+    const settled = pw === s.wantW && ph === s.wantH;
+    s.wantW = pw;
+    s.wantH = ph;
+    const r = s.raster;
+    if (!r || (settled && (r.width !== pw || r.height !== ph))) this.draw(s, pw, ph);
+    else if (pw > r.width || ph > r.height) this.draw(s, Math.min(MAX_SIDE, Math.round(pw * 1.25)), Math.min(MAX_SIDE, Math.round(ph * 1.25)));
+    return s.raster;
+  }
+
+  draw(s, pw, ph) {
+    this.release(s);
+    let c = document.createElement('canvas');
+    c.width = pw;
+    c.height = ph;
+    c.getContext('2d').drawImage(s.img, 0, 0, pw, ph);
+    // a wide picture with no transparent pixel goes on an opaque canvas: it is copied as it
+    // stands, and it hides what lies beneath it
+    if (pw >= this.screenW / 2 && opaque(c)) {
+      const o = document.createElement('canvas');
+      o.width = pw;
+      o.height = ph;
+      o.getContext('2d', { alpha: false }).drawImage(c, 0, 0);
+      c.width = 0;
+      c.height = 0;
+      c = o;
+      c.opaque = true;
+    }
+    s.raster = c;
+    this.count(s, c);
+  }
+
+  count(s, c) {
+    s.bytes += c.width * c.height * 4;
+    this.bytes += c.width * c.height * 4;
+  }
+
+  // Empties the picture's canvases, its tints' too.
+  release(s) {
+    const empty = (c) => {
+      c.width = 0;
+      c.height = 0;
+    };
+    if (s.raster) empty(s.raster);
+    if (s.tints) s.tints.forEach(empty);
+    s.raster = null;
+    s.tints = null;
+    this.bytes -= s.bytes;
+    s.bytes = 0;
+  }
+
+  // The picture multiplied by a colour, as a tinted sprite shows.
+  tinted(s, w, h, r, g, b) {
+    const raster = this.picture(s, w, h);
+    const key = r + ',' + g + ',' + b;
+    if (!s.tints) s.tints = new Map();
+    let c = s.tints.get(key);
+    if (!c) {
+      c = document.createElement('canvas');
+      c.width = raster.width;
+      c.height = raster.height;
+      const x = c.getContext('2d');
+      x.drawImage(raster, 0, 0);
+      x.globalCompositeOperation = 'multiply';
+      x.fillStyle = rgb(r, g, b);
+      x.fillRect(0, 0, c.width, c.height);
+      x.globalCompositeOperation = 'destination-in';
+      x.drawImage(raster, 0, 0);
+      s.tints.set(key, c);
+      this.count(s, c);
+    }
+    return c;
+  }
+
+  // Lets go of the least recently drawn pictures beyond the budget.
+  trim(inUse) {
+    for (const [name, s] of this.map) {
+      if (this.bytes <= this.budget) break;
+      if (inUse.has(name) || s.state !== 'ready') continue;
+      this.release(s);
+      this.map.delete(name);
+    }
+  }
+}
+
+// Whether every pixel of a canvas is opaque.
+function opaque(c) {
+  const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  for (let i = 3; i < px.length; i += 4) if (px[i] !== 255) return false;
+  return true;
+}
+
+export function rgb(r, g, b) {
+  return 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
+}
