@@ -241,7 +241,7 @@ void Zoom2BtnController::Zoom2Btn1Down() {
       if (itemImageController->useItem(Item::OysterKnife)) openShells();
       break;
     case Zoom2View::Rocks: zoom3BtnController->openZoom3(Zoom3View::Crab); break;
-    case Zoom2View::Bottle: release(6); break;
+    case Zoom2View::Bottle: release(Step::MarbleFound); break;
     case Zoom2View::SmallIsland: zoom3BtnController->openZoom3(Zoom3View::Tv); break;
     case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::TopBlueDrawer); break;
     case Zoom2View::Paddle:
@@ -259,10 +259,10 @@ void Zoom2BtnController::Zoom2Btn1Down() {
     case Zoom2View::StrawMat:
       if (itemImageController->useItem(Item::StrawMat)) {
         sound().PlaySE("SE/SE_Game_Cushion");
-        release(15);
+        release(Step::MatOnBellMark);
       }
       break;
-    case Zoom2View::JungleMat: release(13); break;
+    case Zoom2View::JungleMat: release(Step::StrawMatFound); break;
     case Zoom2View::Tree:
       // the three axes are asked first: with both held, the selected one decides
       if (itemImageController->useItem(Item::ThreeAxes))
@@ -283,10 +283,10 @@ void Zoom2BtnController::Zoom2Btn1Down() {
     case Zoom2View::Chest:
       if (itemImageController->useItem(Item::Knife)) {
         sound().PlaySE("SE/SE_Game_Knife");
-        release(51);
+        release(Step::VinesCut);
       }
       break;
-    case Zoom2View::LionStatue: release(27); break;
+    case Zoom2View::LionStatue: release(Step::ThinStickFound); break;
     case Zoom2View::RustedBox: zoom3BtnController->openZoom3(Zoom3View::RustedBox); break;
     case Zoom2View::SunkenDoor:
       if (itemImageController->useItem(Item::Key)) unlockDoor();
@@ -302,14 +302,14 @@ void Zoom2BtnController::Zoom2Btn2Down() {
     case Zoom2View::SmallIsland: zoom.activeF(12, 72, 82, 177, 185); break;
     case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::MiddleBlueDrawer); break;
     case Zoom2View::Stone: zoom3BtnController->openZoom3(Zoom3View::WoodenBox); break;
-    case Zoom2View::Bonfire: release(31); break;
+    case Zoom2View::Bonfire: release(Step::TorchFound); break;
     case Zoom2View::StrawMat:
       // once the bell is on the mat the tap rings it, whatever is selected
       if (s.done(Step::BellOnMat)) {
         ringBell();
       } else if (itemImageController->useItem(Item::Bell)) {
         sound().PlaySE("SE/SE_Game_putItems");
-        release(19);
+        release(Step::BellOnMat);
       } else {
         zoom.showDots(kSleeperDots.x, kSleeperDots.y, kSleeperDots.w, kSleeperDots.h);  // he sleeps on
       }
@@ -340,7 +340,7 @@ void Zoom2BtnController::Zoom2Btn3Down() {
       if (SaveData::Instance().PondZ1 == 1) wrongAxe();
       break;
     case Zoom2View::PurpleDrawers: zoom3BtnController->openZoom3(Zoom3View::BottomPurpleDrawer); break;
-    case Zoom2View::Chest: release(53); break;
+    case Zoom2View::Chest: release(Step::ShovelFound); break;
     default: break;
   }
 }
@@ -349,7 +349,7 @@ void Zoom2BtnController::Zoom2Btn3Down() {
 
 void Zoom2BtnController::block() { gameBtnController->onForegroundCanvas(); }
 void Zoom2BtnController::unblock() { gameBtnController->offForegroundCanvas(); }
-void Zoom2BtnController::release(int Num) { gameDirector->releaseFlag(Num); }
+void Zoom2BtnController::release(Step step) { gameDirector->releaseFlag(step); }
 
 // A: the oyster knife opens the shells
 void Zoom2BtnController::openShells() {
@@ -358,7 +358,7 @@ void Zoom2BtnController::openShells() {
   setPicture("North_02_Shell2");
   delay(1.6, [this] {
     sound().PlaySE("SE/SE_Game_Shell");
-    release(2);
+    release(Step::ShellsOpened);
     unblock();
   });
 }
@@ -369,7 +369,7 @@ void Zoom2BtnController::digPaddle() {
   block();
   setPicture("East_02_Padd2");
   delay(1.6, [this] {
-    release(54);
+    release(Step::PaddleDug);
     unblock();
   });
 }
@@ -384,7 +384,7 @@ void Zoom2BtnController::grillFish() {
   delay(1.6, [this] { fadeGroup(*CanvasWhiteGame, 1, 1).play(); });
   delay(3.2, [this] {
     fadeGroup(*CanvasWhiteGame, 0, 0.18f).play();
-    release(29);
+    release(Step::FishGrilled);
     unblock();
   });
 }
@@ -430,7 +430,7 @@ void Zoom2BtnController::ringBell() {
   });
   delay(22.4, [this] { zoom.activeF(26, -30, 310, 177, 185); });
   delay(25.0, [this] {
-    release(20);
+    release(Step::BellRung);
     unblock();
   });
 }
@@ -446,7 +446,7 @@ void Zoom2BtnController::giveSkillet() {
     setPicture("South_02_GozaZ12");
   });
   delay(3.2, [this] {
-    release(23);
+    release(Step::HarpoonGot);
     unblock();
   });
 }
@@ -466,7 +466,7 @@ void Zoom2BtnController::chopTree() {
     setPicture("South_02_Wood4");
   });
   delay(6.4, [this] {
-    release(41);
+    release(Step::AxeInPond);
     unblock();
   });
 }
@@ -478,7 +478,7 @@ void Zoom2BtnController::fellTree() {
   fadeGroup(*CanvasWhiteGame, 1, 1).play();
   delay(1.6, [this] {
     fadeGroup(*CanvasWhiteGame, 0, 0.18f).play();
-    release(43);
+    release(Step::LogCut);
     unblock();
   });
 }
@@ -497,7 +497,7 @@ void Zoom2BtnController::unlockDoor() {
     zoom.activeF(18, 160, 300, 121, 145);
   });
   delay(5.6, [this] {
-    release(46);
+    release(Step::SunkenDoorOpen);
     unblock();
   });
 }

@@ -55,7 +55,7 @@ class Zoom2BtnController : public Behaviour {
   void setPicture(const char* sprite);
   void block();
   void unblock();
-  void release(int Num);
+  void release(Step step);
 
   // scripted sequences A to H
   void openShells();

@@ -118,7 +118,7 @@ void Zoom2BtnController::takeOwnAxe() {
     setPicture("South_02_PondZ7");
   });
   delay(5.6, [this] {
-    release(42);
+    release(Step::ThreeAxesGot);
     unblock();
   });
 }

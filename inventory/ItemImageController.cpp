@@ -388,7 +388,7 @@ void ItemImageController::ItemViewImageDown_Game() {
   int selected = slotItem(Box);
   Image& picture = *ItemViewImage->image();
 
-  if (viewed == 6) {
+  if (viewed == number(Item::StrawMat)) {
     sound().PlaySE("SE/SE_Game_Select");
     if (ItemFBNum == 0) {
       ItemFBNum = 1;
@@ -402,24 +402,24 @@ void ItemImageController::ItemViewImageDown_Game() {
     }
     return;
   }
-  if (viewed == 9) {
+  if (viewed == number(Item::Harpoon)) {
     sound().PlaySE("SE/SE_Game_Select");
     ItemFB = !ItemFB;
     picture.sprite = ItemFB ? ItemBoxImageZ09x : ItemBoxImageZ09;
     return;
   }
 
-  auto pair = [viewed, selected](int a, int b) {
-    return (viewed == a && selected == b) || (viewed == b && selected == a);
+  auto pair = [viewed, selected](Item a, Item b) {
+    return (viewed == number(a) && selected == number(b)) || (viewed == number(b) && selected == number(a));
   };
-  if (pair(2, 3)) {
-    combine(ItemBoxImageZ02x, "SE/SE_Game_putItems", 7);
-  } else if (pair(4, 5)) {
-    combine(ItemBoxImageZ04x, "SE/SE_Game_Knife", 12);
-  } else if (pair(10, 11)) {
-    combine(ItemBoxImageZ10x, "SE/SE_Game_putItems", 28);
-  } else if (pair(17, 19)) {
-    combine(ItemBoxImageZ17x, "SE/SE_Game_putItems", 49);
+  if (pair(Item::Slingshot, Item::Marble)) {
+    combine(ItemBoxImageZ02x, "SE/SE_Game_putItems", Step::SlingshotLoaded);
+  } else if (pair(Item::Coconut, Item::Knife)) {
+    combine(ItemBoxImageZ04x, "SE/SE_Game_Knife", Step::CoconutOpened);
+  } else if (pair(Item::Fish, Item::ThinStick)) {
+    combine(ItemBoxImageZ10x, "SE/SE_Game_putItems", Step::FishSkewered);
+  } else if (pair(Item::Log, Item::String)) {
+    combine(ItemBoxImageZ17x, "SE/SE_Game_putItems", Step::RaftMade);
   } else {
     // another item held to the card that makes nothing with it: a wrong try
     if (selected != 0 && selected != viewed) shakeSelected();
@@ -429,12 +429,12 @@ void ItemImageController::ItemViewImageDown_Game() {
   }
 }
 
-void ItemImageController::combine(const char* picture, const char* se, int flag) {
+void ItemImageController::combine(const char* picture, const char* se, Step step) {
   gameBtnController->onForegroundCanvas();
   sound().PlaySE(se);
   ItemViewImage->image()->sprite = picture;
-  delay(1.8, [this, flag] {
-    gameDirector->releaseFlag(flag);
+  delay(1.8, [this, step] {
+    gameDirector->releaseFlag(step);
     gameBtnController->offForegroundCanvas();
   });
 }

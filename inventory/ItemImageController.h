@@ -91,7 +91,7 @@ class ItemImageController : public Behaviour {
   void openSlot(int N);
   // The item in slot N (1..6), 0 for no slot.
   int slotItem(int N) const;
-  void combine(const char* picture, const char* se, int flag);
+  void combine(const char* picture, const char* se, Step step);
   // Closing the first level: arrows back, back button gone on the next frame.
   void leaveCloseUp();
 
