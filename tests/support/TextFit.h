@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "frontends/sdl/Renderer.h"
+#include "frontends/sdl/TextureCache.h"
 #include "platform/GameObject.h"
 
 namespace tv::test {
