@@ -167,6 +167,21 @@ std::vector<Mark> marksIn(const std::string& sprite) {
   return out;
 }
 
+// Every two marks of a colour alike, and marks of two colours unlike, as one vision sees them.
+void expectOneMarkEachColour(const std::vector<Mark>& marks) {
+  for (size_t i = 0; i < marks.size(); ++i)
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      const Mark &p = marks[i], &q = marks[j];
+      double c = correlation(p.signature, q.signature);
+      if (p.colour == q.colour)
+        EXPECT_GE(c, 0.9) << p.colour << " looks different in " << p.sprite << " (" << p.x << ", " << p.y << ") and "
+                          << q.sprite << " (" << q.x << ", " << q.y << ")";
+      else
+        EXPECT_LE(c, 0.8) << p.colour << " (" << p.sprite << ") and " << q.colour << " (" << q.sprite
+                          << ") carry marks too much alike";
+    }
+}
+
 TEST(ColourCues, EveryColourOfEveryClueAndButtonCarriesItsOwnMarkForEveryVision) {
   for (const Clue& clue : clues()) {
     SCOPED_TRACE(clue.name);
@@ -195,17 +210,7 @@ TEST(ColourCues, EveryColourOfEveryClueAndButtonCarriesItsOwnMarkForEveryVision)
         double share = static_cast<double>(standsOut) / static_cast<double>(mk.signature.size());
         EXPECT_TRUE(share > 0.1 && share < 0.75) << mk.sprite << " " << mk.colour << ": mark covers " << share;
       }
-      for (size_t i = 0; i < marks.size(); ++i)
-        for (size_t j = i + 1; j < marks.size(); ++j) {
-          const Mark &p = marks[i], &q = marks[j];
-          double c = correlation(p.signature, q.signature);
-          if (p.colour == q.colour)
-            EXPECT_GE(c, 0.9) << p.colour << " looks different in " << p.sprite << " (" << p.x << ", " << p.y
-                              << ") and " << q.sprite << " (" << q.x << ", " << q.y << ")";
-          else
-            EXPECT_LE(c, 0.8) << p.colour << " (" << p.sprite << ") and " << q.colour << " (" << q.sprite
-                              << ") carry marks too much alike";
-        }
+      expectOneMarkEachColour(marks);
     }
   }
 }

@@ -63,7 +63,8 @@ TEST_F(Zoom1Taps, SharkBoyPictureKeepsTheBottleState) {
        {std::pair<std::vector<int>, const char*>{{5}, "North_01_Beach5"}, {{5, 6}, "North_01_Beach6"}}) {
     TearDown();
     SetUp();
-    startFrom([&](SaveData& s) {
+    // a lambda takes a structured binding in by copy only (clang before 16)
+    startFrom([flags = flags](SaveData& s) {
       s.Tutorial = false;
       for (int f : flags) s.setFlag(f, true);
     });
@@ -229,7 +230,8 @@ TEST_F(Zoom1Taps, ClearingTheStrawMatViewLastsUntilItIsOpenedAgain) {
        {std::pair<std::vector<int>, const char*>{{14}, "South_01_Goza1"}, {{14, 15}, "South_01_Goza5"}}) {
     TearDown();
     SetUp();
-    startFrom([&](SaveData& s) {
+    // a lambda takes a structured binding in by copy only (clang before 16)
+    startFrom([flags = flags](SaveData& s) {
       s.Tutorial = false;
       for (int f : flags) s.setFlag(f, true);
     });

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "frontends/sdl/TextureCache.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Language.h"
 
 namespace tv::test {
 

@@ -238,6 +238,7 @@ class Walker {
 
  private:
   // Taps each hotspot of the view reached by `path` (which shows `here`, node `id`).
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one case per outcome of a tap, read together
   void visit(std::vector<Step>& path, const Look& here, int id) {
     std::vector<Rect> inert;  // hotspots a tap with no item leaves as they were
     for (const Rect& h : here.hotspots) {
@@ -368,6 +369,7 @@ class Walker {
 }  // namespace
 }  // namespace tv
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the walks' plan, each kind of state in one place
 int main(int argc, char** argv) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "tv-views-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) return 1;
