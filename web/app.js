@@ -1,7 +1,7 @@
-// The browser frontend: draws a loading bar while the first scene's files come, then runs the
-// game (torvanel.wasm) on the page's clock, draws what it lists on the canvas (its SVG pictures
-// at the screen's resolution), plays its sounds through Web Audio, turns touches and clicks into
-// taps, and pauses it while the page is hidden. Files are fetched as scenes need them, the next
+// The browser frontend's entry, the module the page loads: once this tab holds the game, its
+// first scene's files are in and a touch has unlocked sound, it starts the game (torvanel.wasm)
+// and runs it on the page's clock, has what it lists drawn on the canvas and its sounds played,
+// turns touches and clicks into taps, and pauses it while the page is hidden. Files are fetched as scenes need them, the next
 // scene's ahead; the service worker keeps them all for offline play and brings updates, which
 // the page offers across the top of the screen. Page options: ?trace=1 (the game's trace on the
 // console), ?dev=1 (a development build), ?seed=N, ?scene=NAME, ?lang=en|ja.

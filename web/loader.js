@@ -9,6 +9,7 @@ import { updates } from './updates.js';
 
 export const SCENE_ORDER = ['01_SplashScene', '02_TitleScene', '03_GameScene', '04_ResultScene', '02_TitleScene'];
 
+// The loading screen: drawn from the first frame until the first scene's files are in.
 function drawLoading(done) {
   const w = canvas.width;
   const h = canvas.height;

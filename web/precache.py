@@ -30,8 +30,10 @@ KEEP_NAME = ("index.html", "manifest.webmanifest")
 SCENES = ("01_SplashScene", "02_TitleScene", "03_GameScene", "04_ResultScene")
 # long enough for each scene's first sounds and music (the game's music starts at 4.5 s)
 SCENE_SECONDS = 5
-# a module's import of another by its path beside it ("from './text.js'")
+# a module's import of another by its path beside it ("from './text.js'"), the one form renamed;
+# any other import would ask for a name the site does not have
 IMPORT = re.compile(r"""(^(?:import|export)\b[^;'"]*?\bfrom\s*')(\./[^']+)(';)""", re.M)
+ANY_IMPORT = re.compile(r"""^(?:import|export)\b[^;'"]*?\bfrom\s*['"][^'"]*['"];?|\bimport\s*(?:\(|['"])""", re.M)
 
 
 def stage_files(stage):
@@ -87,6 +89,10 @@ def page_modules(stage, entry):
                 text = f.read()
         except FileNotFoundError:
             sys.exit(f"precache.py: {path_to[-1]} imports {path}, which the build lacks")
+        odd = [m.group(0) for m in ANY_IMPORT.finditer(text) if not IMPORT.match(text, m.start())]
+        if odd:
+            sys.exit(f"precache.py: {path} imports in a form the build does not rename: {odd[0]!r} "
+                     "(write import { … } from './name.js';)")
         path_to.append(path)
         for m in IMPORT.finditer(text):
             visit(imported(path, m.group(2)))

@@ -1,5 +1,5 @@
-// The game's files (its save, the language pick) kept in IndexedDB with a mirror in local
-// storage, each copy counted so the newer one wins.
+// The game's files on the phone: IndexedDB, a mirror in local storage, and persistent storage
+// asked for.
 import { languageWritten } from './language.js';
 
 // The game's files (its save, the language pick) are kept in IndexedDB, each write committed
