@@ -317,6 +317,9 @@ async function main() {
     await waitFor(async () => (await screenShown()) === 'load-failed', 'the card while offline');
     await context.setOffline(false);
     await waitFor(async () => ['tap-to-start', 'game'].includes(await screenShown()), 'the start once the link is back', 5_000);
+    // that page goes before the next one is traced: its game (started by the Retry touch) would
+    // print into the next page's trace until the next page replaced it
+    await page.goto('about:blank');
     // what the browser itself says on the console (an audio context made too early, a violation...)
     await cdp.send('Log.enable');
     cdp.on('Log.entryAdded', ({ entry }) => {
