@@ -32,6 +32,8 @@ void ResultBtnController::Start() {
   ADImageResult1->SetActive(false);
   ADImageResult2->SetActive(false);
 
+  // a game started here reads its save now, so that the save's sound switches hold for the jingle
+  SaveData::Instance();
   delay(0.5, [] { sound().PlaySE("SE/SE_Result"); });
   delay(7, [this] {
     fadeGroup(*ResultButtonCanvas, 1, 1).play();

@@ -64,6 +64,7 @@ TEST_P(SavedSound, HoldsFromTheFirstScene) {
   startFrom([&](SaveData& s) {
     s.Tutorial = false;
     s.DL = false;
+    s.Clear = true;  // no review prompt over the result's buttons
     s.BGM = c.bgm;
     s.SE = c.se;
   });
@@ -74,12 +75,12 @@ TEST_P(SavedSound, HoldsFromTheFirstScene) {
   Speaker& speaker = *owned;
   sound().setOutput(std::move(owned));
   wait(c.settle);
+  EXPECT_EQ(sound().BaseVolumeBGM(), c.bgm ? 1 : 0);
+  EXPECT_EQ(sound().BaseVolumeSE(), c.se ? 1 : 0);
   press(c.press);
   wait(10);
 
   EXPECT_EQ(speaker.heard, c.heard) << traceText();
-  EXPECT_EQ(sound().BaseVolumeBGM(), c.bgm ? 1 : 0);
-  EXPECT_EQ(sound().BaseVolumeSE(), c.se ? 1 : 0);
   if (std::string(c.scene) == "03_GameScene") {
     EXPECT_EQ(speaker.musicStarts, 1) << "the wall's music is started, audible or not";
     EXPECT_TRUE(linesMatching("volume").empty()) << traceText();
@@ -88,6 +89,8 @@ TEST_P(SavedSound, HoldsFromTheFirstScene) {
 
 const std::string kMusic = "music";
 const std::string kTurn = "SE/SE_Common_Move";
+const std::string kJingle = "SE/SE_Result";
+const std::string kSelect = "SE/SE_Common_Select";
 
 INSTANTIATE_TEST_SUITE_P(Switches, SavedSound,
                          testing::Values(Start{"03_GameScene", false, true, "RButton", 5, {kTurn}},
@@ -95,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, SavedSound,
                                          Start{"03_GameScene", false, false, "RButton", 5, {}},
                                          Start{"03_GameScene", true, true, "RButton", 5, {kMusic, kTurn}},
                                          Start{"02_TitleScene", true, false, "CreditBtn", 1.5, {}},
-                                         Start{"01_SplashScene", true, false, "Btn_New", 3.9, {kMusic}}));
+                                         Start{"01_SplashScene", true, false, "Btn_New", 3.9, {kMusic}},
+                                         Start{"04_ResultScene", true, false, "TitleBtn", 8.5, {}},
+                                         Start{"04_ResultScene", true, true, "TitleBtn", 8.5, {kJingle, kSelect}}));
 
 }  // namespace
 }  // namespace tv::test
