@@ -176,6 +176,7 @@ class SaveData {
   void setBox(int n, int item);
   // Whether the step is done (its flag set).
   bool done(Step s) const { return flag(number(s)); }
+  void setDone(Step s, bool v = true) { setFlag(number(s), v); }
 
   // The text the file would hold now (for the state dump).
   std::string toJson();

@@ -20,7 +20,7 @@ class DrawnSigns : public GameFixture {
   // The straw mat with the shark boy asleep on it, the coconut and the bell held.
   void atTheSleeper() {
     startGame([](SaveData& s) {
-      s.Flag15 = true;
+      s.setDone(Step::MatOnBellMark);
       s.Item4 = 1;
       s.Item7 = 1;
     });

@@ -143,7 +143,7 @@ TEST_F(Zoom1Test, ARefreshFollowsAFlagReleasedWhileTheViewIsOpen) {
   startWith({});
   openView(Zoom1View::Reef);
   EXPECT_EQ(picture(), "North_01_Rocky1");
-  save().Flag34 = true;
+  save().setDone(Step::SquidGiven);
   zoom1()->changeBgZoom1();
   EXPECT_EQ(picture(), "North_01_Rocky4");
   EXPECT_TRUE(active("Zoom1Btn2"));

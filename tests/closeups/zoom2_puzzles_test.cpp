@@ -159,7 +159,7 @@ TEST_F(Zoom2Locks, AfterTheSkilletTheStatueIsReArmedAndOpensByATap) {
 
 TEST_F(Zoom2Locks, AStatueCodeOffTargetIsNotTouchedByTheReArm) {
   startEdited([](SaveData& s) {
-    s.Flag23 = true;
+    s.setDone(Step::HarpoonGot);
     s.Bronze1 = 1;
     s.Bronze2 = 2;
     s.Bronze3 = 2;

@@ -286,7 +286,7 @@ TEST_F(Zoom3Test, TopPurpleDrawerFromANewGame) {
   wait(1);
   EXPECT_FALSE(save().done(Step::TopPurpleDrawerOpen));
 
-  save().Flag46 = true;
+  save().setDone(Step::SunkenDoorOpen);
   open3(Zoom3View::TopPurpleDrawer);
   EXPECT_EQ(save().DraPx4, 3);
   pressTimes("DraPxBtn4", 3);

@@ -397,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Walls, TheMealRunsFromTheTurnToStepThirtyOnItsTimeline) {
   startFrom([](SaveData& s) {
     s.Tutorial = false;
-    s.Flag12 = s.Flag29 = true;
+    s.setDone(Step::CoconutOpened);
+    s.setDone(Step::FishGrilled);
     s.Item5 = 1;   // the knife stays
     s.Item23 = 1;  // the opened coconut
     s.Item25 = 1;  // the grilled fish

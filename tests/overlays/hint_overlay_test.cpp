@@ -205,7 +205,8 @@ TEST_F(HintOverlayTest, AStageOutsideTheTablesKeepsTheLastText) {
 // Releasing some other step leaves the unlocked stage alone; its own step moves the stage on.
 TEST_F(HintOverlayTest, HintSurvivesAnOutOfOrderRelease) {
   startGame([](SaveData& s) {
-    s.Flag1 = s.Flag2 = true;
+    s.setDone(Step::OysterKnifeFound);
+    s.setDone(Step::ShellsOpened);
     s.HintNum = 3;
     s.Hint = true;
   });

@@ -42,7 +42,7 @@ class SaveCodePage : public GameFixture {
 
 TEST_F(SaveCodePage, ShowsTheGamesCodeAndCopiesIt) {
   startGame([](SaveData& s) {
-    s.Flag1 = true;
+    s.setDone(Step::OysterKnifeFound);
     s.Item1 = 1;
     s.Box1 = 1;
     s.HintNum = 2;
@@ -78,7 +78,7 @@ TEST_F(SaveCodePage, ShowsTheGamesCodeAndCopiesIt) {
 
 // A code that is not right is refused with its reason, and nothing is written or changed.
 TEST_F(SaveCodePage, AWrongCodeChangesNothing) {
-  startGame([](SaveData& s) { s.Flag1 = true; });
+  startGame([](SaveData& s) { s.setDone(Step::OysterKnifeFound); });
   const std::string before = *readSaveFile();
   openPage();
   const std::string record = save().toJson();
@@ -105,7 +105,7 @@ TEST_F(SaveCodePage, AWrongCodeChangesNothing) {
 // keys, the device's own settings kept) and the game scene starts again on it.
 TEST_F(SaveCodePage, AGameWithProgressAsksBeforeItIsReplaced) {
   startGame([](SaveData& s) {
-    s.Flag1 = true;
+    s.setDone(Step::OysterKnifeFound);
     s.HintNum = 2;
     s.BGM = false;
     s.ATT = true;
@@ -178,7 +178,7 @@ TEST_F(SaveCodePage, TheFieldWaitsUnderThePauseSheetUntilItIsTapped) {
 
 // The phone's back closes the question, then the page, then the menu.
 TEST_F(SaveCodePage, TheBackGestureClosesWhatIsOpenInTurn) {
-  startGame([](SaveData& s) { s.Flag1 = true; });
+  startGame([](SaveData& s) { s.setDone(Step::OysterKnifeFound); });
   openPage();
   enter(codeOfAGameWellOn());
   ASSERT_TRUE(obj("CodeConfirm")->activeSelf());

@@ -168,7 +168,7 @@ TEST_P(TitleResetTest, ResetKeepsClearAndAttAndRestoresTheDefaults) {
     s.ATT = c.att;
     s.Tutorial = false;
     s.DL = false;
-    s.Flag1 = true;
+    s.setDone(Step::OysterKnifeFound);
     s.Item1 = 2;
     s.HintNum = 2;
     s.Hint = true;
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Markers, TitleResetTest,
                          });
 
 TEST_F(TitleTest, ResetNoLeavesTheRecordAlone) {
-  startFrom([](SaveData& s) { s.Flag1 = true; });
+  startFrom([](SaveData& s) { s.setDone(Step::OysterKnifeFound); });
   startTitle();
   press("ResetBtn");
   press("ResetBtnNo");

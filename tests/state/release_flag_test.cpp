@@ -224,7 +224,7 @@ TEST_F(ReleaseFlagTest, LastOpenStepMakesTheFinalStage) {
 TEST_F(ReleaseFlagTest, FlagOneIsNeverLookedAtForTheStage) {
   SaveData& s = save();
   for (int k = 2; k <= 54; ++k) s.setFlag(k, true);
-  s.Flag1 = false;
+  s.setDone(Step::OysterKnifeFound, false);
   s.HintNum = 30;
   director->releaseFlag(Step::MealEaten);
   EXPECT_EQ(s.HintNum, 55);

@@ -227,7 +227,8 @@ TEST_F(WebApiTest, TheSaveCodePageWorksThroughThePage) {
   };
   startFrom([](SaveData& s) {
     s.Tutorial = false;
-    s.Flag1 = s.Flag2 = true;
+    s.setDone(Step::OysterKnifeFound);
+    s.setDone(Step::ShellsOpened);
     s.HintNum = 3;
   });
   start("03_GameScene");
