@@ -40,15 +40,15 @@ class DialLock {
   void addButtons(GameObject& canvas, const std::string& family, std::initializer_list<Vec2> places, Vec2 size);
   // Armed, still closed and every state on its target.
   bool opens() const;
-  // Steps button k (1-based) and shows its new picture; true when the re-check is due.
-  bool tap(int k);
-  // Tests the lock again 0.5 s from now and, if it still holds, opens it.
-  void recheckLater();
   // The re-arm step, then the buttons with their pictures.
   void display();
   void hide();
 
  private:
+  // Steps button k (1-based) and shows its new picture; true when the re-check is due.
+  bool tap(int k);
+  // Tests the lock again 0.5 s from now and, if it still holds, opens it.
+  void recheckLater();
   void showState(size_t i);
 };
 

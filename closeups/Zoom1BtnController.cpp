@@ -103,7 +103,6 @@ void Zoom1BtnController::closeZoom1() {
 void Zoom1BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
 void Zoom1BtnController::changeBgZoom1() {
   zoom.hideAll();
   North_01_BeachNumM->SetActive(false);
@@ -275,7 +274,6 @@ void Zoom1BtnController::changeBgZoom1() {
     default: break;
   }
 }
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): the beach view's cases, written out as the others
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the beach view's cases, written out as the others
 void Zoom1BtnController::refreshBeach() {

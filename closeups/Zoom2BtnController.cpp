@@ -73,7 +73,6 @@ void Zoom2BtnController::closeZoom2() {
 void Zoom2BtnController::setPicture(const char* sprite) { zoom.picture->sprite = sprite; }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
 void Zoom2BtnController::changeBgZoom2() {
   zoom.hideAll();
   BottleLock.hide();

@@ -192,7 +192,6 @@ void Zoom3BtnController::openZoom3(Zoom3View Num) {
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one explicit case per view, each with its pictures and hotspots
 void Zoom3BtnController::changeBgZoom3() {
   zoom.hideAll();
   DraBxLock.hide();
