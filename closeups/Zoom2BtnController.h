@@ -30,8 +30,7 @@ class Zoom2BtnController : public Behaviour {
   void Zoom2Btn3Down();
 
   // the pond overlay's blink loop (Zoom2View::Pond)
-  void PondZOn1();
-  void PondZOn2();
+  void queuePondTick();
 
   GameDirector* gameDirector = nullptr;
   GameBtnController* gameBtnController = nullptr;

@@ -129,7 +129,7 @@ void Zoom2BtnController::startPondBlink(const char* sprite) {
   _PondZOn = true;
   South_02_PondZNum->image()->color.a = 0;
   South_02_PondZNum->SetActive(true);
-  PondZOn2();
+  queuePondTick();
 }
 
 void Zoom2BtnController::stopPondBlink() {
@@ -138,11 +138,7 @@ void Zoom2BtnController::stopPondBlink() {
   PondZCard->SetActive(false);
 }
 
-void Zoom2BtnController::PondZOn1() {
-  if (_PondZOn) PondZOn2();
-}
-
-void Zoom2BtnController::PondZOn2() {
+void Zoom2BtnController::queuePondTick() {
   engine().cancel(pondTick_);
   pondTick_ = delay(0.2, [this] {
     pondTick_ = 0;
@@ -157,7 +153,7 @@ void Zoom2BtnController::pondTick() {
   if (n == 4) fadeImage(*South_02_PondZNum->image(), 1, 0.8f).play();
   if (n == 9) fadeImage(*South_02_PondZNum->image(), 0, 0.8f).play();
   if (n == 14) _PondZOnNum = 0;
-  if (_PondZOn) PondZOn2();
+  if (_PondZOn) queuePondTick();
 }
 
 }  // namespace tv

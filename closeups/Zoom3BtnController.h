@@ -38,10 +38,8 @@ class Zoom3BtnController : public Behaviour {
   void DraPzBtn3Down();
 
   // the TV slideshow (Zoom3View::Tv) and the crab (Zoom3View::Crab)
-  void TvOn1();
-  void TvOn2();
-  void RockyZZOn1();
-  void RockyZZOn2();
+  void queueTvTick();
+  void queueCrabTick();
 
   GameDirector* gameDirector = nullptr;
   GameBtnController* gameBtnController = nullptr;

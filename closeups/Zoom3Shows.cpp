@@ -23,14 +23,10 @@ void Zoom3BtnController::showTv() {
   _TvOn = true;
   _TvOnNum = 0;
   North_03_TvNum->SetActive(true);
-  TvOn2();
+  queueTvTick();
 }
 
-void Zoom3BtnController::TvOn1() {
-  if (_TvOn) TvOn2();
-}
-
-void Zoom3BtnController::TvOn2() {
+void Zoom3BtnController::queueTvTick() {
   if (_TvOnNum == 0) North_03_TvNum->image()->sprite = "North_03_TvNum0";
   if (_TvTickPending) return;  // a restart keeps the tick already on its way
   _TvTickPending = true;
@@ -55,7 +51,7 @@ void Zoom3BtnController::tvTick() {
     case 104: _TvOnNum = 0; break;
     default: break;
   }
-  if (_TvOn) TvOn2();
+  if (_TvOn) queueTvTick();
 }
 
 void Zoom3BtnController::showCrab() {
@@ -67,14 +63,10 @@ void Zoom3BtnController::showCrab() {
   killTweens(North_03_RockyZZ_O);
   crabPose("North_03_RockyZZ_O0", kSideways);
   North_03_RockyZZ_O->setPosition(kCrabHome);
-  RockyZZOn2();
+  queueCrabTick();
 }
 
-void Zoom3BtnController::RockyZZOn1() {
-  if (_RockyZZOn) RockyZZOn2();
-}
-
-void Zoom3BtnController::RockyZZOn2() {
+void Zoom3BtnController::queueCrabTick() {
   if (_RockyZZTickPending) return;
   _RockyZZTickPending = true;
   delay(kTick, [this] {
@@ -130,7 +122,7 @@ void Zoom3BtnController::crabTick() {
       return;
     default: break;
   }
-  if (_RockyZZOn) RockyZZOn2();
+  if (_RockyZZOn) queueCrabTick();
 }
 
 }  // namespace tv

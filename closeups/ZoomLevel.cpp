@@ -160,7 +160,7 @@ void ZoomLevel::activeF(int S, float x, float y, float w, float h) {
   fadeImage(*bubble->image(), 1, 0.5f).play();
   moveTo(*bubble, {x, y}, 0.5f).setEase(Ease::OutElastic).play();
   ++bubbleLoop_;
-  fCheck1();
+  checkBubble();
 }
 
 void ZoomLevel::hideBubble() {
@@ -169,14 +169,14 @@ void ZoomLevel::hideBubble() {
   ready = true;
 }
 
-void ZoomLevel::fCheck1() {
+void ZoomLevel::checkBubble() {
   if (isOpen() && !cancel)
-    fCheck2();
+    queueBubbleTick();
   else
     hideBubble();
 }
 
-void ZoomLevel::fCheck2() {
+void ZoomLevel::queueBubbleTick() {
   delay(0.1, [this, loop = bubbleLoop_] {
     if (loop == bubbleLoop_) tick();
   });
@@ -190,7 +190,7 @@ void ZoomLevel::tick() {
     return;
   }
   if (n == 19) fadeImage(*bubble->image(), 0, 0.2f).play();
-  fCheck1();
+  checkBubble();
 }
 
 }  // namespace tv

@@ -40,9 +40,6 @@ class ZoomLevel {
   // A character's silent "…" at (x, y) with a w by h size, drawn only: no sound, and the reaction
   // bubble's loop is left alone. Not while a reaction bubble shows, which answers already.
   void showDots(float x, float y, float w, float h);
-  // The bubble's life-time loop: check, then a tick every 0.1 s.
-  void fCheck1();
-  void fCheck2();
 
   GameObject* canvas = nullptr;
   CanvasGroup* group = nullptr;
@@ -56,6 +53,10 @@ class ZoomLevel {
 
  private:
   void hideBubble();
+  // The bubble's life-time loop: while the level is open and the bubble not cancelled, a tick
+  // every 0.1 s; else the bubble goes.
+  void checkBubble();
+  void queueBubbleTick();
   void tick();
   int level_ = 0;
   int bubbleLoop_ = 0;  // which bubble the pending tick belongs to
