@@ -59,10 +59,11 @@ function rowsWith(spans, add) {
   return out.sort((p, q) => p[0] - q[0]);
 }
 
-// The rows in which each item shows (`it.rows`): rows that an opaque picture drawn later
-// covers across the whole game width hide all beneath them. Answers the rows of the
-// background that show.
+// The rows in which each item shows (`it.rows`): rows that opaque pictures drawn later
+// cover across the whole game width, one alone or side by side (the two walls of a turn),
+// hide all beneath them. Answers the rows of the background that show.
 function occlude(items, left, right, height) {
+  const covers = [];
   let covered = [];
   for (let i = items.length - 1; i >= 0; i--) {
     const it = items[i];
@@ -70,15 +71,34 @@ function occlude(items, left, right, height) {
     for (const c of covered) rows = rowsWithout(rows, c);
     it.rows = rows.filter(([t, b]) => b > t);
     const { d, pic } = it;
-    if (pic && it.own && pic.opaque && d[9] === 1 && d[6] === 1 && d[7] === 1 && d[8] === 1) {
+    if (pic && it.own && d[9] === 1 && d[6] === 1 && d[7] === 1 && d[8] === 1 && pic.rows.length) {
       const ox = Math.round(d[1]);
       const oy = Math.round(d[2]);
-      if (ox <= left && ox + pic.width >= right) covered = rowsWith(covered, [Math.max(0, oy), Math.min(height, oy + pic.height)]);
+      if (ox < right && ox + pic.width > left) {
+        covers.push([ox, ox + pic.width, pic.rows.map(([t, b]) => [Math.max(0, oy + t), Math.min(height, oy + b)])]);
+        covered = coveredRows(covers, left, right);
+      }
     }
   }
   let rows = [[0, height]];
   for (const c of covered) rows = rowsWithout(rows, c);
   return rows.filter(([t, b]) => b > t);
+}
+
+// The row spans in which opaque pictures (`covers`: [x0, x1, their opaque row spans])
+// together cover the columns [left, right).
+function coveredRows(covers, left, right) {
+  const edges = [...new Set(covers.flatMap(([, , spans]) => spans.flat()))].sort((a, b) => a - b);
+  let out = [];
+  for (let k = 0; k + 1 < edges.length; k++) {
+    const [t, b] = [edges[k], edges[k + 1]];
+    const across = covers.filter(([, , spans]) => spans.some(([s0, s1]) => s0 <= t && b <= s1))
+      .sort((p, q) => p[0] - q[0]);
+    let x = left;
+    for (const [x0, x1] of across) if (x0 <= x) x = Math.max(x, x1);
+    if (x >= right && b > t) out = rowsWith(out, [t, b]);
+  }
+  return out;
 }
 
 const missingPx = (k) => Math.max(8, Math.round(14 * k));

@@ -98,9 +98,11 @@ export class Sprites {
     c.width = pw;
     c.height = ph;
     c.getContext('2d').drawImage(s.img, 0, 0, pw, ph);
-    // a wide picture with no transparent pixel goes on an opaque canvas: it is copied as it
-    // stands, and it hides what lies beneath it
-    if (pw >= this.screenW / 2 && opaque(c)) {
+    // the rows of a wide picture with no transparent pixel hide what lies beneath them (a
+    // wall's background but for a seam); one opaque throughout goes on an opaque canvas, which
+    // is copied as it stands
+    const rows = pw >= this.screenW / 2 ? opaqueRows(c) : [];
+    if (rows.length === 1 && rows[0][0] === 0 && rows[0][1] === ph) {
       const o = document.createElement('canvas');
       o.width = pw;
       o.height = ph;
@@ -110,6 +112,7 @@ export class Sprites {
       c = o;
       c.opaque = true;
     }
+    c.rows = rows;
     s.raster = c;
     this.count(s, c);
   }
@@ -167,11 +170,29 @@ export class Sprites {
   }
 }
 
-// Whether every pixel of a canvas is opaque.
-function opaque(c) {
-  const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-  for (let i = 3; i < px.length; i += 4) if (px[i] !== 255) return false;
-  return true;
+// The spans of rows [top, bottom) of a canvas in which every pixel is opaque (read at once: a
+// browser warns of a canvas read back more than once); none where a corner is not, the most
+// common case for a picture that is not opaque (a panel's rounded corner).
+function opaqueRows(c) {
+  const w = c.width;
+  const h = c.height;
+  const px = new Uint32Array(c.getContext('2d').getImageData(0, 0, w, h).data.buffer);
+  // the alpha byte is the top one of a pixel's little-endian word
+  const solid = (i) => px[i] >= 0xff000000;
+  if (!solid(0) || !solid(w - 1) || !solid((h - 1) * w) || !solid(h * w - 1)) return [];
+  const spans = [];
+  let from = -1;
+  for (let y = 0; y < h; y++) {
+    let whole = true;
+    for (let i = y * w, end = i + w; i < end && whole; i++) whole = solid(i);
+    if (whole && from < 0) from = y;
+    if (!whole && from >= 0) {
+      spans.push([from, y]);
+      from = -1;
+    }
+  }
+  if (from >= 0) spans.push([from, h]);
+  return spans;
 }
 
 export function rgb(r, g, b) {
