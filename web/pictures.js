@@ -17,7 +17,7 @@ export class Sprites {
   constructor(onChange, onMissing) {
     this.onChange = onChange;
     this.onMissing = onMissing;
-    this.map = new Map();  // name -> {state, img, raster, wantW, wantH, bytes, tints}; least recently drawn first
+    this.map = new Map();  // name -> {state, file, img, decoding, raster, wantW, wantH, bytes, tints}; least recently drawn first
     this.files = new Map();  // file -> Promise of its Blob
     this.bytes = 0;
     this.budget = MIN_BUDGET;
@@ -50,20 +50,16 @@ export class Sprites {
       this.map.set(name, s);
       return s;
     }
-    s = { state: 'loading', img: new Image(), raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
-    this.map.set(name, s);
     const file = Sprites.file(name);
+    s = { state: 'loading', file, img: null, decoding: null, raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
+    this.map.set(name, s);
     if (!listing.files[file]) {
       s.state = 'missing';
       this.onMissing(name);
       this.onChange();
       return s;
     }
-    this.fetchPicture(file).then((blob) => {
-      const url = URL.createObjectURL(blob);
-      s.img.src = url;
-      return s.img.decode().finally(() => URL.revokeObjectURL(url));
-    }).then(() => {
+    this.decode(s).then(() => {
       s.state = 'ready';
       this.onChange();
     }, (e) => {
@@ -77,6 +73,32 @@ export class Sprites {
     return s;
   }
 
+  // The picture's SVG decoded into `s.img`; answers a promise of when it is. A drawn picture
+  // lets its decoded SVG go (a document of its own, kept otherwise for as long as the picture)
+  // and decodes it again when it is to be drawn at another size.
+  decode(s) {
+    if (!s.decoding) {
+      s.decoding = this.fetchPicture(s.file).then((blob) => {
+        const img = new Image();
+        const url = URL.createObjectURL(blob);
+        img.src = url;
+        return img.decode().finally(() => URL.revokeObjectURL(url)).then(() => {
+          s.img = img;
+        });
+      }).finally(() => {
+        s.decoding = null;
+      });
+    }
+    return s.decoding;
+  }
+
+  // Draws the picture at pw x ph pixels; one whose SVG was let go keeps its last drawing until
+  // the SVG is decoded again.
+  redraw(s, pw, ph) {
+    if (s.img) this.draw(s, pw, ph);
+    else this.decode(s).then(() => this.onChange(), () => {});
+  }
+
   // The picture drawn for a size of w x h pixels on the screen: drawn anew at that size once
   // it is shown at it two frames running (so a growing or shrinking picture is not redrawn
   // every frame) or at once when shown larger than it is, then a quarter larger than asked.
@@ -87,8 +109,8 @@ export class Sprites {
     s.wantW = pw;
     s.wantH = ph;
     const r = s.raster;
-    if (!r || (settled && (r.width !== pw || r.height !== ph))) this.draw(s, pw, ph);
-    else if (pw > r.width || ph > r.height) this.draw(s, Math.min(MAX_SIDE, Math.round(pw * 1.25)), Math.min(MAX_SIDE, Math.round(ph * 1.25)));
+    if (!r || (settled && (r.width !== pw || r.height !== ph))) this.redraw(s, pw, ph);
+    else if (pw > r.width || ph > r.height) this.redraw(s, Math.min(MAX_SIDE, Math.round(pw * 1.25)), Math.min(MAX_SIDE, Math.round(ph * 1.25)));
     return s.raster;
   }
 
@@ -114,6 +136,7 @@ export class Sprites {
     }
     c.rows = rows;
     s.raster = c;
+    s.img = null;
     this.count(s, c);
   }
 
