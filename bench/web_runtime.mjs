@@ -4,7 +4,8 @@
 // renderer being the page's (the largest renderer process). In one run:
 //   - a reference page holding one full-screen canvas, drawn once;
 //   - the whole walkthrough (tests/scripts/walkthrough.txt) played by touch in real time: the
-//     renderer's memory at its end, and its CPU per drawn frame over the opening (up to step 8);
+//     renderer's memory at its end, and its CPU per drawn frame over the opening (up to step 8),
+//     also split by thread (the page's main thread, its service worker, the rest);
 //   - the title left silent, then a new game with the CPU slowed 4x (the DevTools protocol's
 //     Emulation.setCPUThrottlingRate): the gaps between frames during wall turns;
 //   - the music switched off in the menu: how soon the audio context is suspended on the silent
@@ -78,6 +79,36 @@ function cpuSince(profile, before) {
   const now = cpuNow(profile);
   if (now.pid !== before.pid) throw new Error('the page changed renderer process midway');
   return { renderer: now.renderer - before.renderer, all: now.all - before.all };
+}
+
+// CPU seconds so far of each of a process's threads, by thread id (the main thread's is the
+// process's): its name and seconds.
+function threadsCpu(pid) {
+  const out = new Map();
+  for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/task/${tid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const name = fs.readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim();
+      out.set(tid, { name, cpu: (Number(fields[11]) + Number(fields[12])) / TICKS });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return out;
+}
+
+// The renderer's CPU seconds since `before` (a threadsCpu reading) on its main thread (the
+// page's script, drawing and raster), its service worker thread (the offline copy) and the rest
+// (compositor, pool threads, and threads gone since).
+function rendererThreadsSince(pid, before, total) {
+  const kinds = { main: 0, worker: 0 };
+  for (const [tid, t] of threadsCpu(pid)) {
+    const used = t.cpu - (before.has(tid) ? before.get(tid).cpu : 0);
+    if (tid === String(pid)) kinds.main += used;
+    else if (t.name.startsWith('ServiceWorker')) kinds.worker += used;
+  }
+  return { ...kinds, rest: total - kinds.main - kinds.worker };
 }
 
 // Lets the renderer's memory settle (a collection of garbage included), then reads it.
@@ -185,6 +216,7 @@ async function wholeWalkthrough(local, url) {
   try {
     await openGame(p, url);
     const start = cpuNow(p.profile);
+    const startThreads = threadsCpu(start.pid);
     const startFrames = await p.page.evaluate(() => window.torvanel.frames());
     let opening = null;
     let presses = 0;
@@ -194,7 +226,8 @@ async function wholeWalkthrough(local, url) {
       if (line.startsWith('## ')) progress('walkthrough ' + line.slice(3));
       if (line.startsWith('## step 8')) {
         const frames = (await p.page.evaluate(() => window.torvanel.frames())) - startFrames;
-        opening = { ...cpuSince(p.profile, start), frames };
+        const used = cpuSince(p.profile, start);
+        opening = { ...used, frames, threads: rendererThreadsSince(start.pid, startThreads, used.renderer) };
       }
       if (cmd === 'press') {
         presses++;
@@ -339,6 +372,9 @@ async function main() {
       `(${(play.randomRss / reference).toFixed(2)} x the reference)`);
     console.log(`opening (splash to step 8), ${o.frames} frames drawn: renderer ${(1000 * o.renderer / o.frames).toFixed(2)} ms ` +
       `of CPU a frame, all the browser's processes ${(1000 * o.all / o.frames).toFixed(2)} ms`);
+    const perFrame = (x) => (1000 * x / o.frames).toFixed(2) + ' ms';
+    console.log(`opening, the renderer's CPU a frame by thread: the page's main thread ${perFrame(o.threads.main)}, ` +
+      `its service worker (the offline copy) ${perFrame(o.threads.worker)}, the rest ${perFrame(o.threads.rest)}`);
     console.log(`wall turns with the CPU slowed 4x (${TURNS} turns, ${play.gaps.length} frames): frame gaps p50 ` +
       `${percentile(play.gaps, 0.5).toFixed(1)} ms, p95 ${percentile(play.gaps, 0.95).toFixed(1)} ms, longest ` +
       `${Math.max(...play.gaps).toFixed(1)} ms`);
