@@ -198,6 +198,8 @@ export function frameDrawer(api, sprites, again, wholeScene) {
         it.pic = r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b);
         // at its own size a picture is copied, not resampled
         it.own = it.pic.width === Math.round(w) && it.pic.height === Math.round(h);
+        // drawn anew (at another size, or its first drawing at all), it is drawn again where it shows
+        it.key += '|' + it.pic.drawing;
       }
       return it;
     });

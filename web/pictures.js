@@ -8,6 +8,7 @@ import { fetchBytes } from './fetching.js';
 const BUDGET_SCREENS = 5;
 const MIN_BUDGET = 16 * 1024 * 1024;
 const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
+let drawings = 0;  // canvases drawn for pictures so far: each one's number tells a frame it is new
 
 // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them, so they
 // are sharp at any density and a frame copies them without resampling. The least recently
@@ -111,6 +112,8 @@ export class Sprites {
     const r = s.raster;
     if (!r || (settled && (r.width !== pw || r.height !== ph))) this.redraw(s, pw, ph);
     else if (pw > r.width || ph > r.height) this.redraw(s, Math.min(MAX_SIDE, Math.round(pw * 1.25)), Math.min(MAX_SIDE, Math.round(ph * 1.25)));
+    // shown at a new size, it is likely to be drawn at it soon: its SVG is decoded by then
+    else if (!settled && r.width !== pw && !s.img) this.decode(s).catch(() => {});
     return s.raster;
   }
 
@@ -135,6 +138,7 @@ export class Sprites {
       c.opaque = true;
     }
     c.rows = rows;
+    c.drawing = ++drawings;
     s.raster = c;
     s.img = null;
     this.count(s, c);
@@ -176,6 +180,7 @@ export class Sprites {
       x.fillRect(0, 0, c.width, c.height);
       x.globalCompositeOperation = 'destination-in';
       x.drawImage(raster, 0, 0);
+      c.drawing = ++drawings;
       s.tints.set(key, c);
       this.count(s, c);
     }
