@@ -31,6 +31,8 @@ std::atomic<char*>& slotFor(std::size_t len) { return len <= kKeep ? kept : kept
 void unmap(char* base) { munmap(base, *reinterpret_cast<std::size_t*>(base)); }
 
 void* bigAlloc(std::size_t n, bool zero) {
+  // a size that the header and the alignment would wrap round is refused, as malloc refuses it
+  if (n > SIZE_MAX - kHeader - 2 * kHuge) return nullptr;
   if (n + kHeader < kBig) {
     void* p = zero ? std::calloc(1, n + kHeader) : std::malloc(n + kHeader);
     if (!p) return nullptr;
@@ -94,9 +96,16 @@ void* bigRealloc(void* p, std::size_t n) {
 
 }  // namespace
 
-void allocatePicturesInHugePages() {
-  SDL_SetMemoryFunctions([](std::size_t n) { return bigAlloc(n, false); },
-                         [](std::size_t k, std::size_t n) { return bigAlloc(k * n, true); }, bigRealloc, bigFree);
+void* hugePagesMalloc(std::size_t n) { return bigAlloc(n, false); }
+
+void* hugePagesCalloc(std::size_t count, std::size_t size) {
+  std::size_t n = 0;
+  if (__builtin_mul_overflow(count, size, &n)) return nullptr;
+  return bigAlloc(n, true);
 }
+
+void hugePagesFree(void* p) { bigFree(p); }
+
+void allocatePicturesInHugePages() { SDL_SetMemoryFunctions(hugePagesMalloc, hugePagesCalloc, bigRealloc, bigFree); }
 
 }  // namespace tv
