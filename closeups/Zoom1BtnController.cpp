@@ -253,7 +253,7 @@ void Zoom1BtnController::changeBgZoom1() {
         setPicture("West_01_Cave2");
       } else {
         setPicture("West_01_Cave1");
-        ActiveBtn1(0, 0, 578, 600);
+        ActiveBtn1(0, 0, kGameScreen.x, 600);
       }
       if (s.done(Step::CaveLit)) {
         ActiveBtn2(185, 16, 208, 386);
@@ -283,7 +283,7 @@ void Zoom1BtnController::refreshBeach() {
     ActiveBtn5(0, 238, 300, 250);
   } else if (s.done(Step::SquidGiven)) {
     setPicture("North_01_Beach23");
-    ActiveBtn4(0, 227, 578, 380);
+    ActiveBtn4(0, 227, kGameScreen.x, 380);
   } else if (s.done(Step::MarbleFound) && s.done(Step::HarpoonGiven)) {
     setPicture("North_01_Beach18");
   } else if (s.done(Step::BottleOpen) && s.done(Step::HarpoonGiven)) {
@@ -335,7 +335,7 @@ void Zoom1BtnController::kappaGirlCall() {
   });
   delay(0.6, [this] {
     if (_BeachOnNumF != 0) return;
-    zoom.activeF(3, -130, 230, 177, 185);
+    zoom.activeF(Reaction::WantsFish, -130, 230, 177, 185);
   });
 }
 
@@ -397,10 +397,10 @@ void Zoom1BtnController::Zoom1Btn2Down() {
       if (itemImageController->useItem(Item::Squid))
         squidForSharkBoy();
       else
-        zoom.activeF(11, 212, 336, 177, 185);
+        zoom.activeF(Reaction::WantsSquid, 212, 336, 177, 185);
       break;
-    case Zoom1View::BigLeaf: zoom.activeF(22, -50, 182, 177, 185); break;
-    case Zoom1View::Ship: zoom.activeF(5, 176, 102, 177, 185); break;
+    case Zoom1View::BigLeaf: zoom.activeF(Reaction::CheerfulOnLeaf, -50, 182, 177, 185); break;
+    case Zoom1View::Ship: zoom.activeF(Reaction::Snoring, 176, 102, 177, 185); break;
     case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Stone); break;
     case Zoom1View::CliffTop: zoom2BtnController->openZoom2(Zoom2View::CliffTop); break;
     case Zoom1View::PalmTree: gameDirector->releaseFlag(Step::CoconutFound); break;
@@ -424,7 +424,7 @@ void Zoom1BtnController::Zoom1Btn3Down() {
       else if (itemImageController->useItem(Item::Harpoon))
         harpoonHandOver();
       else
-        zoom.activeF(s.done(Step::HarpoonGiven) ? 9 : 4, -130, 230, 177, 185);
+        zoom.activeF(s.done(Step::HarpoonGiven) ? Reaction::Heart : Reaction::Cheerful, -130, 230, 177, 185);
       break;
     case Zoom1View::SmallIsland:
       if (s.done(Step::SmallIslandSeen)) {
@@ -436,7 +436,7 @@ void Zoom1BtnController::Zoom1Btn3Down() {
       break;
     case Zoom1View::CliffFoot: zoom2BtnController->openZoom2(Zoom2View::Skillet); break;
     case Zoom1View::Jungle: walk(3); break;
-    case Zoom1View::StrawMatPlace: zoom.activeF(3, -80, 310, 177, 185); break;
+    case Zoom1View::StrawMatPlace: zoom.activeF(Reaction::WantsFish, -80, 310, 177, 185); break;
     case Zoom1View::Cave: zoom2BtnController->openZoom2(Zoom2View::PurpleDrawers); break;
     default: break;
   }
@@ -482,7 +482,7 @@ void Zoom1BtnController::sharkBoyFalls() {
   const SaveData& s = SaveData::Instance();
   itemImageController->ItemBoxHide();
   gameBtnController->onForegroundCanvas();
-  zoom.activeF(1, -114, 206, 177, 185);
+  zoom.activeF(Reaction::Hungry, -114, 206, 177, 185);
   setPicture(s.done(Step::MarbleFound)  ? "North_01_Beach6"
              : s.done(Step::BottleOpen) ? "North_01_Beach5"
                                         : "North_01_Beach4");
@@ -494,7 +494,7 @@ void Zoom1BtnController::sharkBoyFalls() {
   delay(3.2, [] { sound().PlaySE("SE/SE_Game_Shark2"); });
   delay(4.0, [this] {
     setPicture("North_01_Beach11");
-    zoom.activeF(2, 86, 72, 121, 145);
+    zoom.activeF(Reaction::StartledHit, 86, 72, 121, 145);
   });
   delay(6.4, [this] {
     sound().PlaySE("SE/SE_Game_Fall");
@@ -509,7 +509,7 @@ void Zoom1BtnController::sharkBoyFalls() {
 void Zoom1BtnController::harpoonHandOver() {
   gameBtnController->onForegroundCanvas();
   hideBubbleNow();
-  delay(0.2, [this] { zoom.activeF(9, -130, 230, 177, 185); });
+  delay(0.2, [this] { zoom.activeF(Reaction::Heart, -130, 230, 177, 185); });
   delay(2.6, [this] {
     gameDirector->releaseFlag(Step::HarpoonGiven);
     gameBtnController->offForegroundCanvas();
@@ -540,7 +540,7 @@ void Zoom1BtnController::kappaGirlSlides() {
   sound().FadeOutSE("SE/SE_Game_Slide", 2);
   gameBtnController->onForegroundCanvas();
   setPicture("East_01_OCliff2");
-  delay(1.6, [this] { zoom.activeF(4, -152, 226, 177, 185); });
+  delay(1.6, [this] { zoom.activeF(Reaction::Cheerful, -152, 226, 177, 185); });
   delay(4.0, [this] {
     gameDirector->releaseFlag(Step::KappaGirlMet);
     gameBtnController->offForegroundCanvas();
@@ -577,19 +577,19 @@ void Zoom1BtnController::escape() {
 
 void Zoom1BtnController::Ending1() {
   gameBtnController->onForegroundCanvas();
-  zoom.activeF(19, -126, 298, 178, 184);
+  zoom.activeF(Reaction::OffIGo, -126, 298, 178, 184);
   setPicture("North_01_Beach25");
   delay(3.2, [this] {
     sound().PlaySE("SE/SE_Game_Shark1");
     setPicture("North_01_Beach26");
   });
   delay(4.0, [] { sound().PlaySE("SE/SE_Game_Shark1"); });
-  delay(4.8, [this] { zoom.activeF(20, 200, 210, 177, 185); });
+  delay(4.8, [this] { zoom.activeF(Reaction::IllPush, 200, 210, 177, 185); });
   delay(8.0, [this] {
     sound().PlaySE("SE/SE_Game_Proud");
     setPicture("North_01_Beach27");
   });
-  delay(9.6, [this] { zoom.activeF(21, -6, 270, 208, 178); });
+  delay(9.6, [this] { zoom.activeF(Reaction::TakeCare, -6, 270, 208, 178); });
   delay(12.8, [this] {
     sound().PlaySE("SE/SE_Game_heli");
     sound().FadeOutSE("SE/SE_Game_heli", 2);

@@ -87,7 +87,7 @@ void Zoom2BtnController::changeBgZoom2() {
         setPicture("North_02_Shell3");
       } else {
         setPicture("North_02_Shell1");
-        ActiveBtn1(0, 2, 578, 452);
+        ActiveBtn1(0, 2, kGameScreen.x, 452);
       }
       break;
     case Zoom2View::Rocks:
@@ -169,7 +169,7 @@ void Zoom2BtnController::changeBgZoom2() {
       break;
     case Zoom2View::Pond:  // always calm when drawn
       setPicture("South_02_PondZ1");
-      ActiveBtn1(0, -204, 578, 188);
+      ActiveBtn1(0, -204, kGameScreen.x, 188);
       s.PondZ1 = 0;
       break;
     case Zoom2View::Basket:  // the paper always covered when drawn
@@ -193,7 +193,7 @@ void Zoom2BtnController::changeBgZoom2() {
         ActiveBtn2(0, -44, 200, 200);
       } else {
         setPicture("West_02_Chest1");
-        ActiveBtn1(0, 0, 578, 500);
+        ActiveBtn1(0, 0, kGameScreen.x, 500);
       }
       break;
     case Zoom2View::Crystals: setPicture("West_02_Crysta1"); break;
@@ -211,7 +211,7 @@ void Zoom2BtnController::changeBgZoom2() {
     case Zoom2View::Flowers: setPicture("West_02_FlowerZ1"); break;
     case Zoom2View::RustedBox:
       setPicture("West_02_MBox1");
-      ActiveBtn1(0, 44, 578, 350);
+      ActiveBtn1(0, 44, kGameScreen.x, 350);
       break;
     case Zoom2View::SunkenDoor:
       if (s.done(Step::SunkenDoorOpen)) {
@@ -297,8 +297,8 @@ void Zoom2BtnController::Zoom2Btn1Down() {
 void Zoom2BtnController::Zoom2Btn2Down() {
   const SaveData& s = SaveData::Instance();
   switch (Zoom2Num) {
-    case Zoom2View::Rocks: zoom.activeF(13, -150, 214, 177, 185); break;
-    case Zoom2View::SmallIsland: zoom.activeF(12, 72, 82, 177, 185); break;
+    case Zoom2View::Rocks: zoom.activeF(Reaction::FoundCrab, -150, 214, 177, 185); break;
+    case Zoom2View::SmallIsland: zoom.activeF(Reaction::CookingShow, 72, 82, 177, 185); break;
     case Zoom2View::BlueDrawers: zoom3BtnController->openZoom3(Zoom3View::MiddleBlueDrawer); break;
     case Zoom2View::Stone: zoom3BtnController->openZoom3(Zoom3View::WoodenBox); break;
     case Zoom2View::Bonfire: release(Step::TorchFound); break;
@@ -333,7 +333,7 @@ void Zoom2BtnController::Zoom2Btn3Down() {
       if (itemImageController->useItem(Item::Skillet))
         giveSkillet();
       else
-        zoom.activeF(8, 158, 330, 202, 210);
+        zoom.activeF(Reaction::WantsSkillet, 158, 330, 202, 210);
       break;
     case Zoom2View::Pond:
       if (SaveData::Instance().PondZ1 == 1) wrongAxe();
@@ -407,7 +407,7 @@ void Zoom2BtnController::ringBell() {
     sound().PlaySE("SE/SE_Game_Proud");
     setPicture("South_02_GozaZ6");
   });
-  delay(8.0, [this] { zoom.activeF(6, -120, 294, 181, 86); });
+  delay(8.0, [this] { zoom.activeF(Reaction::YouCalled, -120, 294, 181, 86); });
   delay(10.4, [this] {
     sound().PlaySE("SE/SE_Game_Run");
     sound().PlaySE("SE/SE_Game_Shark1");
@@ -416,18 +416,18 @@ void Zoom2BtnController::ringBell() {
   delay(11.2, [] { sound().PlaySE("SE/SE_Game_Shark1"); });
   delay(12.0, [this] {
     sound().PlaySE("SE/SE_Game_Shark1");
-    zoom.activeF(7, 0, 0, 578, 120);
+    zoom.activeF(Reaction::RanToBeach, 0, 0, kGameScreen.x, 120);
   });
   delay(14.6, [this] {
-    zoom.activeF(23, -10, 310, 177, 185);
+    zoom.activeF(Reaction::ImTheChef, -10, 310, 177, 185);
     setPicture("South_02_GozaZ8");
   });
-  delay(17.2, [this] { zoom.activeF(24, -30, 310, 177, 185); });
+  delay(17.2, [this] { zoom.activeF(Reaction::WillCook, -30, 310, 177, 185); });
   delay(19.8, [this] {
-    zoom.activeF(25, -10, 310, 177, 185);
+    zoom.activeF(Reaction::NoSkillet, -10, 310, 177, 185);
     setPicture("South_02_GozaZ9");
   });
-  delay(22.4, [this] { zoom.activeF(26, -30, 310, 177, 185); });
+  delay(22.4, [this] { zoom.activeF(Reaction::FindSkillet, -30, 310, 177, 185); });
   delay(25.0, [this] {
     release(Step::BellRung);
     unblock();
@@ -458,7 +458,7 @@ void Zoom2BtnController::chopTree() {
   setPicture("South_02_Wood2");
   delay(1.6, [this] {
     setPicture("South_02_Wood3");
-    zoom.activeF(14, 32, 136, 121, 145);
+    zoom.activeF(Reaction::Exclaim, 32, 136, 121, 145);
   });
   delay(4.0, [this] {
     sound().PlaySE("SE/SE_Game_Axe2");
@@ -493,7 +493,7 @@ void Zoom2BtnController::unlockDoor() {
   });
   delay(3.2, [this] {
     setPicture("West_02_Door4");
-    zoom.activeF(18, 160, 300, 121, 145);
+    zoom.activeF(Reaction::DoubleExclaim, 160, 300, 121, 145);
   });
   delay(5.6, [this] {
     release(Step::SunkenDoorOpen);

@@ -76,7 +76,7 @@ void Zoom2BtnController::summonGoddess() {
 void Zoom2BtnController::wrongAxe() {
   stopPondBlink();
   block();
-  zoom.activeF(16, 0, 230, 177, 209);
+  zoom.activeF(Reaction::Liar, 0, 230, 177, 209);
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Goddess2");
     setPicture("South_02_PondZ5");
@@ -92,7 +92,7 @@ void Zoom2BtnController::wrongAxe() {
 void Zoom2BtnController::declineAxes() {
   stopPondBlink();
   block();
-  zoom.activeF(15, 0, 230, 177, 209);
+  zoom.activeF(Reaction::TakenAback, 0, 230, 177, 209);
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Motion");
     setPicture("South_02_PondZ4");
@@ -108,7 +108,7 @@ void Zoom2BtnController::takeOwnAxe() {
   stopPondBlink();
   itemImageController->ItemBoxHide();
   block();
-  zoom.activeF(17, 0, 230, 177, 209);
+  zoom.activeF(Reaction::HonestGetsAll, 0, 230, 177, 209);
   delay(2.4, [this] {
     sound().PlaySE("SE/SE_Game_Eat");
     setPicture("South_02_PondZ6");

@@ -260,7 +260,7 @@ void Zoom3BtnController::changeBgZoom3() {
         setPicture("East_03_StoneZ3");
       } else if (d.done(Step::WoodenBoxOpen)) {
         setPicture("East_03_StoneZ2");
-        ActiveBtn1(0, 42, 578, 600);
+        ActiveBtn1(0, 42, kGameScreen.x, 600);
       } else {
         setPicture("East_03_StoneZ1");
         StoneZLock.display();
@@ -272,7 +272,7 @@ void Zoom3BtnController::changeBgZoom3() {
         setPicture("West_03_MBoxZ3");
       } else if (d.done(Step::RustedBoxOpen)) {
         setPicture("West_03_MBoxZ2");
-        ActiveBtn1(0, 10, 578, 280);
+        ActiveBtn1(0, 10, kGameScreen.x, 280);
       } else {
         setPicture("West_03_MBoxZ1");
         MBoxZBtn1->SetActive(true);

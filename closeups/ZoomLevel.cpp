@@ -14,46 +14,46 @@ constexpr float kDotsOut = 0.3f;
 
 // The reactions, numbered across the levels; each level holds the pictures of its own. A number
 // not listed for a level shows the bubble's last picture with the touch sound.
-struct Reaction {
+struct ReactionLook {
   int level;
-  int number;
+  Reaction reaction;
   const char* sprite;
   const char* sounds[2];
 };
 constexpr const char* kTouch = "SE/SE_Game_Touch";
-constexpr Reaction kReactions[] = {
-    {1, 1, "F1", {kTouch}},
-    {1, 2, "F2", {"SE/SE_Game_Hit", kTouch}},
-    {1, 3, "F3", {kTouch}},
-    {1, 4, "F4", {kTouch}},
-    {1, 5, "F5", {kTouch}},
-    {1, 9, "F9", {"SE/SE_Game_Heart"}},
-    {1, 10, "F9", {"SE/SE_Game_Heart"}},
-    {1, 11, "F11", {kTouch}},
-    {1, 19, "F19", {kTouch}},
-    {1, 20, "F20", {kTouch}},
-    {1, 21, "F21", {kTouch}},
-    {1, 22, "F4", {kTouch}},
-    {2, 6, "F6", {kTouch}},
-    {2, 7, "F7", {"SE/SE_Game_Exchange", kTouch}},
-    {2, 8, "F8", {kTouch}},
-    {2, 12, "F12", {kTouch}},
-    {2, 13, "F13", {kTouch}},
-    {2, 14, "F14", {"SE/SE_Game_Hit"}},
-    {2, 15, "F15", {kTouch}},
-    {2, 16, "F15", {kTouch}},
-    {2, 17, "F17", {kTouch}},
-    {2, 18, "F14", {"SE/SE_Game_Hit"}},
-    {2, 23, "F23", {kTouch}},
-    {2, 24, "F24", {kTouch}},
-    {2, 25, "F25", {kTouch}},
-    {2, 26, "F26", {kTouch}},
+constexpr ReactionLook kReactions[] = {
+    {1, Reaction::Hungry, "F1", {kTouch}},
+    {1, Reaction::StartledHit, "F2", {"SE/SE_Game_Hit", kTouch}},
+    {1, Reaction::WantsFish, "F3", {kTouch}},
+    {1, Reaction::Cheerful, "F4", {kTouch}},
+    {1, Reaction::Snoring, "F5", {kTouch}},
+    {1, Reaction::Heart, "F9", {"SE/SE_Game_Heart"}},
+    {1, Reaction::TwoHearts, "F9", {"SE/SE_Game_Heart"}},
+    {1, Reaction::WantsSquid, "F11", {kTouch}},
+    {1, Reaction::OffIGo, "F19", {kTouch}},
+    {1, Reaction::IllPush, "F20", {kTouch}},
+    {1, Reaction::TakeCare, "F21", {kTouch}},
+    {1, Reaction::CheerfulOnLeaf, "F4", {kTouch}},
+    {2, Reaction::YouCalled, "F6", {kTouch}},
+    {2, Reaction::RanToBeach, "F7", {"SE/SE_Game_Exchange", kTouch}},
+    {2, Reaction::WantsSkillet, "F8", {kTouch}},
+    {2, Reaction::CookingShow, "F12", {kTouch}},
+    {2, Reaction::FoundCrab, "F13", {kTouch}},
+    {2, Reaction::Exclaim, "F14", {"SE/SE_Game_Hit"}},
+    {2, Reaction::TakenAback, "F15", {kTouch}},
+    {2, Reaction::Liar, "F15", {kTouch}},
+    {2, Reaction::HonestGetsAll, "F17", {kTouch}},
+    {2, Reaction::DoubleExclaim, "F14", {"SE/SE_Game_Hit"}},
+    {2, Reaction::ImTheChef, "F23", {kTouch}},
+    {2, Reaction::WillCook, "F24", {kTouch}},
+    {2, Reaction::NoSkillet, "F25", {kTouch}},
+    {2, Reaction::FindSkillet, "F26", {kTouch}},
 };
-constexpr Reaction kUnlisted{0, 0, "", {kTouch}};
+constexpr ReactionLook kUnlisted{0, {}, "", {kTouch}};
 
-const Reaction& reaction(int level, int S) {
-  for (const Reaction& r : kReactions)
-    if (r.level == level && r.number == S) return r;
+const ReactionLook& look(int level, Reaction S) {
+  for (const ReactionLook& r : kReactions)
+    if (r.level == level && r.reaction == S) return r;
   return kUnlisted;
 }
 }  // namespace
@@ -145,11 +145,11 @@ void ZoomLevel::activeFZ(float x, float y, float w, float h) {
   bubble->localScale = {w / 100, h / 100};
 }
 
-void ZoomLevel::activeF(int S, float x, float y, float w, float h) {
+void ZoomLevel::activeF(Reaction S, float x, float y, float w, float h) {
   if (!ready) return;  // one bubble at a time, no queue
   cancel = false;
   ready = false;
-  const Reaction& r = reaction(level_, S);
+  const ReactionLook& r = look(level_, S);
   for (const char* s : r.sounds)
     if (s) sound().PlaySE(s);
   bubble->SetActive(true);

@@ -10,6 +10,37 @@
 
 namespace tv {
 
+// The reactions a close-up's bubble shows, numbered across the three levels (each level draws
+// only its own), named by what the bubble says.
+enum class Reaction {
+  Hungry = 1,      // "おなかすいた〜！"
+  StartledHit,     // "!?", with the hit sound
+  WantsFish,       // a fish thought of
+  Cheerful,        // "♪ えへへ"
+  Snoring,         // "Z z z" from under the ship
+  YouCalled,       // "呼んだかね？"
+  RanToBeach,      // the label across the screen: the shark boy ran to the beach
+  WantsSkillet,    // a skillet thought of
+  Heart,           // a heart
+  TwoHearts,       // drawn with Heart's picture
+  WantsSquid,      // a squid thought of
+  CookingShow,     // "料理番組見てるの！"
+  FoundCrab,       // "カニさんはっけん！"
+  Exclaim,         // "!"
+  TakenAback,      // "まあ…！"
+  Liar,            // drawn with TakenAback's picture
+  HonestGetsAll,   // "正直者にはぜんぶあげましょう"
+  DoubleExclaim,   // drawn with Exclaim's picture
+  OffIGo,          // "いってきます！"
+  IllPush,         // "おしてあげる！"
+  TakeCare,        // "げんきでね！"
+  CheerfulOnLeaf,  // drawn with Cheerful's picture
+  ImTheChef,       // "わしはカッパのシェフじゃ"
+  WillCook,        // "うまい料理を作ってやろう"
+  NoSkillet,       // "じゃがフライパンがない…"
+  FindSkillet,     // "フライパンをさがしておくれ！"
+};
+
 class ZoomLevel {
  public:
   // Creates "Zoom<N>Image" (the full-screen picture, which swallows taps that miss a hotspot).
@@ -36,7 +67,7 @@ class ZoomLevel {
   void activeFZ(float x, float y, float w, float h);
   // Shows reaction S's bubble at (x, y), w by h, unless one is showing: its sounds in order and
   // its picture, where this level has one (else the bubble keeps the picture it last had).
-  void activeF(int S, float x, float y, float w, float h);
+  void activeF(Reaction S, float x, float y, float w, float h);
   // A character's silent "…" at (x, y) with a w by h size, drawn only: no sound, and the reaction
   // bubble's loop is left alone. Not while a reaction bubble shows, which answers already.
   void showDots(float x, float y, float w, float h);

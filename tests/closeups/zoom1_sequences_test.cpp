@@ -109,18 +109,18 @@ TEST_F(Zoom1Taps, ABubbleShowsOnlyThePicturesAndSoundsOfItsOwnLevel) {
   openView(Zoom1View::Beach);
   ZoomLevel& level = zoom1()->zoom;
   struct Case {
-    int reaction;
+    Reaction reaction;
     const char* sprite;
     std::vector<std::string> sounds;
   };
   const std::vector<Case> cases = {
-      {2, "F2", {"se SE/SE_Game_Hit", "se SE/SE_Game_Touch"}},
-      {14, "F2", {"se SE/SE_Game_Touch"}},  // the second level's hit, with its own picture
-      {10, "F9", {"se SE/SE_Game_Heart"}},
-      {7, "F9", {"se SE/SE_Game_Touch"}},  // the second level's exchange
+      {Reaction::StartledHit, "F2", {"se SE/SE_Game_Hit", "se SE/SE_Game_Touch"}},
+      {Reaction::Exclaim, "F2", {"se SE/SE_Game_Touch"}},  // the second level's hit, with its own picture
+      {Reaction::TwoHearts, "F9", {"se SE/SE_Game_Heart"}},
+      {Reaction::RanToBeach, "F9", {"se SE/SE_Game_Touch"}},  // the second level's exchange
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reaction);
+    SCOPED_TRACE(static_cast<int>(c.reaction));
     lines.clear();
     level.activeF(c.reaction, 0, 0, 177, 185);
     EXPECT_EQ(bubbleSprite(), c.sprite);
