@@ -71,8 +71,8 @@ def write_if_changed(path, data):
     os.replace(tmp, path)
 
 
-def imported(path, spec):
-    return posixpath.normpath(posixpath.join(posixpath.dirname(path), spec))
+def imported(path, target):
+    return posixpath.normpath(posixpath.join(posixpath.dirname(path), target))
 
 
 def page_modules(stage, entry):
