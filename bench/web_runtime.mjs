@@ -166,18 +166,40 @@ async function waitGame(page, seconds) {
   await page.waitForFunction((t) => window.torvanel.time() >= t, until, { timeout: seconds * 1000 + 30_000, polling: 20 });
 }
 
+// The card asking to add the game to the home screen, closed with its button as a player would:
+// it lies over the screen's top, where the walkthrough's next touch may fall.
+async function closeNudge(p) {
+  const at = await p.page.evaluate(() => {
+    const b = document.getElementById('install-nudge-close');
+    if (!b) return null;
+    const r = b.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  if (!at) return;
+  await p.page.touchscreen.tap(at.x, at.y);
+  await p.page.waitForFunction(() => !document.getElementById('install-nudge'), null, { timeout: 5_000, polling: 20 });
+}
+
 // Touches the object's centre; answers whether the game gave the touch to it.
 async function press(p, name) {
+  await closeNudge(p);
   const at = await p.page.waitForFunction((n) => window.torvanel.find(n), name, { timeout: 5_000, polling: 20 })
     .then((h) => h.jsonValue(), () => null);
-  if (!at) return false;
+  if (!at) {
+    progress(`press ${name}: not found; last ${p.trace.slice(-3).join(' / ')}`);
+    return false;
+  }
   const mark = p.trace.length;
   await p.page.touchscreen.tap(at.x, at.y);
   for (let i = 0; i < 100; i++) {
     const line = p.trace.slice(mark).find((l) => / tap /.test(l));
-    if (line) return line.endsWith(' ' + name);
+    if (line) {
+      if (!line.endsWith(' ' + name)) progress(`press ${name} at ${at.x},${at.y}: ${line}`);
+      return line.endsWith(' ' + name);
+    }
     await sleep(10);
   }
+  progress(`press ${name} at ${at.x},${at.y}: no tap line; last ${p.trace.slice(-3).join(' / ')}`);
   return false;
 }
 
