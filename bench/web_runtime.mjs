@@ -28,7 +28,7 @@ const site = args.find((a, i) => !a.startsWith('--') && (i === 0 || args[i - 1] 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const walkthrough = fs.readFileSync(path.join(here, '..', 'tests', 'scripts', 'walkthrough.txt'), 'utf8').split('\n');
 const TICKS = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-const QUIET_SECONDS = 10;
+const QUIET_SECONDS = 20;
 const TURNS = 8;
 
 // ---- the browser's processes ------------------------------------------------------------------
@@ -279,6 +279,21 @@ async function suspendedWithin(page, seconds) {
   return ok ? (Date.now() - t0) / 1000 : null;
 }
 
+// Waits until the page draws no frame for 2 s (at most 60 s).
+async function untilStill(page) {
+  const t0 = Date.now();
+  let frames = await page.evaluate(() => window.torvanel.frames());
+  let since = Date.now();
+  while (Date.now() - since < 2000 && Date.now() - t0 < 60_000) {
+    await sleep(100);
+    const now = await page.evaluate(() => window.torvanel.frames());
+    if (now !== frames) {
+      frames = now;
+      since = Date.now();
+    }
+  }
+}
+
 async function idleCpu(p) {
   const before = cpuNow(p.profile);
   await sleep(QUIET_SECONDS * 1000);
@@ -344,13 +359,27 @@ async function playing(local, url) {
     await press(p, 'TitleBtn');
     await p.page.waitForFunction(() => window.torvanel.dump().scene === '02_TitleScene', null, { timeout: 30_000 });
     await waitGame(p.page, 1.5);
+    // the first title after the help shows the other apps' window, closed as a player would once
+    // its buttons answer
+    const appsShown = await p.page.evaluate(() => window.torvanel.dump().objects
+      .find((o) => o.name === 'CanvasDL').group.alpha > 0);
+    if (appsShown) {
+      await p.page.waitForFunction(() => window.torvanel.dump().objects.find((o) => o.name === 'CanvasDL').group.interactable,
+        null, { timeout: 10_000, polling: 50 });
+      await press(p, 'DLBtn2');
+      await waitGame(p.page, 0.5);
+    }
     const mark = p.trace.length;
     await press(p, 'Btn_New');
-    for (let i = 0; i < 400 && !p.trace.slice(mark).some((l) => / bgm BGM\/BGM_Game$/.test(l)); i++) await sleep(25);
+    const gameMusic = () => p.trace.slice(mark).some((l) => / bgm BGM\/BGM_Game$/.test(l));
+    for (let i = 0; i < 400 && !gameMusic(); i++) await sleep(25);
+    if (!gameMusic()) throw new Error('the silent wall: the game did not start');
     const musicAt = Date.now();
     const suspendedAfter = await suspendedWithin(p.page, 10);
     const wallSilentAt = suspendedAfter === null ? null : (Date.now() - musicAt) / 1000;
-    await waitGame(p.page, 2);
+    // the wall at rest: its opening (the loading screen, the banners) drawn, no frame for 2 s
+    await untilStill(p.page);
+    const restsAfter = (Date.now() - musicAt) / 1000;
     const wall = await idleCpu(p);
 
     progress(`${randomMinutes} minutes of random taps`);
@@ -369,7 +398,7 @@ async function playing(local, url) {
       await sleep(150 + random() * 250);
     }
     const randomRss = await settledRss(p.page, p.profile);
-    return { titleSuspended, title, gaps, wallSilentAt, wall, taps, randomRss };
+    return { titleSuspended, title, gaps, wallSilentAt, restsAfter, wall, taps, randomRss };
   } finally {
     await cdp.detach().catch(() => {});
     await closePhone(p);
@@ -404,7 +433,8 @@ async function main() {
     console.log(`silent title: audio context suspended ${when(play.titleSuspended)} after the title's first 3 s with the offline copy in; ` +
       `renderer ${pct(play.title.renderer)} of a core, all ${pct(play.title.all)} (over ${QUIET_SECONDS} s)`);
     console.log(`silent wall (a game started with the music off): audio context suspended ${when(play.wallSilentAt)} after ` +
-      `its music started at no volume; renderer ${pct(play.wall.renderer)} of a core, all ${pct(play.wall.all)} ` +
+      `its music started at no volume; at rest (no frame drawn for 2 s, ${play.restsAfter.toFixed(1)} s after the music started): ` +
+      `renderer ${pct(play.wall.renderer)} of a core, all ${pct(play.wall.all)} ` +
       `(${(play.wall.all / Math.max(play.title.all, 1e-9)).toFixed(2)} x the silent title)`);
   } finally {
     server.close();
