@@ -249,7 +249,6 @@ bool quietEngineIn(const std::string& dir) {
 }  // namespace
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per benchmark
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per benchmark
 int main(int argc, char** argv) {
   double idle = 10;
   std::string scene = "03_GameScene";

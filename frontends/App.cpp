@@ -40,7 +40,6 @@ void chooseAds(Engine& e, const Options& opt) {
 }  // namespace
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per command-line option
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per command-line option
 std::optional<Options> parseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {

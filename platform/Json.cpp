@@ -163,7 +163,6 @@ struct JsonParser {
     return true;
   }
   // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per escape of the JSON grammar
-  // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per escape of the JSON grammar
   bool str(std::string& out) {
     ++i;  // opening quote
     while (true) {

@@ -170,7 +170,6 @@ class Writer {
 // "Outer`n[[A, assembly],[B, assembly]]" names the generic Outer over exactly the given argument
 // types; the assemblies are not compared, so any runtime's spelling of them is accepted.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the format's type names, case by case
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): the format's type names, case by case
 bool isGenericOf(std::string_view name, std::string_view outer, std::initializer_list<std::string_view> arguments) {
   if (!name.starts_with(outer)) return false;
   std::string_view rest = name.substr(outer.size());

@@ -125,7 +125,6 @@ void moveAside(const std::string& path, const std::string& why) {
 // keep their values. A stored map that does not decode is kept as text and written back.
 // Answers whether every value present was taken.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of save field, each with its checks
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of save field, each with its checks
 static bool applyJson(SaveData& s, const Json& obj, bool& dictUndecoded) {
   bool allTaken = true;
   auto reject = [&](const std::string& key, const char* expected) {

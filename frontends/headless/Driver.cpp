@@ -74,7 +74,6 @@ ScriptDriver::ScriptDriver(std::istream& in, std::function<void(const std::strin
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per script command
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per script command
 ScriptDriver::Step ScriptDriver::next(Engine& e) {
   while (pos_ < lines_.size()) {
     size_t lineNo = ++pos_;

@@ -193,7 +193,6 @@ std::string frameJson(Engine& e) {
 using namespace tv;
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per page option
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per page option
 void tv_web_start(const char* options) {
   WebState& s = web();
   s = WebState{};
