@@ -1,12 +1,14 @@
 // The game's draw list drawn on the canvas: pictures, boxes and texts, only the part that
 // changed since the last frame, and no row that an opaque picture hides.
 import { milestones } from './page.js';
-import { canvas, ctx, status } from './screen.js';
+import { canvas, ctx, slider, status } from './screen.js';
 import { drawText, textBox } from './text.js';
 import { rgb } from './pictures.js';
 import { updates } from './updates.js';
 
 const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
+// a turn that moved no further for this long has stopped: one soon after another slides on
+const SETTLE_MS = 1000;
 
 // A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
 // only there.
@@ -157,12 +159,85 @@ function changed(shown, items, clip) {
   return box || [0, 0, 0, 0];
 }
 
+// The items that slid together since the last frame (the walls of a turn): [start, end) of the
+// draw list, where only they moved, all by one step sideways, together across the screen's
+// width, over one opaque box across the screen; or null.
+function slideRun(prev, draw, boxes, w, h) {
+  if (!prev || prev.length !== draw.length) return null;
+  let start = -1;
+  let end = -1;
+  let step = 0;
+  for (let i = 0; i < draw.length; i++) {
+    const a = prev[i];
+    const b = draw[i];
+    if (a.length === b.length && a.every((v, f) => v === b[f])) {
+      if (start >= 0 && end < 0) end = i;
+      continue;
+    }
+    if (end >= 0 || a[0] !== 'image' || b[0] !== 'image' || a.length !== b.length) return null;
+    for (let f = 2; f < b.length; f++) if (a[f] !== b[f]) return null;
+    if (start < 0) {
+      start = i;
+      step = b[1] - a[1];
+    } else if (Math.abs(b[1] - a[1] - step) > 0.01) {
+      return null;
+    }
+  }
+  if (start !== 1) return null;
+  if (end < 0) end = draw.length;
+  // walls across the screen, not a small thing moving on it
+  let box = null;
+  for (let i = start; i < end; i++) box = union(box, boxes[i]);
+  const [x, y, bw, bh] = boxes[0];
+  if (box[0] > 0 || box[0] + box[2] < w || box[3] < h * 0.6) return null;
+  if (draw[0][0] !== 'rect' || draw[0][8] !== 1 || x > 0 || y > 0 || x + bw < w || y + bh < h) return null;
+  return { start, end };
+}
+
 // Draws the game's frames: `again()` is called when a frame held back for its pictures is due,
 // `wholeScene()` after a frame that had every picture it lists.
 export function frameDrawer(api, sprites, again, wholeScene) {
   let shown = null;  // what the canvas shows: the last frame's items and clip; null once something else drew there
+  let slid = null;  // the pictures on the sliding layer and where they lie; null when it is hidden
+  let lastDraw = null;  // the last frame's draw list
+  let settle = 0;  // the timer that puts the walls back on the canvas once a turn has stopped
   let holdSince = 0;
   let frames = 0;
+
+  function hideSlider() {
+    if (!slid) return;
+    slid = null;
+    slider.style.display = 'none';
+    slider.replaceChildren();
+  }
+
+  // The walls of a turn (`run`) shown as their pictures' own canvases over the colour of the box
+  // beneath them (`under`); true when the screen changed, null when they cannot slide so (a
+  // picture resampled or see-through).
+  function showSlider(under, run) {
+    if (run.some((it) => !it.pic || !it.own || it.d[9] !== 1)) return null;
+    const pics = run.map((it) => it.pic);
+    if (!slid || slid.pics.length !== pics.length || slid.pics.some((p, i) => p !== pics[i])) {
+      const css = parseFloat(canvas.style.width) / canvas.width;
+      for (const p of pics) {
+        p.style.cssText = 'position:absolute;left:0;top:0;will-change:transform;' +
+          `width:${p.width * css}px;height:${p.height * css}px`;
+      }
+      slider.replaceChildren(...pics);
+      slider.style.background = rgb(under.d[5], under.d[6], under.d[7]);
+      slider.style.display = 'block';
+      slid = { pics, css, at: null };
+    }
+    // at whole pixels, where a picture copied at its own size lies on the canvas
+    const at = run.map((it) => [Math.round(it.d[1]), Math.round(it.d[2])]);
+    const where = at.join(' ');
+    if (where === slid.at) return false;
+    slid.at = where;
+    at.forEach(([x, y], i) => {
+      pics[i].style.transform = `translate(${x * slid.css}px,${y * slid.css}px)`;
+    });
+    return true;
+  }
 
   // Draws the frame the game lists; false while it waits for pictures still coming (it is to be
   // drawn again).
@@ -203,12 +278,30 @@ export function frameDrawer(api, sprites, again, wholeScene) {
       }
       return it;
     });
-    const clip = frame.clip.join(',');
+    // a turn's walls slide beneath the canvas where the game fills the screen's width
+    const run = !updates.shown && left === 0 && right === canvas.width
+      ? slideRun(lastDraw, frame.draw, items.map((it) => it.box), canvas.width, H) : null;
+    lastDraw = frame.draw;
+    const moved = run ? showSlider(items[0], items.slice(run.start, run.end)) : null;
+    const slides = moved !== null;
+    const hid = !slides && slid !== null;
+    if (slides) {
+      clearTimeout(settle);
+      settle = setTimeout(again, SETTLE_MS);
+    } else {
+      hideSlider();
+    }
+    // over the sliding walls the canvas holds only what lies above them, on a clear ground
+    const drawn = slides ? items.slice(run.end) : items;
+    const clip = frame.clip.join(',') + (slides ? '|over' : '');
     // the strip across the top is drawn over the frame, so a frame under it is drawn whole
-    const part = updates.shown ? null : changed(shown, items, clip);
-    shown = { items, clip };
-    if (part && part[2] === 0) return true;
-    const background = occlude(items, left, right, H);
+    const part = updates.shown ? null : changed(shown, drawn, clip);
+    shown = { items: drawn, clip };
+    if (part && part[2] === 0) {
+      if (moved || hid) countFrame(waiting);
+      return true;
+    }
+    const background = occlude(drawn, left, right, H);
     const area = part || [0, 0, canvas.width, H];
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -219,7 +312,8 @@ export function frameDrawer(api, sprites, again, wholeScene) {
     }
     const x0 = Math.max(left, area[0]);
     const x1 = Math.min(right, area[0] + area[2]);
-    for (const [top, bottom] of background) {
+    if (slides) ctx.clearRect(x0, area[1], x1 - x0, area[3]);
+    else for (const [top, bottom] of background) {
       const y0 = Math.max(top, area[1]);
       const y1 = Math.min(bottom, area[1] + area[3]);
       if (y1 > y0 && x1 > x0) ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
@@ -234,7 +328,7 @@ export function frameDrawer(api, sprites, again, wholeScene) {
       ctx.clip();
     }
     ctx.imageSmoothingQuality = 'high';
-    for (const it of items) {
+    for (const it of drawn) {
       const d = it.d;
       if (!it.rows.length || (part && !meets(it.box, part)) || (it.s && it.s.state === 'ready' && !it.pic)) continue;
       switch (d[0]) {
@@ -258,18 +352,26 @@ export function frameDrawer(api, sprites, again, wholeScene) {
     ctx.restore();
     updates.draw();
     sprites.trim(inUse);
+    countFrame(waiting);
+    return true;
+  }
+
+  function countFrame(waiting) {
     if (++frames === 1) {
       milestones.firstFrame = performance.now();
       status.remove();
     }
     if (!waiting) wholeScene();
-    return true;
   }
 
   return {
     render,
     // something else drew on the canvas: the next frame is drawn whole
-    forget: () => { shown = null; },
+    forget: () => {
+      shown = null;
+      lastDraw = null;
+      hideSlider();
+    },
     frames: () => frames,
   };
 }

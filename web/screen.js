@@ -5,6 +5,15 @@ export const canvas = document.getElementById('screen');
 export const ctx = canvas.getContext('2d');
 export const status = document.getElementById('status');
 
+// Beneath the screen's canvas, the walls of a turn: the pictures' own canvases, which the browser
+// moves sideways while the screen's canvas, clear but for what lies above the walls, stays as
+// it is.
+export const slider = document.createElement('div');
+slider.id = 'sliding-walls';
+slider.setAttribute('aria-hidden', 'true');
+slider.style.cssText = 'position:absolute;display:none;pointer-events:none;overflow:hidden';
+canvas.before(slider);
+
 // The part of the window clear of notches, rounded corners and the home bar, in CSS pixels.
 const safeProbe = document.createElement('div');
 safeProbe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
@@ -23,10 +32,12 @@ export function fit() {
   const area = safeArea();
   const w = area.width;
   const h = area.height;
-  canvas.style.left = area.left + 'px';
-  canvas.style.top = area.top + 'px';
-  canvas.style.width = w + 'px';
-  canvas.style.height = h + 'px';
+  for (const c of [canvas, slider]) {
+    c.style.left = area.left + 'px';
+    c.style.top = area.top + 'px';
+    c.style.width = w + 'px';
+    c.style.height = h + 'px';
+  }
   const pw = Math.max(1, Math.round(w * dpr));
   const ph = Math.max(1, Math.round(h * dpr));
   if (pw === canvas.width && ph === canvas.height) return false;

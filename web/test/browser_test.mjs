@@ -437,11 +437,15 @@ async function main() {
     await shot('04-north');
 
     step = 'turn';
+    const slidingWalls = () => page.evaluate(() => document.getElementById('sliding-walls').childElementCount);
     await tap('RButton');
+    // the two walls slide beneath the canvas, as the pictures themselves
+    await waitFor(async () => (await slidingWalls()) === 2, 'the walls sliding on their layer during the turn', 2000);
     await wait(0.8);
     const east = await object('EastImage');
     check(Math.abs(east.x) < 1 && Math.abs(east.y) < 1, `the east wall faces the player (at ${east.x}, ${east.y})`);
     await shot('05-east');
+    await waitFor(async () => (await slidingWalls()) === 0, 'the walls back on the canvas once the turn has stopped');
 
     step = 'close-up';
     await tap('EastBtn2');
