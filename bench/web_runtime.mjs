@@ -13,6 +13,10 @@
 //   - random taps over the screen for some minutes: the renderer's memory then.
 //
 //   node bench/web_runtime.mjs [SITE_DIR] [--random-minutes N]   (build-web/web; 2 minutes)
+//   --walk-only     the reference page and the walkthrough only (the renderer's memory at each of
+//                   its steps goes to stderr)
+//   --random-only   the reference page and the rest only: the silent title, the turns, the silent
+//                   wall and the random taps
 //   CHROMIUM=path   the browser (default: chromium on PATH)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -24,6 +28,8 @@ import { launchPhone } from '../web/test/phone.mjs';
 const args = process.argv.slice(2);
 const minutesAt = args.indexOf('--random-minutes');
 const randomMinutes = minutesAt >= 0 ? Number(args[minutesAt + 1]) : 2;
+const walkOnly = args.includes('--walk-only');
+const randomOnly = args.includes('--random-only');
 const site = args.find((a, i) => !a.startsWith('--') && (i === 0 || args[i - 1] !== '--random-minutes')) || 'build-web/web';
 const here = path.dirname(new URL(import.meta.url).pathname);
 const walkthrough = fs.readFileSync(path.join(here, '..', 'tests', 'scripts', 'walkthrough.txt'), 'utf8').split('\n');
@@ -245,7 +251,7 @@ async function wholeWalkthrough(local, url) {
     let missed = 0;
     for (const line of walkthrough) {
       const [cmd, arg] = line.trim().split(/\s+/);
-      if (line.startsWith('## ')) progress('walkthrough ' + line.slice(3));
+      if (line.startsWith('## ')) progress(`walkthrough ${line.slice(3)} (renderer ${renderer(p.profile).rss.toFixed(0)} MB)`);
       if (line.startsWith('## step 8')) {
         const frames = (await p.page.evaluate(() => window.torvanel.frames())) - startFrames;
         const used = cpuSince(p.profile, start);
@@ -411,31 +417,39 @@ async function main() {
   const url = local + '?trace=1&seed=1';
   try {
     const reference = await referencePage(local);
-    const walk = await wholeWalkthrough(local, url);
-    const play = await playing(local, url);
-    const o = walk.opening;
+    const walk = randomOnly ? null : await wholeWalkthrough(local, url);
+    const play = walkOnly ? null : await playing(local, url);
     const mb = (x) => x.toFixed(0) + ' MB';
     const pct = (x) => x.toFixed(2) + ' %';
     console.log(`reference page (one full-screen canvas, drawn once): renderer ${mb(reference)}`);
-    console.log(`after the whole walkthrough by touch (${walk.presses} presses, ${walk.missed} missed; ended in ` +
-      `${walk.scene}, cleared ${walk.cleared}): renderer ${mb(walk.rss)} (${(walk.rss / reference).toFixed(2)} x the reference)`);
-    console.log(`after ${randomMinutes} minutes of random taps (${play.taps} taps): renderer ${mb(play.randomRss)} ` +
-      `(${(play.randomRss / reference).toFixed(2)} x the reference)`);
-    console.log(`opening (splash to step 8), ${o.frames} frames drawn: renderer ${(1000 * o.renderer / o.frames).toFixed(2)} ms ` +
-      `of CPU a frame, all the browser's processes ${(1000 * o.all / o.frames).toFixed(2)} ms`);
-    const perFrame = (x) => (1000 * x / o.frames).toFixed(2) + ' ms';
-    console.log(`opening, the renderer's CPU a frame by thread: the page's main thread ${perFrame(o.threads.main)}, ` +
-      `its service worker (the offline copy) ${perFrame(o.threads.worker)}, the rest ${perFrame(o.threads.rest)}`);
-    console.log(`wall turns with the CPU slowed 4x (${TURNS} turns, ${play.gaps.length} frames): frame gaps p50 ` +
-      `${percentile(play.gaps, 0.5).toFixed(1)} ms, p95 ${percentile(play.gaps, 0.95).toFixed(1)} ms, longest ` +
-      `${Math.max(...play.gaps).toFixed(1)} ms`);
-    const when = (s) => (s === null ? 'never (within 10 s)' : `${s.toFixed(2)} s`);
-    console.log(`silent title: audio context suspended ${when(play.titleSuspended)} after the title's first 3 s with the offline copy in; ` +
-      `renderer ${pct(play.title.renderer)} of a core, all ${pct(play.title.all)} (over ${QUIET_SECONDS} s)`);
-    console.log(`silent wall (a game started with the music off): audio context suspended ${when(play.wallSilentAt)} after ` +
-      `its music started at no volume; at rest (no frame drawn for 2 s, ${play.restsAfter.toFixed(1)} s after the music started): ` +
-      `renderer ${pct(play.wall.renderer)} of a core, all ${pct(play.wall.all)} ` +
-      `(${(play.wall.all / Math.max(play.title.all, 1e-9)).toFixed(2)} x the silent title)`);
+    if (walk) {
+      console.log(`after the whole walkthrough by touch (${walk.presses} presses, ${walk.missed} missed; ended in ` +
+        `${walk.scene}, cleared ${walk.cleared}): renderer ${mb(walk.rss)} (${(walk.rss / reference).toFixed(2)} x the reference)`);
+    }
+    if (play) {
+      console.log(`after ${randomMinutes} minutes of random taps (${play.taps} taps): renderer ${mb(play.randomRss)} ` +
+        `(${(play.randomRss / reference).toFixed(2)} x the reference)`);
+    }
+    if (walk) {
+      const o = walk.opening;
+      console.log(`opening (splash to step 8), ${o.frames} frames drawn: renderer ${(1000 * o.renderer / o.frames).toFixed(2)} ms ` +
+        `of CPU a frame, all the browser's processes ${(1000 * o.all / o.frames).toFixed(2)} ms`);
+      const perFrame = (x) => (1000 * x / o.frames).toFixed(2) + ' ms';
+      console.log(`opening, the renderer's CPU a frame by thread: the page's main thread ${perFrame(o.threads.main)}, ` +
+        `its service worker (the offline copy) ${perFrame(o.threads.worker)}, the rest ${perFrame(o.threads.rest)}`);
+    }
+    if (play) {
+      console.log(`wall turns with the CPU slowed 4x (${TURNS} turns, ${play.gaps.length} frames): frame gaps p50 ` +
+        `${percentile(play.gaps, 0.5).toFixed(1)} ms, p95 ${percentile(play.gaps, 0.95).toFixed(1)} ms, longest ` +
+        `${Math.max(...play.gaps).toFixed(1)} ms`);
+      const when = (s) => (s === null ? 'never (within 10 s)' : `${s.toFixed(2)} s`);
+      console.log(`silent title: audio context suspended ${when(play.titleSuspended)} after the title's first 3 s with the offline copy in; ` +
+        `renderer ${pct(play.title.renderer)} of a core, all ${pct(play.title.all)} (over ${QUIET_SECONDS} s)`);
+      console.log(`silent wall (a game started with the music off): audio context suspended ${when(play.wallSilentAt)} after ` +
+        `its music started at no volume; at rest (no frame drawn for 2 s, ${play.restsAfter.toFixed(1)} s after the music started): ` +
+        `renderer ${pct(play.wall.renderer)} of a core, all ${pct(play.wall.all)} ` +
+        `(${(play.wall.all / Math.max(play.title.all, 1e-9)).toFixed(2)} x the silent title)`);
+    }
   } finally {
     server.close();
   }
