@@ -284,6 +284,7 @@ async function start() {
     frames: drawer.frames,
     committed: () => disk.committed,
     sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', ran: sound.ran, music: !!sound.song, effects: sound.started }),
+    pictures: () => sprites.drawn(),
     files: () => listing.files,
     milestones: () => milestones,
     version: () => listing.version,

@@ -6,23 +6,30 @@ import { fetchBytes } from './fetching.js';
 // pictures kept drawn, in bytes of their pixels: a few screens' worth (a turn's two walls, the
 // close-up levels, the item box and the buttons), sized to the screen
 const BUDGET_SCREENS = 5;
+// of those, the ones the frame no longer lists (a close-up left, the scene before): a screen's
+// worth, the view just left; the game lists a room's four walls in every view of it, so they
+// stay drawn for its turns
+const UNLISTED_SCREENS = 1;
 const MIN_BUDGET = 16 * 1024 * 1024;
 const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
 let drawings = 0;  // canvases drawn for pictures so far: each one's number tells a frame it is new
 
 // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them, so they
 // are sharp at any density and a frame copies them without resampling. The least recently
-// drawn go once the budget is full, their canvases emptied at once: a browser otherwise keeps
-// a canvas's pixels until it happens to collect it.
+// drawn go once the budget is full, and those the frame no longer lists beyond a smaller one,
+// their canvases emptied at once: a browser otherwise keeps a canvas's pixels until it happens
+// to collect it.
 export class Sprites {
   constructor(onChange, onMissing) {
     this.onChange = onChange;
     this.onMissing = onMissing;
-    this.map = new Map();  // name -> {state, file, img, decoding, raster, wantW, wantH, bytes, tints}; least recently drawn first
+    this.map = new Map();  // name -> {listed, state, file, img, decoding, raster, wantW, wantH, bytes, tints}; least recently listed first
     this.files = new Map();  // file -> Promise of its Blob
     this.bytes = 0;
     this.budget = MIN_BUDGET;
+    this.unlistedBudget = MIN_BUDGET;
     this.screenW = 1;
+    this.frame = 0;  // frames trimmed so far: a picture's `listed` is the last one that listed it
   }
 
   static file(name) {
@@ -32,6 +39,7 @@ export class Sprites {
   fitScreen(w, h) {
     this.screenW = w;
     this.budget = Math.max(MIN_BUDGET, w * h * 4 * BUDGET_SCREENS);
+    this.unlistedBudget = w * h * 4 * UNLISTED_SCREENS;
   }
 
   fetchPicture(file, priority = 'auto', progress = null) {
@@ -44,15 +52,17 @@ export class Sprites {
     return p;
   }
 
+  // The picture the frame lists under `name`, asked for once each frame it is listed in.
   get(name) {
     let s = this.map.get(name);
     if (s) {
+      s.listed = this.frame;
       this.map.delete(name);
       this.map.set(name, s);
       return s;
     }
     const file = Sprites.file(name);
-    s = { state: 'loading', file, img: null, decoding: null, raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
+    s = { listed: this.frame, state: 'loading', file, img: null, decoding: null, raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
     this.map.set(name, s);
     if (!listing.files[file]) {
       s.state = 'missing';
@@ -187,14 +197,30 @@ export class Sprites {
     return c;
   }
 
-  // Lets go of the least recently drawn pictures beyond the budget.
+  // The pictures kept drawn, for automation: each one's name, bytes of pixels and whether the
+  // last frame listed it.
+  drawn() {
+    return [...this.map].filter(([, s]) => s.bytes > 0)
+      .map(([name, s]) => ({ name, bytes: s.bytes, listed: s.listed >= this.frame - 1 }));
+  }
+
+  // Ends a frame (`inUse`: the pictures it shows): lets go of the least recently listed
+  // pictures beyond the budget, and of those it did not list beyond the smaller one. A listed
+  // picture not drawn yet (a wall beside the one faced) has no pixels to give back: it keeps its
+  // decoded SVG for the turn to it.
   trim(inUse) {
+    let unlisted = 0;
+    for (const s of this.map.values()) if (s.listed !== this.frame) unlisted += s.bytes;
     for (const [name, s] of this.map) {
-      if (this.bytes <= this.budget) break;
+      if (this.bytes <= this.budget && unlisted <= this.unlistedBudget) break;
       if (inUse.has(name) || s.state !== 'ready') continue;
+      const listed = s.listed === this.frame;
+      if (listed && (this.bytes <= this.budget || !s.bytes)) continue;
+      if (!listed) unlisted -= s.bytes;
       this.release(s);
       this.map.delete(name);
     }
+    this.frame++;
   }
 }
 

@@ -460,6 +460,18 @@ async function main() {
     await wait(0.5);
     check(!(await object('Zoom1Canvas')).group.blocks, 'back closes the close-up');
     await shot('07-back-closed-the-closeup');
+    // the pictures of the pages read and of the close-up left keep at most a screen's pixels;
+    // the room's walls seen stay drawn for the next turns
+    const held = await page.evaluate(() => {
+      const screen = document.getElementById('screen');
+      return { pictures: window.torvanel.pictures(), screen: screen.width * screen.height * 4 };
+    });
+    const gone = held.pictures.filter((p) => !p.listed);
+    const goneBytes = gone.reduce((n, p) => n + p.bytes, 0);
+    check(goneBytes <= held.screen,
+      `pictures no longer shown keep a screen's pixels at most (${gone.map((p) => p.name).join(' ')}: ${goneBytes} bytes)`);
+    const walls = held.pictures.filter((p) => /^(North|East)_00_Bg1$/.test(p.name) && p.listed);
+    check(walls.length === 2, `the walls seen stay drawn (${walls.map((p) => p.name).join(' ')})`);
     await page.evaluate(() => { window.stillHere = true; });
     const atWall = await back();
     check(!atWall.some((l) => / tap /.test(l)), `at the wall back presses nothing: ${atWall}`);
