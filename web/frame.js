@@ -8,7 +8,7 @@ import { updates } from './updates.js';
 
 const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
 // the walls stay on their layer this long after a turn, so a player looking around turns on at once
-const SETTLE_MS = 3000;
+const SETTLE_MS = 2000;
 
 // A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
 // only there.
