@@ -206,6 +206,7 @@ export function frameDrawer(api, sprites, again, wholeScene) {
 
   function hideSlider() {
     if (!slid) return;
+    clearTimeout(settle);
     slid = null;
     slider.style.display = 'none';
     slider.replaceChildren();
