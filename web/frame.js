@@ -9,6 +9,7 @@ import { updates } from './updates.js';
 const HOLD_MS = 250;  // a frame waits this long for its pictures rather than flash without them
 // the walls stay on their layer this long after a turn, so a player looking around turns on at once
 const SETTLE_MS = 2000;
+const FINE_BELOW = 0.75;  // a picture shown smaller than this share of its drawing is resampled finely
 
 // A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
 // only there.
@@ -25,6 +26,9 @@ function drawSprite(it, k) {
       if (y1 > y0) ctx.drawImage(pic, 0, y0 - oy, pic.width, y1 - y0, ox, y0, pic.width, y1 - y0);
     }
   } else if (pic) {
+    // resampled while it grows or shrinks: near its own size the plain filter looks the same
+    // and costs a quarter of the fine one, kept for a picture shown far smaller than drawn
+    ctx.imageSmoothingQuality = Math.min(w / pic.width, h / pic.height) >= FINE_BELOW ? 'low' : 'high';
     ctx.drawImage(pic, x, y, w, h);
   } else if (s.state === 'missing') {
     // a picture that is not there: a magenta box with its name
@@ -61,8 +65,8 @@ function rowsWith(spans, add) {
   return out.sort((p, q) => p[0] - q[0]);
 }
 
-// The rows in which each item shows (`it.rows`): rows that opaque pictures drawn later
-// cover across the whole game width, one alone or side by side (the two walls of a turn),
+// The rows in which each item shows (`it.rows`): rows that opaque pictures or boxes drawn
+// later cover across the whole game width, one alone or side by side (the two walls of a turn),
 // hide all beneath them. Answers the rows of the background that show.
 function occlude(items, left, right, height) {
   const covers = [];
@@ -78,6 +82,15 @@ function occlude(items, left, right, height) {
       const oy = Math.round(d[2]);
       if (ox < right && ox + pic.width > left) {
         covers.push([ox, ox + pic.width, pic.rows.map(([t, b]) => [Math.max(0, oy + t), Math.min(height, oy + b)])]);
+        covered = coveredRows(covers, left, right);
+      }
+    } else if (d[0] === 'rect' && d[8] === 1) {
+      // an opaque box across the game's width (a page or an ad over the scene) hides the
+      // rows it covers whole
+      const y0 = Math.max(0, Math.ceil(d[2]));
+      const y1 = Math.min(height, Math.floor(d[2] + d[4]));
+      if (Math.ceil(d[1]) <= left && Math.floor(d[1] + d[3]) >= right && y1 > y0) {
+        covers.push([left, right, [[y0, y1]]]);
         covered = coveredRows(covers, left, right);
       }
     }
@@ -328,7 +341,6 @@ export function frameDrawer(api, sprites, again, wholeScene) {
       ctx.rect(part[0], part[1], part[2], part[3]);
       ctx.clip();
     }
-    ctx.imageSmoothingQuality = 'high';
     for (const it of drawn) {
       const d = it.d;
       if (!it.rows.length || (part && !meets(it.box, part)) || (it.s && it.s.state === 'ready' && !it.pic)) continue;
