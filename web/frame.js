@@ -10,6 +10,7 @@ const HOLD_MS = 250;  // a frame waits this long for its pictures rather than fl
 // the walls stay on their layer this long after a turn, so a player looking around turns on at once
 const SETTLE_MS = 2000;
 const FINE_BELOW = 0.75;  // a picture shown smaller than this share of its drawing is resampled finely
+const BLEED = 3;  // rows a resampling filter blends on either side of a picture's edge
 
 // A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
 // only there.
@@ -67,8 +68,10 @@ function rowsWith(spans, add) {
 
 // The rows in which each item shows (`it.rows`): rows that opaque pictures or boxes drawn
 // later cover across the whole game width, one alone or side by side (the two walls of a turn),
-// hide all beneath them. Answers the rows of the background that show.
-function occlude(items, left, right, height) {
+// hide all beneath them. `prepare(it)` readies each item that shows somewhere, from the top
+// down, so a picture hidden whole is neither drawn nor drawn anew. Answers the rows of the
+// background that show.
+function occlude(items, left, right, height, prepare) {
   const covers = [];
   let covered = [];
   for (let i = items.length - 1; i >= 0; i--) {
@@ -76,28 +79,39 @@ function occlude(items, left, right, height) {
     let rows = [[Math.max(0, it.box[1]), Math.min(height, it.box[1] + it.box[3])]];
     for (const c of covered) rows = rowsWithout(rows, c);
     it.rows = rows.filter(([t, b]) => b > t);
-    const { d, pic } = it;
-    if (pic && it.own && d[9] === 1 && d[6] === 1 && d[7] === 1 && d[8] === 1 && pic.rows.length) {
-      const ox = Math.round(d[1]);
-      const oy = Math.round(d[2]);
-      if (ox < right && ox + pic.width > left) {
-        covers.push([ox, ox + pic.width, pic.rows.map(([t, b]) => [Math.max(0, oy + t), Math.min(height, oy + b)])]);
-        covered = coveredRows(covers, left, right);
-      }
-    } else if (d[0] === 'rect' && d[8] === 1) {
-      // an opaque box across the game's width (a page or an ad over the scene) hides the
-      // rows it covers whole
-      const y0 = Math.max(0, Math.ceil(d[2]));
-      const y1 = Math.min(height, Math.floor(d[2] + d[4]));
-      if (Math.ceil(d[1]) <= left && Math.floor(d[1] + d[3]) >= right && y1 > y0) {
-        covers.push([left, right, [[y0, y1]]]);
-        covered = coveredRows(covers, left, right);
-      }
+    if (!it.rows.length) continue;
+    prepare(it);
+    const cover = coverOf(it, height);
+    if (cover && cover[0] < right && cover[1] > left) {
+      covers.push(cover);
+      covered = coveredRows(covers, left, right);
     }
   }
   let rows = [[0, height]];
   for (const c of covered) rows = rowsWithout(rows, c);
   return rows.filter(([t, b]) => b > t);
+}
+
+// What an item hides whole: [x0, x1, row spans], or null.
+function coverOf(it, height) {
+  const { d, pic } = it;
+  if (d[0] === 'rect') {
+    if (d[8] !== 1) return null;
+    const y0 = Math.max(0, Math.ceil(d[2]));
+    const y1 = Math.min(height, Math.floor(d[2] + d[4]));
+    return y1 > y0 ? [Math.ceil(d[1]), Math.floor(d[1] + d[3]), [[y0, y1]]] : null;
+  }
+  if (!pic || d[9] !== 1 || d[6] !== 1 || d[7] !== 1 || d[8] !== 1 || !pic.rows.length) return null;
+  if (it.own) {
+    const ox = Math.round(d[1]);
+    const oy = Math.round(d[2]);
+    return [ox, ox + pic.width, pic.rows.map(([t, b]) => [Math.max(0, oy + t), Math.min(height, oy + b)])];
+  }
+  // resampled (a picture growing or shrinking), its opaque rows blend into the rows beside them
+  const sy = d[4] / pic.height;
+  const spans = pic.rows.map(([t, b]) => [Math.max(0, Math.ceil(d[2] + t * sy) + BLEED),
+    Math.min(height, Math.floor(d[2] + b * sy) - BLEED)]).filter(([t, b]) => b > t);
+  return spans.length ? [Math.ceil(d[1]), Math.floor(d[1] + d[3]), spans] : null;
 }
 
 // The row spans in which opaque pictures (`covers`: [x0, x1, their opaque row spans])
@@ -278,19 +292,20 @@ export function frameDrawer(api, sprites, again, wholeScene) {
     const onScreen = [left, 0, right - left, H];
     const items = frame.draw.map((d) => {
       const s = d[0] === 'image' ? sprites.get(d[5]) : null;
-      const it = { d, s, key: s ? d.join('|') + '|' + s.state : d.join('|'), box: itemBox(d, s, k), pic: null, own: false, rows: null };
       // the walls beside the one faced lie off the screen: not drawn, nor kept drawn
       const shows = meets([Math.round(d[1]), Math.round(d[2]), Math.round(d[3]), Math.round(d[4])], onScreen);
       if (s && shows) inUse.add(d[5]);
-      if (s && s.state === 'ready' && shows) {
-        const [, , , w, h, , r, g, b] = d;
-        it.pic = r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b);
-        // at its own size a picture is copied, not resampled
-        it.own = it.pic.width === Math.round(w) && it.pic.height === Math.round(h);
-        // drawn anew (at another size, or its first drawing at all), it is drawn again where it shows
-        it.key += '|' + it.pic.drawing;
-      }
-      return it;
+      return { d, s, shows, key: s ? d.join('|') + '|' + s.state : d.join('|'), box: itemBox(d, s, k), pic: null, own: false, rows: null };
+    });
+    const background = occlude(items, left, right, H, (it) => {
+      const { d, s } = it;
+      if (!s || s.state !== 'ready' || !it.shows) return;
+      const [, , , w, h, , r, g, b] = d;
+      it.pic = r === 1 && g === 1 && b === 1 ? sprites.picture(s, w, h) : sprites.tinted(s, w, h, r, g, b);
+      // at its own size a picture is copied, not resampled
+      it.own = it.pic.width === Math.round(w) && it.pic.height === Math.round(h);
+      // drawn anew (at another size, or its first drawing at all), it is drawn again where it shows
+      it.key += '|' + it.pic.drawing;
     });
     // a turn's walls slide beneath the canvas where the game fills the screen's width
     const run = !updates.shown && left === 0 && right === canvas.width
@@ -315,7 +330,6 @@ export function frameDrawer(api, sprites, again, wholeScene) {
       if (moved || hid) countFrame(waiting);
       return true;
     }
-    const background = occlude(drawn, left, right, H);
     const area = part || [0, 0, canvas.width, H];
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
