@@ -12,6 +12,9 @@ const BUDGET_SCREENS = 5;
 const UNLISTED_SCREENS = 1;
 const MIN_BUDGET = 16 * 1024 * 1024;
 const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
+// a picture shown at a new size this long is drawn anew at it: a picture growing by steps (the
+// video's slides, 15 steps a second) stays resampled until it stops
+const RESIZE_MS = 150;
 let drawings = 0;  // canvases drawn for pictures so far: each one's number tells a frame it is new
 
 // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them, so they
@@ -23,7 +26,7 @@ export class Sprites {
   constructor(onChange, onMissing) {
     this.onChange = onChange;
     this.onMissing = onMissing;
-    this.map = new Map();  // name -> {listed, state, file, img, decoding, raster, wantW, wantH, bytes, tints}; least recently listed first
+    this.map = new Map();  // name -> {listed, state, file, img, decoding, raster, wantW, wantH, wantSince, due, bytes, tints}; least recently listed first
     this.files = new Map();  // file -> Promise of its Blob
     this.bytes = 0;
     this.budget = MIN_BUDGET;
@@ -62,7 +65,7 @@ export class Sprites {
       return s;
     }
     const file = Sprites.file(name);
-    s = { listed: this.frame, state: 'loading', file, img: null, decoding: null, raster: null, wantW: 0, wantH: 0, bytes: 0, tints: null };
+    s = { listed: this.frame, state: 'loading', file, img: null, decoding: null, raster: null, wantW: 0, wantH: 0, wantSince: 0, due: 0, bytes: 0, tints: null };
     this.map.set(name, s);
     if (!listing.files[file]) {
       s.state = 'missing';
@@ -111,19 +114,32 @@ export class Sprites {
   }
 
   // The picture drawn for a size of w x h pixels on the screen: drawn anew at that size once
-  // it is shown at it two frames running (so a growing or shrinking picture is not redrawn
-  // every frame) or at once when shown larger than it is, then a quarter larger than asked.
+  // it has been shown at it for a moment (so a growing or shrinking picture is not redrawn at
+  // every step of its way) or at once when shown larger than it is, then a quarter larger than
+  // asked.
   picture(s, w, h) {
     const pw = Math.min(MAX_SIDE, Math.max(1, Math.round(w)));
     const ph = Math.min(MAX_SIDE, Math.max(1, Math.round(h)));
-    const settled = pw === s.wantW && ph === s.wantH;
-    s.wantW = pw;
-    s.wantH = ph;
+    const now = performance.now();
+    if (pw !== s.wantW || ph !== s.wantH) {
+      s.wantW = pw;
+      s.wantH = ph;
+      s.wantSince = now;
+    }
     const r = s.raster;
-    if (!r || (settled && (r.width !== pw || r.height !== ph))) this.redraw(s, pw, ph);
+    const resized = r && (r.width !== pw || r.height !== ph);
+    const wait = RESIZE_MS - (now - s.wantSince);
+    if (!r || (resized && wait <= 0)) this.redraw(s, pw, ph);
     else if (pw > r.width || ph > r.height) this.redraw(s, Math.min(MAX_SIDE, Math.round(pw * 1.25)), Math.min(MAX_SIDE, Math.round(ph * 1.25)));
-    // shown at a new size, it is likely to be drawn at it soon: its SVG is decoded by then
-    else if (!settled && r.width !== pw && !s.img) this.decode(s).catch(() => {});
+    else if (resized) {
+      // likely to be drawn at its new size soon: its SVG is decoded by then, and a frame comes
+      // when it is due even if nothing else moves
+      if (!s.img) this.decode(s).catch(() => {});
+      if (!s.due) s.due = setTimeout(() => {
+        s.due = 0;
+        this.onChange();
+      }, wait);
+    }
     return s.raster;
   }
 
