@@ -12,25 +12,35 @@ const SETTLE_MS = 2000;
 const FINE_BELOW = 0.75;  // a picture shown smaller than this share of its drawing is resampled finely
 const BLEED = 3;  // rows a resampling filter blends on either side of a picture's edge
 
-// A picture in the rows of `it` that show (`rows`): one copied at its own size is copied
-// only there.
+// A picture in the rows of `it` that show (`rows`): drawn whole under a clip to those rows, as
+// a browser copies part of a picture by way of a copy of that part.
 function drawSprite(it, k) {
   const { d, s, pic, rows } = it;
   const [, x, y, w, h, name, , , , a] = d;
   ctx.globalAlpha = a;
-  if (pic && it.own) {
-    const ox = Math.round(x);
-    const oy = Math.round(y);
-    for (const [top, bottom] of rows) {
-      const y0 = Math.max(top, oy);
-      const y1 = Math.min(bottom, oy + pic.height);
-      if (y1 > y0) ctx.drawImage(pic, 0, y0 - oy, pic.width, y1 - y0, ox, y0, pic.width, y1 - y0);
+  if (pic) {
+    // the pixels it covers: a picture at its own size lies at whole pixels
+    const [left, top, right, bottom] = it.own
+      ? [Math.round(x), Math.round(y), Math.round(x) + pic.width, Math.round(y) + pic.height]
+      : [Math.floor(x), Math.floor(y), Math.ceil(x + w), Math.ceil(y + h)];
+    const shown = rows.map(([t, b]) => [Math.max(t, top), Math.min(b, bottom)]).filter(([t, b]) => b > t);
+    if (!shown.length) return;
+    const clipped = shown.length > 1 || shown[0][0] > top || shown[0][1] < bottom;
+    if (clipped) {
+      ctx.save();
+      ctx.beginPath();
+      for (const [t, b] of shown) ctx.rect(left, t, right - left, b - t);
+      ctx.clip();
     }
-  } else if (pic) {
-    // resampled while it grows or shrinks: near its own size the plain filter looks the same
-    // and costs a quarter of the fine one, kept for a picture shown far smaller than drawn
-    ctx.imageSmoothingQuality = Math.min(w / pic.width, h / pic.height) >= FINE_BELOW ? 'low' : 'high';
-    ctx.drawImage(pic, x, y, w, h);
+    if (it.own) {
+      ctx.drawImage(pic, left, top);
+    } else {
+      // resampled while it grows or shrinks: near its own size the plain filter looks the same
+      // and costs a quarter of the fine one, kept for a picture shown far smaller than drawn
+      ctx.imageSmoothingQuality = Math.min(w / pic.width, h / pic.height) >= FINE_BELOW ? 'low' : 'high';
+      ctx.drawImage(pic, x, y, w, h);
+    }
+    if (clipped) ctx.restore();
   } else if (s.state === 'missing') {
     // a picture that is not there: a magenta box with its name
     ctx.fillStyle = '#ff00ff';
