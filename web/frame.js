@@ -91,7 +91,7 @@ function occlude(items, left, right, height, prepare) {
     it.rows = rows.filter(([t, b]) => b > t);
     if (!it.rows.length) continue;
     prepare(it);
-    const cover = coverOf(it, height);
+    const cover = coverOf(it, left, right, height);
     if (cover && cover[0] < right && cover[1] > left) {
       covers.push(cover);
       covered = coveredRows(covers, left, right);
@@ -103,13 +103,14 @@ function occlude(items, left, right, height, prepare) {
 }
 
 // What an item hides whole: [x0, x1, row spans], or null.
-function coverOf(it, height) {
+function coverOf(it, left, right, height) {
   const { d, pic } = it;
   if (d[0] === 'rect') {
-    if (d[8] !== 1) return null;
+    // a box across the game's width: a page or an ad over the scene
+    if (d[8] !== 1 || Math.ceil(d[1]) > left || Math.floor(d[1] + d[3]) < right) return null;
     const y0 = Math.max(0, Math.ceil(d[2]));
     const y1 = Math.min(height, Math.floor(d[2] + d[4]));
-    return y1 > y0 ? [Math.ceil(d[1]), Math.floor(d[1] + d[3]), [[y0, y1]]] : null;
+    return y1 > y0 ? [left, right, [[y0, y1]]] : null;
   }
   if (!pic || d[9] !== 1 || d[6] !== 1 || d[7] !== 1 || d[8] !== 1 || !pic.rows.length) return null;
   if (it.own) {
