@@ -12,7 +12,7 @@ import { updates, followVersion, installOffline } from './updates.js';
 import { SCENE_ORDER, loadFirstScene, fetchAhead, untilLoaded } from './loader.js';
 import { openDisk, makeFiles, keepSaveOnDisk } from './storage.js';
 import { Sound } from './sound.js';
-import { Sprites } from './pictures.js';
+import { Sprites, picturesDrawn } from './pictures.js';
 import { frameDrawer } from './frame.js';
 import { phoneTurned, drawTurnScreen, firstTouch, keepBackInGame } from './phone.js';
 import { playHere } from './tabs.js';
@@ -285,6 +285,7 @@ async function start() {
     committed: () => disk.committed,
     sound: () => ({ state: sound.ctx ? sound.ctx.state : 'none', ran: sound.ran, music: !!sound.song, effects: sound.started }),
     pictures: () => sprites.drawn(),
+    drawings: picturesDrawn,
     files: () => listing.files,
     milestones: () => milestones,
     version: () => listing.version,

@@ -17,6 +17,9 @@ const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
 const RESIZE_MS = 150;
 let drawings = 0;  // canvases drawn for pictures so far: each one's number tells a frame it is new
 
+// How many canvases have been drawn for pictures so far, for automation.
+export const picturesDrawn = () => drawings;
+
 // Sprites are SVG, drawn onto a canvas of their own at the size the screen shows them, so they
 // are sharp at any density and a frame copies them without resampling. The least recently
 // drawn go once the budget is full, and those the frame no longer lists beyond a smaller one,

@@ -520,6 +520,25 @@ async function main() {
     check(!story.group.blocks && story.group.alpha === 0, 'a continued game skips the first-run story');
     await shot('10-continued');
 
+    step = 'rewarded video';
+    // the video's slides grow by fifteen steps a second: each is drawn anew a few times, not at
+    // every step
+    await tap('MenuButton');
+    await wait(0.3);
+    await tap('AnswerBtn');
+    await wait(0.3);
+    const drawnBefore = await page.evaluate(() => window.torvanel.drawings());
+    await tap('HintYesBtn');
+    await wait(5.3);
+    const drawnDuring = (await page.evaluate(() => window.torvanel.drawings())) - drawnBefore;
+    check(drawnDuring <= 30, `the video's pictures drawn anew ${drawnDuring} times (at most 30)`);
+    await tap('AdClose');
+    await wait(0.3);
+    await tap('HintCloseBtn');
+    await wait(0.3);
+    await tap('CloseBtn');
+    await wait(0.3);
+
     step = 'a second tab';
     // the game opened in a second tab waits on a card; a tap there takes the game over: the
     // first tab saves, stops and shows the same card, and the second plays on from that save
