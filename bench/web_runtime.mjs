@@ -17,6 +17,8 @@
 //                   its steps goes to stderr)
 //   --random-only   the reference page and the rest only: the silent title, the turns, the silent
 //                   wall and the random taps
+//   --detail        after the random taps, what holds the renderer's memory: the browser's own
+//                   account by allocator (a memory-infra dump), the documents and the pictures kept
 //   CHROMIUM=path   the browser (default: chromium on PATH)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -30,6 +32,7 @@ const minutesAt = args.indexOf('--random-minutes');
 const randomMinutes = minutesAt >= 0 ? Number(args[minutesAt + 1]) : 2;
 const walkOnly = args.includes('--walk-only');
 const randomOnly = args.includes('--random-only');
+const detail = args.includes('--detail');
 const site = args.find((a, i) => !a.startsWith('--') && (i === 0 || args[i - 1] !== '--random-minutes')) || 'build-web/web';
 const here = path.dirname(new URL(import.meta.url).pathname);
 const walkthrough = fs.readFileSync(path.join(here, '..', 'tests', 'scripts', 'walkthrough.txt'), 'utf8').split('\n');
@@ -124,6 +127,48 @@ async function settledRss(page, profile) {
   await cdp.detach();
   await page.waitForTimeout(3000);
   return renderer(profile).rss;
+}
+
+// The browser's own account of the renderer's memory (`pid`), by allocator: the megabytes of each
+// allocator's top two levels (malloc/partitions, canvas/ResourceProvider ...), 1 MB or more.
+async function allocators(cdp, pid) {
+  const dumps = [];
+  const collect = (e) => dumps.push(...e.value.filter((v) => v.ph === 'v' && String(v.pid) === String(pid) && v.args.dumps));
+  cdp.on('Tracing.dataCollected', collect);
+  const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', {
+    traceConfig: { includedCategories: ['disabled-by-default-memory-infra'], excludedCategories: ['*'], memoryDumpConfig: { triggers: [] } },
+    transferMode: 'ReportEvents',
+  });
+  // the child processes start tracing a little after the browser
+  await sleep(500);
+  await cdp.send('Tracing.requestMemoryDump', { deterministic: true, levelOfDetail: 'detailed' });
+  await cdp.send('Tracing.end');
+  await complete;
+  cdp.off('Tracing.dataCollected', collect);
+  const sizes = new Map();
+  for (const dump of dumps) {
+    for (const [name, a] of Object.entries(dump.args.dumps.allocators || {})) {
+      if (a.attrs && a.attrs.size) sizes.set(name, parseInt(a.attrs.size.value, 16) / 1048576);
+    }
+  }
+  const rows = [...sizes].filter(([name, size]) => size >= 1 && name.split('/').length <= 2 && !name.includes('__'));
+  return rows.sort((x, y) => y[1] - x[1]);
+}
+
+// What holds the renderer's memory on the phone `p`: by allocator, the documents, the game's
+// pictures kept drawn (none on another page).
+async function held(p) {
+  const cdp = await p.context.newCDPSession(p.page);
+  try {
+    return {
+      allocators: await allocators(cdp, renderer(p.profile).pid),
+      dom: await cdp.send('Memory.getDOMCounters'),
+      pictures: await p.page.evaluate(() => (window.torvanel ? window.torvanel.pictures() : [])),
+    };
+  } finally {
+    await cdp.detach();
+  }
 }
 
 // What the run is at, on stderr (it takes minutes).
@@ -232,7 +277,8 @@ async function referencePage(local) {
     await p.context.route(local + 'reference.html', (route) => route.fulfill({ contentType: 'text/html', body: REFERENCE }));
     await p.page.goto(local + 'reference.html');
     await p.page.waitForTimeout(2000);
-    return await settledRss(p.page, p.profile);
+    const rss = await settledRss(p.page, p.profile);
+    return { rss, held: detail ? await held(p) : null };
   } finally {
     await closePhone(p);
   }
@@ -404,11 +450,17 @@ async function playing(local, url) {
       await sleep(150 + random() * 250);
     }
     const randomRss = await settledRss(p.page, p.profile);
-    return { titleSuspended, title, gaps, wallSilentAt, restsAfter, wall, taps, randomRss };
+    return { titleSuspended, title, gaps, wallSilentAt, restsAfter, wall, taps, randomRss, held: detail ? await held(p) : null };
   } finally {
     await cdp.detach().catch(() => {});
     await closePhone(p);
   }
+}
+
+function printHeld({ allocators: rows, dom, pictures }) {
+  console.log(`  held, by allocator (MB): ${rows.map(([name, size]) => `${name} ${size.toFixed(1)}`).join(', ')}`);
+  console.log(`  ${dom.documents} documents, ${dom.nodes} nodes; pictures kept drawn (MB, * listed): ` +
+    (pictures.map((s) => `${s.name} ${(s.bytes / 1048576).toFixed(1)}${s.listed ? '*' : ''}`).join(', ') || 'none'));
 }
 
 async function main() {
@@ -416,12 +468,13 @@ async function main() {
   const local = `http://127.0.0.1:${server.address().port}/`;
   const url = local + '?trace=1&seed=1';
   try {
-    const reference = await referencePage(local);
+    const { rss: reference, held: referenceHeld } = await referencePage(local);
     const walk = randomOnly ? null : await wholeWalkthrough(local, url);
     const play = walkOnly ? null : await playing(local, url);
     const mb = (x) => x.toFixed(0) + ' MB';
     const pct = (x) => x.toFixed(2) + ' %';
     console.log(`reference page (one full-screen canvas, drawn once): renderer ${mb(reference)}`);
+    if (referenceHeld) printHeld(referenceHeld);
     if (walk) {
       console.log(`after the whole walkthrough by touch (${walk.presses} presses, ${walk.missed} missed; ended in ` +
         `${walk.scene}, cleared ${walk.cleared}): renderer ${mb(walk.rss)} (${(walk.rss / reference).toFixed(2)} x the reference)`);
@@ -429,6 +482,7 @@ async function main() {
     if (play) {
       console.log(`after ${randomMinutes} minutes of random taps (${play.taps} taps): renderer ${mb(play.randomRss)} ` +
         `(${(play.randomRss / reference).toFixed(2)} x the reference)`);
+      if (play.held) printHeld(play.held);
     }
     if (walk) {
       const o = walk.opening;
