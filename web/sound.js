@@ -2,16 +2,21 @@
 // context asleep while nothing is heard.
 import { fetchBytes } from './fetching.js';
 
-const SOUND_BUDGET = 8 * 1024 * 1024;  // bytes of decoded sound kept for reuse
+// bytes of decoded effects kept for reuse, besides the song: some 10 s of sound at 48 kHz, the
+// effects of the last few touches
+const EFFECTS_BUDGET = 2 * 1024 * 1024;
 
 export class Sound {
   constructor() {
     this.ctx = null;
     this.bytes = new Map();  // file -> Promise of its bytes
-    this.buffers = new Map();  // file -> Promise of its AudioBuffer
+    this.buffers = new Map();  // effect's file -> Promise of its AudioBuffer
     this.playing = new Map();  // path -> the effect last started under that path
     this.song = null;
+    this.wanted = null;  // the song asked for: {file, volume, loop}
+    this.songSound = null;  // the song decoded: {file, buffer: Promise of its AudioBuffer}
     this.songTicket = 0;
+    this.songStarting = false;
     this.started = 0;  // effects started, for automation
     this.hidden = false;
     this.ran = false;
@@ -49,8 +54,15 @@ export class Sound {
     return p;
   }
 
-  // Decoded when it is first played, and kept decoded while the sounds last played fit the
-  // budget (a decoded minute of music takes some 20 MB; the bytes as fetched stay for the next time).
+  decode(file) {
+    if (!this.ctx) return Promise.reject(new Error('no audio'));
+    // decoding takes the bytes over, so it gets a copy of the kept ones
+    return this.fetch(file)
+      .then((data) => new Promise((resolve, reject) => this.ctx.decodeAudioData(data.slice(0), resolve, reject)));
+  }
+
+  // An effect is decoded when it is first played, and kept decoded while the effects last
+  // played fit the budget (the bytes as fetched stay for the next time).
   load(file) {
     let p = this.buffers.get(file);
     if (p) {
@@ -58,10 +70,7 @@ export class Sound {
       this.buffers.set(file, p);
       return p;
     }
-    if (!this.ctx) return Promise.reject(new Error('no audio'));
-    // decoding takes the bytes over, so it gets a copy of the kept ones
-    p = this.fetch(file)
-      .then((data) => new Promise((resolve, reject) => this.ctx.decodeAudioData(data.slice(0), resolve, reject)));
+    p = this.decode(file);
     p.then((buffer) => {
       p.bytes = buffer.length * buffer.numberOfChannels * 4;
       this.trim(p);
@@ -74,7 +83,7 @@ export class Sound {
     let bytes = 0;
     for (const p of this.buffers.values()) bytes += p.bytes || 0;
     for (const [file, p] of this.buffers) {
-      if (bytes <= SOUND_BUDGET) break;
+      if (bytes <= EFFECTS_BUDGET) break;
       if (p === keep || !p.bytes) continue;
       bytes -= p.bytes;
       this.buffers.delete(file);
@@ -120,28 +129,50 @@ export class Sound {
     effect.src.stop(t + seconds);
   }
 
+  // The song asked for is decoded and played only while music is heard: switched off, it holds
+  // no decoded sound (a decoded minute takes some 10 MB) and starts from its beginning once
+  // switched on again.
   playMusic(file, volume, loop) {
     if (!this.ctx) return;
     this.stopMusic();
+    this.wanted = { file, volume, loop };
+    this.startSong();
+  }
+
+  startSong() {
+    const wanted = this.wanted;
+    if (!wanted || this.song || this.songStarting || this.music.gain.value === 0) return;
+    if (!this.songSound || this.songSound.file !== wanted.file) this.songSound = { file: wanted.file, buffer: this.decode(wanted.file) };
+    const decoded = this.songSound;
     const ticket = this.songTicket;
-    this.load(file).then((buffer) => {
+    this.songStarting = true;
+    decoded.buffer.then((buffer) => {
       if (ticket !== this.songTicket) return;
-      const song = this.source(buffer, volume, 1, loop, this.music).src;
+      this.songStarting = false;
+      const song = this.source(buffer, wanted.volume, 1, wanted.loop, this.music).src;
       song.onended = () => {
         if (this.song !== song) return;
         this.song = null;
+        this.wanted = null;
+        this.songSound = null;
         this.sleepWhenSilent();
       };
       this.song = song;
       song.start();
       this.sleepWhenSilent();
-    }, () => {});
+    }, () => {
+      if (this.songSound === decoded) this.songSound = null;
+      if (ticket === this.songTicket) this.songStarting = false;
+    });
   }
 
-  stopMusic() {
+  // Stops the song heard (or coming); `keep` keeps it asked for, to start again.
+  stopMusic(keep = false) {
     this.songTicket++;
+    this.songStarting = false;
     if (this.song) this.song.stop();
     this.song = null;
+    if (!keep) this.wanted = null;
     this.sleepWhenSilent();
   }
 
@@ -156,8 +187,16 @@ export class Sound {
 
   setVolumes(music, effects) {
     if (!this.ctx) return;
+    const was = this.music.gain.value;
     this.music.gain.value = music;
     this.effects.gain.value = effects;
+    if (music === 0 && was !== 0) {
+      // switched off, the song lets its decoded sound go
+      this.stopMusic(true);
+      this.songSound = null;
+    } else if (music !== 0 && was === 0) {
+      this.startSong();
+    }
     this.sleepWhenSilent();
   }
 

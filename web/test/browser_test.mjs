@@ -432,7 +432,7 @@ async function main() {
     await shot('03-help');
     await readThrough('HelpCanvas', 'HelpImages');
     const sound = await page.evaluate(() => window.torvanel.sound());
-    check(sound.state === 'running' && sound.music && sound.effects > 0,
+    check(sound.state === 'running' && sound.music && sound.songDecoded && sound.effects > 0,
       `the music plays and the effects sound (${JSON.stringify(sound)})`);
     await shot('04-north');
 
@@ -711,6 +711,7 @@ async function main() {
     check(read.BGM === false, 'the save keeps the music off');
     await waitFor(async () => (await page.evaluate(() => window.torvanel.sound())).state === 'suspended',
       'the audio context asleep on the silent wall', 1500);
+    check(!(await page.evaluate(() => window.torvanel.sound())).songDecoded, 'the music switched off holds no decoded song');
 
     step = 'failed save';
     expected = / error SaveData: the save file could not be written/;
