@@ -245,6 +245,7 @@ export function frameDrawer(api, sprites, again, wholeScene) {
   function hideSlider() {
     if (!slid) return;
     clearTimeout(settle);
+    sprites.tookOffPage(slid.pics);
     slid = null;
     slider.style.display = 'none';
     slider.replaceChildren();

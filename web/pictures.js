@@ -36,6 +36,7 @@ export class Sprites {
     this.unlistedBudget = MIN_BUDGET;
     this.screenW = 1;
     this.frame = 0;  // frames trimmed so far: a picture's `listed` is the last one that listed it
+    this.offPage = new Set();  // pictures' canvases taken off the page since the last frame's end
   }
 
   static file(name) {
@@ -216,6 +217,24 @@ export class Sprites {
     return c;
   }
 
+  // Pictures' canvases that were shown on the page itself (the sliding walls): each keeps the
+  // browser's copies of it for the screen (three of its size) for as long as it lives, so at
+  // the frame's end its pixels move to a canvas never shown and it is emptied.
+  tookOffPage(canvases) {
+    for (const c of canvases) this.offPage.add(c);
+  }
+
+  moveOffPage() {
+    // one put back on the page meanwhile (a turn resumed) stays as it is until it leaves again
+    for (const c of this.offPage) if (c.isConnected) this.offPage.delete(c);
+    if (!this.offPage.size) return;
+    for (const s of this.map.values()) {
+      if (s.raster && this.offPage.has(s.raster)) s.raster = moved(s.raster);
+      if (s.tints) for (const [key, c] of s.tints) if (this.offPage.has(c)) s.tints.set(key, moved(c));
+    }
+    this.offPage.clear();
+  }
+
   // The pictures kept drawn, for automation: each one's name, bytes of pixels and whether the
   // last frame listed it.
   drawn() {
@@ -228,6 +247,7 @@ export class Sprites {
   // picture not drawn yet (a wall beside the one faced) has no pixels to give back: it keeps its
   // decoded SVG for the turn to it.
   trim(inUse) {
+    this.moveOffPage();
     let unlisted = 0;
     for (const s of this.map.values()) if (s.listed !== this.frame) unlisted += s.bytes;
     for (const [name, s] of this.map) {
@@ -241,6 +261,20 @@ export class Sprites {
     }
     this.frame++;
   }
+}
+
+// The canvas `c` copied onto a new one, which stands for it (the same drawing), and emptied.
+function moved(c) {
+  const o = document.createElement('canvas');
+  o.width = c.width;
+  o.height = c.height;
+  o.getContext('2d', { alpha: !c.opaque }).drawImage(c, 0, 0);
+  o.opaque = c.opaque;
+  o.rows = c.rows;
+  o.drawing = c.drawing;
+  c.width = 0;
+  c.height = 0;
+  return o;
 }
 
 // The spans of rows [top, bottom) of a canvas in which every pixel is opaque (read at once: a

@@ -441,11 +441,19 @@ async function main() {
     await tap('RButton');
     // the two walls slide beneath the canvas, as the pictures themselves
     await waitFor(async () => (await slidingWalls()) === 2, 'the walls sliding on their layer during the turn', 2000);
+    await page.evaluate(() => { window.slidWalls = [...document.getElementById('sliding-walls').children]; });
     await wait(0.8);
     const east = await object('EastImage');
     check(Math.abs(east.x) < 1 && Math.abs(east.y) < 1, `the east wall faces the player (at ${east.x}, ${east.y})`);
     await shot('05-east');
     await waitFor(async () => (await slidingWalls()) === 0, 'the walls back on the canvas once the turn has stopped');
+    // the canvases that were on the page hand their pixels on and are emptied (the browser keeps
+    // its copies of a canvas once shown for as long as it has pixels); the walls stay drawn
+    const offPage = await page.evaluate(() => ({
+      emptied: window.slidWalls.every((c) => c.width === 0 && c.height === 0),
+      kept: window.torvanel.pictures().filter((p) => /^(North|East)_00_/.test(p.name) && p.bytes > 0).length,
+    }));
+    check(offPage.emptied && offPage.kept >= 2, `the walls off the sliding layer move to canvases never shown (${JSON.stringify(offPage)})`);
 
     step = 'close-up';
     await tap('EastBtn2');
