@@ -83,6 +83,8 @@ export async function loadFirstScene(scene, sound, sprites) {
     cancelAnimationFrame(queued);
     throw e;
   });
+  // a bar still queued would be drawn over the screen that follows (the tap-to-start card)
+  cancelAnimationFrame(queued);
   drawLoading(1);
   return { wasm: got[1], settings: new TextDecoder().decode(got[2]) };
 }

@@ -113,6 +113,9 @@ async function untilTitle(from, tapShot = '') {
   if (first === 'tap-to-start') {
     await new Promise((r) => setTimeout(r, 300));
     check(trace.length === from, `the game waits for the first touch (${trace[from]})`);
+    // the card's dark frame at the screen's corner, not the loading screen's sky
+    const corner = await page.evaluate(() => [...document.getElementById('screen').getContext('2d').getImageData(2, 2, 1, 1).data]);
+    check(corner[1] < 100, `the tap-to-start card stays on the screen, no loading bar drawn over it (corner ${corner})`);
     if (tapShot) await shot(tapShot);
     const vw = await page.evaluate(() => [innerWidth, innerHeight]);
     await page.touchscreen.tap(vw[0] / 2, vw[1] / 2);
