@@ -29,16 +29,44 @@ function typeOf(url) {
   return TYPES[url.slice(url.lastIndexOf('.') + 1)];
 }
 
-// A file's name in the list, from a request for it.
-function listed(request) {
-  if (request.mode === 'navigate') return 'index.html';
-  return new URL(request.url).pathname.slice(new URL(self.registration.scope).pathname.length);
+// A file's name in the list, from its address.
+function named(address) {
+  return new URL(address).pathname.slice(new URL(self.registration.scope).pathname.length);
 }
 
-// The bytes of a kept response as the page gets them; throws when a packed one does not unpack.
-async function unpacked(response) {
-  if (response.headers.get(PACKED) !== 'gzip') return new Uint8Array(await response.arrayBuffer());
-  return new Uint8Array(await new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
+// The bytes a gzip stream holds; throws when they do not unpack. Written and read straight
+// through one stream: each wrapper (a Blob, a Response) costs more than inflating a file.
+async function unpack(raw) {
+  const inflate = new DecompressionStream('gzip');
+  const writer = inflate.writable.getWriter();
+  // a stream that does not unpack fails its reading as well
+  writer.write(raw).catch(() => {});
+  writer.close().catch(() => {});
+  const reader = inflate.readable.getReader();
+  const parts = [];
+  let length = 0;
+  for (let r = await reader.read(); !r.done; r = await reader.read()) {
+    parts.push(r.value);
+    length += r.value.byteLength;
+  }
+  if (parts.length === 1) return parts[0];
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.byteLength;
+  }
+  return bytes;
+}
+
+// A response's bytes, or null when they cannot be read.
+function bytesOf(response) {
+  return response.arrayBuffer().then((b) => new Uint8Array(b), () => null);
+}
+
+// Lets go of a copy not kept.
+function drop(copy) {
+  if (copy && copy.response.body) copy.response.body.cancel().catch(() => {});
 }
 
 async function sha256(bytes) {
@@ -46,12 +74,13 @@ async function sha256(bytes) {
   return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// The file's bytes, unpacked, if they are those its list names; else null.
-async function verified(url, response) {
-  if (!response || !response.ok) return null;
+// The file's bytes as the page gets them, if `raw` (a kept or fetched copy, gzipped when
+// `packed`) holds those its list names; else null.
+async function verified(url, raw, packed) {
+  if (!raw) return null;
   let bytes;
   try {
-    bytes = await unpacked(response.clone());
+    bytes = packed ? await unpack(raw) : raw;
   } catch (e) {
     return null;
   }
@@ -60,60 +89,80 @@ async function verified(url, response) {
   return bytes.byteLength === want.size && (await sha256(bytes)) === want.hash ? bytes : null;
 }
 
-// The file as it is to be kept: its .gz copy where there is one (`fresh`: past the browser's
-// HTTP cache), else the file itself.
+// The file as fetched, to be kept once its bytes are checked: its .gz copy where there is one
+// (`fresh`: past the browser's HTTP cache), else the file itself. What is kept is a clone of
+// the response read, so its body goes to the cache without being copied here again.
 async function download(url, own, { packed = true, fresh = false } = {}) {
   const type = typeOf(url);
   if (packs && type && packed) {
-    const r = await fetch(new Request(url + '.gz', { priority: 'low', cache: fresh ? 'reload' : 'default' }));
+    const r = await fetch(url + '.gz', { priority: 'low', cache: fresh ? 'reload' : 'default' });
     if (r.ok) {
-      const body = await r.arrayBuffer();
-      const head = new Uint8Array(body, 0, Math.min(2, body.byteLength));
+      const copy = r.clone();
+      const raw = await bytesOf(r);
       // a host that unpacked it on the way hands over the file itself
-      const gzip = head[0] === 0x1f && head[1] === 0x8b;
-      return new Response(body, { headers: gzip ? { 'Content-Type': type, [PACKED]: 'gzip' } : { 'Content-Type': type } });
+      const gzip = !!raw && raw[0] === 0x1f && raw[1] === 0x8b;
+      const headers = gzip ? { 'Content-Type': type, [PACKED]: 'gzip' } : { 'Content-Type': type };
+      return { raw, packed: gzip, response: new Response(copy.body, { headers }) };
     }
   }
-  return fetch(new Request(url, { cache: own || fresh ? 'no-cache' : 'default', priority: 'low' }));
+  const r = await fetch(url, { cache: own || fresh ? 'no-cache' : 'default', priority: 'low' });
+  if (!r.ok) throw new Error(url + ': HTTP ' + r.status);
+  const response = r.clone();
+  return { raw: await bytesOf(r), packed: false, response };
 }
 
-async function fromOlderVersion(url) {
+// A lookup of a file's copy in the other versions' caches, each listed once.
+async function otherCopies() {
+  const held = [];
   for (const key of await caches.keys()) {
     if (!key.startsWith('torvanel-') || key === CACHE) continue;
-    const hit = await (await caches.open(key)).match(url);
-    if (hit) return hit;
+    const cache = await caches.open(key);
+    held.push({ cache, names: new Set((await cache.keys()).map((r) => named(r.url))) });
   }
-  return null;
-}
-
-// Keeps a checked copy of the file, unless one is kept already.
-async function keep(cache, url) {
-  if (await cache.match(url)) return;
-  // the page must be this version's page (its file list names this version)
-  const own = url === 'index.html';
-  let response = own ? null : await fromOlderVersion(url);
-  if (!(await verified(url, response))) {
-    response = null;
-    for (const how of [{}, { fresh: true }, { packed: false, fresh: true }]) {
-      const r = await download(url, own, how);
-      if (!r.ok) throw new Error(url + ': HTTP ' + r.status);
-      if (await verified(url, r)) {
-        response = r;
-        break;
+  return async (url) => {
+    for (const { cache, names } of held) {
+      const hit = names.has(url) && (await cache.match(url));
+      if (hit && hit.ok) {
+        const response = hit.clone();
+        return { raw: await bytesOf(hit), packed: hit.headers.get(PACKED) === 'gzip', response };
       }
     }
-    if (!response) throw new Error(url + ': not the file the list names');
-    if (own && !(await response.clone().text()).includes('"version":"' + VERSION + '"'))
-      throw new Error('the page on the server is of another version');
-  }
-  await cache.put(url, response);
+    return null;
+  };
 }
 
+// Keeps a checked copy of the file; `other` finds it in another version's cache.
+async function keep(cache, url, other) {
+  // the page must be this version's page (its file list names this version)
+  const own = url === 'index.html';
+  const older = own ? null : await other(url);
+  if (older && (await verified(url, older.raw, older.packed))) return cache.put(url, older.response);
+  drop(older);
+  for (const how of [{}, { fresh: true }, { packed: false, fresh: true }]) {
+    const copy = await download(url, own, how);
+    const bytes = await verified(url, copy.raw, copy.packed);
+    if (!bytes) {
+      drop(copy);
+      continue;
+    }
+    if (own && !new TextDecoder().decode(bytes).includes('"version":"' + VERSION + '"')) {
+      drop(copy);
+      throw new Error('the page on the server is of another version');
+    }
+    return cache.put(url, copy.response);
+  }
+  throw new Error(url + ': not the file the list names');
+}
+
+// Keeps every listed file the cache does not hold yet. Several files at a time: the thread
+// then does more at each wake, and a file costs less than one after another.
 async function fill() {
   const cache = await caches.open(CACHE);
-  const queue = FILES.map(([url]) => url);
+  const held = new Set((await cache.keys()).map((r) => named(r.url)));
+  const other = await otherCopies();
+  const queue = FILES.map(([url]) => url).filter((url) => !held.has(url));
   const worker = async () => {
-    for (let url = queue.shift(); url; url = queue.shift()) await keep(cache, url);
+    for (let url = queue.shift(); url; url = queue.shift()) await keep(cache, url, other);
   };
   await Promise.all(Array.from({ length: AT_ONCE }, worker));
 }
@@ -144,16 +193,17 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
     // the page itself, whatever its query, is index.html
-    const url = listed(request);
-    const hit = await cache.match(request.mode === 'navigate' ? 'index.html' : request, { ignoreSearch: true });
+    const url = request.mode === 'navigate' ? 'index.html' : named(request.url);
+    const hit = await caches.match(url, { cacheName: CACHE });
     if (hit) {
-      const bytes = await verified(url, hit);
-      if (bytes) return new Response(bytes, { headers: { 'Content-Type': hit.headers.get('Content-Type') || '' } });
+      const type = hit.headers.get('Content-Type') || '';
+      const bytes = await verified(url, await bytesOf(hit), hit.headers.get(PACKED) === 'gzip');
+      if (bytes) return new Response(bytes, { headers: { 'Content-Type': type } });
       // a damaged copy: it goes, the network serves the file, and a checked copy takes its place
+      const cache = await caches.open(CACHE);
       await cache.delete(url);
-      event.waitUntil(keep(cache, url).catch(() => {}));
+      event.waitUntil(otherCopies().then((other) => keep(cache, url, other)).catch(() => {}));
     }
     return fetch(request);
   })());
