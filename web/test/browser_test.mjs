@@ -9,7 +9,8 @@
 // gone the installed game still starts. Then tall phones (412 x 915, 360 x 800)
 // show the whole width, a touch beside a small button reaches it, a phone on its side gets the
 // turn-your-phone screen (a tablet keeps the game), with local storage full and no IndexedDB the
-// saved game still loads and a failed save shows its notice; last a new version on the server is offered and taken.
+// saved game still loads and a failed save shows its notice; last a new version on the server is offered (its
+// service worker fetches its own page and copies every other file the old one keeps) and taken.
 // Screenshots of every step go to SHOTS_DIR.
 //
 //   node web/test/browser_test.mjs [SITE_DIR] [SHOTS_DIR]    (build-web/web, build-web/screenshots)
@@ -272,6 +273,11 @@ async function main() {
   try {
     // nothing leaves this machine: links the game opens are seen, then stopped
     await context.route((u) => !u.href.startsWith(server.url), (route) => route.abort());
+    // what the service workers ask the server for
+    const workerFetches = [];
+    context.on('request', (r) => {
+      if (r.serviceWorker()) workerFetches.push(r.url());
+    });
     // ?noidb=1: a browser without IndexedDB; ?blocked=1: one whose settings block the site's data
     await context.addInitScript(() => {
       const q = new URLSearchParams(location.search);
@@ -786,8 +792,13 @@ async function main() {
       fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(old, next));
       for (const copy of [file + '.br', file + '.gz']) fs.rmSync(copy, { force: true });
     }
+    const fetchesBefore = workerFetches.length;
     await load(url);
     await waitFor(() => page.evaluate(() => window.torvanel.updateOffered()), 'the offer of the new version');
+    // the new version copies every file the old one holds; only its own page comes anew
+    const fetched = workerFetches.slice(fetchesBefore).map((u) => new URL(u).pathname);
+    check(fetched.includes('/index.html') && fetched.every((p) => !/\.[0-9a-f]{10}\.[a-z0-9]+(\.gz)?$/.test(p)),
+      `the new version fetched its page and no file the old one holds (${fetched.slice(0, 4).join(' ')})`);
     check(await page.evaluate(() => window.torvanel.version()) === old, 'the open page stays on its own version');
     await shot('20-update-offer');
     mark = trace.length;
