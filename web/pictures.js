@@ -15,6 +15,9 @@ const MAX_SIDE = 4096;  // pixels a side of a picture drawn, at most
 // a picture shown at a new size this long is drawn anew at it: a picture growing by steps (the
 // video's slides, 15 steps a second) stays resampled until it stops
 const RESIZE_MS = 150;
+// a canvas off the page this long moves (below); a turn again sooner slides it on the browser's
+// copies as they stand, with nothing to copy anew
+const OFF_PAGE_MS = 5000;
 let drawings = 0;  // canvases drawn for pictures so far: each one's number tells a frame it is new
 
 // How many canvases have been drawn for pictures so far, for automation.
@@ -36,7 +39,8 @@ export class Sprites {
     this.unlistedBudget = MIN_BUDGET;
     this.screenW = 1;
     this.frame = 0;  // frames trimmed so far: a picture's `listed` is the last one that listed it
-    this.offPage = new Set();  // pictures' canvases taken off the page since the last frame's end
+    this.offPage = new Set();  // pictures' canvases taken off the page, to be moved
+    this.offPageTimer = 0;
   }
 
   static file(name) {
@@ -218,10 +222,13 @@ export class Sprites {
   }
 
   // Pictures' canvases that were shown on the page itself (the sliding walls): each keeps the
-  // browser's copies of it for the screen (three of its size) for as long as it lives, so at
-  // the frame's end its pixels move to a canvas never shown and it is emptied.
+  // browser's copies of it for the screen (three of its size) for as long as it lives, so once
+  // off the page a while its pixels move to a canvas never shown and it is emptied (between
+  // frames: the next one draws the new canvas, the same drawing).
   tookOffPage(canvases) {
     for (const c of canvases) this.offPage.add(c);
+    clearTimeout(this.offPageTimer);
+    this.offPageTimer = setTimeout(() => this.moveOffPage(), OFF_PAGE_MS);
   }
 
   moveOffPage() {
@@ -247,7 +254,6 @@ export class Sprites {
   // picture not drawn yet (a wall beside the one faced) has no pixels to give back: it keeps its
   // decoded SVG for the turn to it.
   trim(inUse) {
-    this.moveOffPage();
     let unlisted = 0;
     for (const s of this.map.values()) if (s.listed !== this.frame) unlisted += s.bytes;
     for (const [name, s] of this.map) {

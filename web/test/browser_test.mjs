@@ -458,11 +458,12 @@ async function main() {
     await waitFor(async () => (await slidingWalls()) === 0, 'the walls back on the canvas once the turn has stopped');
     // the canvases that were on the page hand their pixels on and are emptied (the browser keeps
     // its copies of a canvas once shown for as long as it has pixels); the walls stay drawn
-    const offPage = await page.evaluate(() => ({
-      emptied: window.slidWalls.every((c) => c.width === 0 && c.height === 0),
-      kept: window.torvanel.pictures().filter((p) => /^(North|East)_00_/.test(p.name) && p.bytes > 0).length,
-    }));
-    check(offPage.emptied && offPage.kept >= 2, `the walls off the sliding layer move to canvases never shown (${JSON.stringify(offPage)})`);
+    // once off the layer a while (a turn sooner slides on those copies)
+    await waitFor(() => page.evaluate(() => window.slidWalls.every((c) => c.width === 0 && c.height === 0)),
+      'the canvases that slid emptied', 10_000);
+    const wallsKept = await page.evaluate(() => window.torvanel.pictures()
+      .filter((p) => /^(North|East)_00_/.test(p.name) && p.bytes > 0).length);
+    check(wallsKept >= 2, `the walls stay drawn on canvases never shown (${wallsKept} kept)`);
 
     step = 'close-up';
     await tap('EastBtn2');
