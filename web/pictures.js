@@ -161,16 +161,7 @@ export class Sprites {
     // wall's background but for a seam); one opaque throughout goes on an opaque canvas, which
     // is copied as it stands
     const rows = pw >= this.screenW / 2 ? opaqueRows(c) : [];
-    if (rows.length === 1 && rows[0][0] === 0 && rows[0][1] === ph) {
-      const o = document.createElement('canvas');
-      o.width = pw;
-      o.height = ph;
-      o.getContext('2d', { alpha: false }).drawImage(c, 0, 0);
-      c.width = 0;
-      c.height = 0;
-      c = o;
-      c.opaque = true;
-    }
+    if (rows.length === 1 && rows[0][0] === 0 && rows[0][1] === ph) c = moved(c, true);
     c.rows = rows;
     c.drawing = ++drawings;
     s.raster = c;
@@ -236,8 +227,8 @@ export class Sprites {
     for (const c of this.offPage) if (c.isConnected) this.offPage.delete(c);
     if (!this.offPage.size) return;
     for (const s of this.map.values()) {
-      if (s.raster && this.offPage.has(s.raster)) s.raster = moved(s.raster);
-      if (s.tints) for (const [key, c] of s.tints) if (this.offPage.has(c)) s.tints.set(key, moved(c));
+      if (s.raster && this.offPage.has(s.raster)) s.raster = moved(s.raster, s.raster.opaque);
+      if (s.tints) for (const [key, c] of s.tints) if (this.offPage.has(c)) s.tints.set(key, moved(c, c.opaque));
     }
     this.offPage.clear();
   }
@@ -269,13 +260,14 @@ export class Sprites {
   }
 }
 
-// The canvas `c` copied onto a new one, which stands for it (the same drawing), and emptied.
-function moved(c) {
+// The canvas `c` copied onto a new one (on an opaque canvas when `opaque`), which stands for
+// it (the same drawing), and emptied.
+function moved(c, opaque) {
   const o = document.createElement('canvas');
   o.width = c.width;
   o.height = c.height;
-  o.getContext('2d', { alpha: !c.opaque }).drawImage(c, 0, 0);
-  o.opaque = c.opaque;
+  o.getContext('2d', { alpha: !opaque }).drawImage(c, 0, 0);
+  o.opaque = opaque;
   o.rows = c.rows;
   o.drawing = c.drawing;
   c.width = 0;
